@@ -1,0 +1,25 @@
+// The file, dialog and shell commands behind the page bridge.
+// Arguments arrive already checked for presence and top-level JSON type by the command table.
+#pragma once
+
+#include "lib/prikaz.h"
+
+namespace qln {
+
+// Listing and reading.
+Vysledok zoznam_ciest(const Json& argumenty, const Prostredie& prostredie);
+Vysledok nacitaj_subory(const Json& argumenty, const Prostredie& prostredie);
+
+// Writing and copying.
+Vysledok uloz_subor(const Json& argumenty, const Prostredie& prostredie);
+Vysledok zapis_subory(const Json& argumenty, const Prostredie& prostredie);
+Vysledok kopiruj_subory(const Json& argumenty, const Prostredie& prostredie);
+
+// Dialogs and shell. The dialog commands run on a worker thread and wait for the main thread.
+Vysledok vyber_subory(const Json& argumenty, const Prostredie& prostredie);
+Vysledok vyber_priecinok(const Json& argumenty, const Prostredie& prostredie);
+Vysledok ukaz_v_systeme(const Json& argumenty, const Prostredie& prostredie);
+Vysledok otvor_web(const Json& argumenty, const Prostredie& prostredie);
+Vysledok tlacit(const Json& argumenty, const Prostredie& prostredie);
+
+}  // namespace qln
