@@ -1,0 +1,78 @@
+// Builds the viewer document: one HTML file with the style sheet and one inline script.
+// Outputs build/ui/index.html (served by the host, policy in a header), build/ui/quillon.html
+// (standalone copy, policy in a meta tag), their Brotli forms for the host, and the script hash.
+import { build } from 'esbuild';
+import { createHash } from 'node:crypto';
+import { mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { brotliCompressSync, constants } from 'node:zlib';
+import { nacitajPisma } from './pisma.mjs';
+
+const koren = resolve(dirname(fileURLToPath(import.meta.url)), '..');
+const vystup = join(koren, 'build', 'ui');
+const VERZIA = '0.2.0';
+
+const pisma = nacitajPisma();
+const skript = await build({
+  entryPoints: [join(koren, 'ui', 'app.ts')],
+  bundle: true,
+  write: false,
+  format: 'iife',
+  target: ['es2022'],
+  minify: true,
+  legalComments: 'none',
+  charset: 'utf8',
+  define: {
+    __PISMO_REGULAR__: JSON.stringify(pisma.regular),
+    __PISMO_TUCNE__: JSON.stringify(pisma.tucne),
+    __VERZIA__: JSON.stringify(VERZIA),
+  },
+  logLevel: 'warning',
+});
+// "</script" inside the bundle would end the element early.
+let js = skript.outputFiles[0].text.replace(/<\/(script)/gi, '<\\/$1');
+js = js.replace(/\n$/, '');
+
+const stylDir = join(koren, 'ui', 'styles');
+const styl = readdirSync(stylDir).filter((n) => n.endsWith('.css')).sort()
+  .map((n) => readFileSync(join(stylDir, n), 'utf8')).join('\n');
+
+const hash = 'sha256-' + createHash('sha256').update(js, 'utf8').digest('base64');
+const sablona = readFileSync(join(koren, 'ui', 'sablona.html'), 'utf8');
+
+function dokument(politika) {
+  // Functions as replacements: the script may contain "$&" and similar patterns.
+  return sablona
+    .replace('<!--POLITIKA-->', () => politika)
+    .replace('/*STYL*/', () => styl)
+    .replace('/*SKRIPT*/', () => js);
+}
+
+// The standalone copy may not reach any network address.
+const politikaSamostatna = [
+  "default-src 'none'",
+  `script-src '${hash}'`,
+  "style-src 'unsafe-inline'",
+  'img-src data: blob:',
+  'frame-src blob:',
+  'object-src blob:',
+  'font-src data:',
+  "connect-src 'none'",
+  "base-uri 'none'",
+  "form-action 'none'",
+].join('; ');
+
+const index = dokument('');
+const samostatny = dokument(`<meta http-equiv="Content-Security-Policy" content="${politikaSamostatna}">`);
+
+mkdirSync(vystup, { recursive: true });
+const brotli = (text) => brotliCompressSync(Buffer.from(text, 'utf8'), {
+  params: { [constants.BROTLI_PARAM_QUALITY]: 11, [constants.BROTLI_PARAM_SIZE_HINT]: Buffer.byteLength(text) },
+});
+writeFileSync(join(vystup, 'index.html'), index);
+writeFileSync(join(vystup, 'quillon.html'), samostatny);
+writeFileSync(join(vystup, 'index.html.br'), brotli(index));
+writeFileSync(join(vystup, 'quillon.html.br'), brotli(samostatny));
+writeFileSync(join(vystup, 'hash_skriptu.txt'), hash);
+console.log(`ui: index.html ${index.length} B, quillon.html ${samostatny.length} B, ${hash}`);

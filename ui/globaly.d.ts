@@ -1,0 +1,4 @@
+// Values the build puts into the document's script.
+declare const __PISMO_REGULAR__: string;
+declare const __PISMO_TUCNE__: string;
+declare const __VERZIA__: string;
