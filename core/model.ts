@@ -247,6 +247,11 @@ export interface Doklad {
   neuplny?: boolean;
 }
 
+/** Sets an optional field only when the value is present, so absent stays absent. */
+export function nastav<T extends object, K extends keyof T>(o: T, k: K, v: T[K] | undefined): void {
+  if (v !== undefined) o[k] = v;
+}
+
 /** A party with nothing but its (empty) identifier list. */
 export function novaStrana(): Strana {
   return { identifikatory: [] };

@@ -80,3 +80,18 @@ export function cisloZ(el: XmlPrvok | undefined, cesta?: string): number | undef
 export function datumZ(el: XmlPrvok | undefined, cesta?: string): string | undefined {
   return datumZTextu(textZ(el, cesta));
 }
+
+/** Non-empty texts of the named children, in order. */
+export function textyDeti(el: XmlPrvok | undefined, nazov: string): string[] {
+  const out: string[] = [];
+  for (const c of deti(el, nazov)) {
+    const t = textZ(c);
+    if (t !== undefined) out.push(t);
+  }
+  return out;
+}
+
+/** Texts joined by line feeds; absent when there are none. */
+export function spojene(texty: string[]): string | undefined {
+  return texty.length ? texty.join('\n') : undefined;
+}
