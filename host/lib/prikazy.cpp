@@ -1,0 +1,26 @@
+#include "prikazy.h"
+
+#include "../prikazy_suborov.h"
+
+namespace qln {
+
+TabulkaPrikazov tabulka_prikazov(StavAppky& stav) {
+    using enum TypArgumentu;
+    using enum Vlakno;
+    return TabulkaPrikazov({
+        {"zoznam_ciest", pracovne, {{"cesty", pole_textov}, {"rekurzivne", logicka}}, zoznam_ciest},
+        {"nacitaj_subory", pracovne, {{"cesty", pole_textov}}, nacitaj_subory},
+        {"uloz_subor", pracovne, {{"navrhNazvu", text}, {"dataB64", text}}, uloz_subor},
+        {"zapis_subory", pracovne, {{"ciel", text}, {"subory", pole_objektov}}, zapis_subory},
+        {"kopiruj_subory", pracovne, {{"ciel", text}, {"polozky", pole_objektov}}, kopiruj_subory},
+        {"vyber_subory", pracovne, {}, vyber_subory},
+        {"vyber_priecinok", pracovne, {}, vyber_priecinok},
+        {"ukaz_v_systeme", hlavne, {{"cesta", text}}, ukaz_v_systeme},
+        {"otvor_web", hlavne, {{"jazyk", text}}, otvor_web},
+        {"tlacit", hlavne, {}, tlacit},
+        {"cakajuce_subory", hlavne, {},
+         [&stav](const Json&, const Prostredie&) { return Vysledok::uspech(Json(stav.cakajuce_subory())); }},
+    });
+}
+
+}  // namespace qln

@@ -1,0 +1,116 @@
+// Start-up logic that needs no window: path hand-over, the queue, the command table, served documents.
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "lib/prikazy.h"
+#include "lib/stav_appky.h"
+#include "lib/zdroje_ui.h"
+
+namespace fs = std::filesystem;
+using namespace qln;
+
+namespace {
+
+struct DocasnyPriecinok {
+    fs::path cesta;
+    DocasnyPriecinok() {
+        std::string vzor = (fs::temp_directory_path() / "qln-test-XXXXXX").string();
+        cesta = mkdtemp(vzor.data());
+    }
+    ~DocasnyPriecinok() { fs::remove_all(cesta); }
+};
+
+}  // namespace
+
+TEST(CestyZArgumentov, KeepsExistingPathsInOrderAndSkipsOptions) {
+    DocasnyPriecinok tmp;
+    std::ofstream(tmp.cesta / "a.xml") << "<a/>";
+    fs::create_directory(tmp.cesta / "priecinok");
+    const auto cesty = cesty_z_argumentov({"quillon", "a.xml", "-x", "priecinok", "chyba.xml",
+                                           (tmp.cesta / "a.xml").string()},
+                                          tmp.cesta.string());
+    ASSERT_EQ(cesty.size(), 3u);
+    EXPECT_EQ(cesty[0], (tmp.cesta / "a.xml").string());
+    EXPECT_EQ(cesty[1], (tmp.cesta / "priecinok").string());
+    EXPECT_EQ(cesty[2], (tmp.cesta / "a.xml").string());
+}
+
+TEST(CestyZArgumentov, UnknownWorkingDirectoryLeavesRelativePathsRelative) {
+    // "." exists everywhere, so the relative text survives the existence check unchanged.
+    EXPECT_EQ(cesty_z_argumentov({"quillon", "."}, ""), std::vector<std::string>{"."});
+}
+
+TEST(TextCesty, InvalidBytesBecomeReplacementCharacter) {
+    EXPECT_EQ(text_cesty("/tmp/a\xff" "b"), "/tmp/a\xef\xbf\xbd" "b");
+    EXPECT_EQ(text_cesty("/tmp/čšž"), "/tmp/čšž");
+}
+
+TEST(StavAppky, QueuesWithoutDuplicatesUntilReadyThenPassesEverythingOn) {
+    StavAppky stav;
+    EXPECT_TRUE(stav.prijmi({"/a", "/b", "/a"}).empty());
+    EXPECT_TRUE(stav.prijmi({"/b", "/c"}).empty());
+    EXPECT_EQ(stav.cakajuce_subory(), (std::vector<std::string>{"/a", "/b", "/c"}));
+    EXPECT_TRUE(stav.cakajuce_subory().empty());
+    // Once ready, a hand-over goes straight on, duplicates included.
+    EXPECT_EQ(stav.prijmi({"/d", "/d"}), (std::vector<std::string>{"/d", "/d"}));
+    EXPECT_TRUE(stav.cakajuce_subory().empty());
+}
+
+TEST(TabulkaPrikazov, RejectsUnknownCommandsAndBadArgumentsWithoutRunningTheBody) {
+    StavAppky stav;
+    stav.prijmi({"/x"});
+    const auto tabulka = tabulka_prikazov(stav);
+    Prostredie prostredie;
+
+    auto neznamy = tabulka.vykonaj("zmaz_vsetko", Json::object(), prostredie);
+    EXPECT_FALSE(neznamy.ok);
+    EXPECT_NE(neznamy.chyba.find("zmaz_vsetko"), std::string::npos);
+
+    struct Pripad { const char* prikaz; Json argumenty; const char* argument; };
+    const Pripad pripady[] = {
+        {"zoznam_ciest", Json{{"cesty", Json::array({"/a"})}}, "rekurzivne"},
+        {"zoznam_ciest", Json{{"cesty", "/a"}, {"rekurzivne", true}}, "cesty"},
+        {"nacitaj_subory", Json{{"cesty", Json::array({1})}}, "cesty"},
+        {"uloz_subor", Json{{"navrhNazvu", 3}, {"dataB64", ""}}, "navrhNazvu"},
+        {"zapis_subory", Json{{"ciel", "/t"}, {"subory", Json::array({"x"})}}, "subory"},
+        {"otvor_web", Json(), "jazyk"},
+    };
+    for (const auto& p : pripady) {
+        auto v = tabulka.vykonaj(p.prikaz, p.argumenty, prostredie);
+        EXPECT_FALSE(v.ok) << p.prikaz;
+        EXPECT_EQ(v.chyba, chyba_argumentu(p.prikaz, p.argument)) << p.prikaz;
+    }
+
+    auto cakajuce = tabulka.vykonaj("cakajuce_subory", Json(), prostredie);
+    ASSERT_TRUE(cakajuce.ok);
+    EXPECT_EQ(cakajuce.hodnota, Json::array({"/x"}));
+}
+
+TEST(ZdrojeUi, ServesBothDocumentsDecompressedAndNothingElse) {
+    auto index = zdroj_ui("/index.html");
+    auto samostatny = zdroj_ui("/quillon.html");
+    ASSERT_TRUE(index && samostatny);
+    EXPECT_EQ(index->typ, "text/html; charset=utf-8");
+    EXPECT_NE(index->telo.find("<div id=\"app\">"), std::string::npos);
+    EXPECT_EQ(index->telo.find("Content-Security-Policy"), std::string::npos);
+    EXPECT_NE(samostatny->telo.find("http-equiv=\"Content-Security-Policy\""), std::string::npos);
+    EXPECT_FALSE(zdroj_ui("/../etc/passwd"));
+    EXPECT_THROW(rozbal_brotli("not brotli at all"), std::runtime_error);
+}
+
+TEST(PolitikaObsahu, DirectivesInOrderWithTheScriptHash) {
+    const std::string p = politika_obsahu();
+    const char* poradie[] = {"base-uri 'none'", "connect-src 'self' ipc:", "default-src 'self'",
+                             "font-src 'self' data:", "form-action 'none'", "frame-src 'self' data: blob:",
+                             "img-src 'self' data: blob:", "media-src 'self' data: blob:", "object-src 'none'",
+                             "script-src 'self' 'sha256-", "style-src 'self' 'unsafe-inline'; ",
+                             "worker-src 'self' blob:"};
+    size_t od = 0;
+    for (const char* d : poradie) {
+        size_t kde = p.find(d, od);
+        ASSERT_NE(kde, std::string::npos) << d;
+        od = kde;
+    }
+}
