@@ -1,22 +1,148 @@
-// Placeholders until the file and shell commands are built.
+// The ten file, dialog and shell commands: JSON in and out around the plain logic of the units.
 #include "prikazy_suborov.h"
+
+#include <string>
+#include <vector>
+
+#include "base64.h"
+#include "cesty.h"
+#include "dialogy.h"
+#include "shell.h"
+#include "zapis.h"
+#include "zoznam.h"
 
 namespace qln {
 namespace {
-Vysledok este_nie(const char* prikaz) {
-    return Vysledok::zlyhanie(std::string("príkaz ") + prikaz + " ešte nie je k dispozícii");
+
+std::vector<std::string> texty(const Json& pole) {
+    std::vector<std::string> von;
+    von.reserve(pole.size());
+    for (const auto& t : pole) von.push_back(t.get<std::string>());
+    return von;
 }
+
+const std::string* text_clena(const Json& objekt, const char* meno) {
+    const auto it = objekt.find(meno);
+    if (it == objekt.end() || !it->is_string()) return nullptr;
+    return it->get_ptr<const std::string*>();
+}
+
+Json pole_textov(const std::vector<std::string>& t) {
+    Json von = Json::array();
+    for (const auto& x : t) von.push_back(x);
+    return von;
+}
+
 }  // namespace
 
-Vysledok zoznam_ciest(const Json&, const Prostredie&) { return este_nie("zoznam_ciest"); }
-Vysledok nacitaj_subory(const Json&, const Prostredie&) { return este_nie("nacitaj_subory"); }
-Vysledok uloz_subor(const Json&, const Prostredie&) { return este_nie("uloz_subor"); }
-Vysledok zapis_subory(const Json&, const Prostredie&) { return este_nie("zapis_subory"); }
-Vysledok kopiruj_subory(const Json&, const Prostredie&) { return este_nie("kopiruj_subory"); }
-Vysledok vyber_subory(const Json&, const Prostredie&) { return este_nie("vyber_subory"); }
-Vysledok vyber_priecinok(const Json&, const Prostredie&) { return este_nie("vyber_priecinok"); }
-Vysledok ukaz_v_systeme(const Json&, const Prostredie&) { return este_nie("ukaz_v_systeme"); }
-Vysledok otvor_web(const Json&, const Prostredie&) { return este_nie("otvor_web"); }
-Vysledok tlacit(const Json&, const Prostredie&) { return este_nie("tlacit"); }
+Vysledok zoznam_ciest(const Json& argumenty, const Prostredie&) {
+    const auto polozky = zostav_zoznam(texty(argumenty.at("cesty")), argumenty.at("rekurzivne").get<bool>());
+    Json von = Json::array();
+    for (const auto& p : polozky) {
+        Json o = Json::object();
+        o["cesta"] = p.cesta;
+        o["nazov"] = p.nazov;
+        o["relativna"] = p.relativna;
+        o["velkost"] = p.velkost;
+        o["zmenene_ms"] = p.zmenene_ms;
+        von.push_back(std::move(o));
+    }
+    return Vysledok::uspech(std::move(von));
+}
+
+Vysledok nacitaj_subory(const Json& argumenty, const Prostredie&) {
+    auto subory = nacitaj_subory_paralelne(texty(argumenty.at("cesty")));
+    Json von = Json::array();
+    for (auto& s : subory) {
+        Json o = Json::object();
+        o["cesta"] = std::move(s.cesta);
+        o["nazov"] = std::move(s.nazov);
+        o["velkost"] = s.velkost;
+        o["data_b64"] = std::move(s.data_b64);
+        if (s.chyba) o["chyba"] = std::move(*s.chyba);
+        else o["chyba"] = nullptr;
+        von.push_back(std::move(o));
+    }
+    return Vysledok::uspech(std::move(von));
+}
+
+Vysledok uloz_subor(const Json& argumenty, const Prostredie& prostredie) {
+    const auto& navrh = argumenty.at("navrhNazvu").get_ref<const std::string&>();
+    const auto data = base64_dekoduj(argumenty.at("dataB64").get_ref<const std::string&>());
+    if (!data) return Vysledok::zlyhanie("neplatné dáta (base64): " + data.chyba);
+    // Folders of the proposal are dropped: the dialog decides where the file goes.
+    std::string meno(NAHRADNE_MENO);
+    if (const auto relativna = bezpecna_relativna(navrh)) {
+        if (const auto posledna = posledna_zlozka(*relativna)) meno = std::string(*posledna);
+    }
+    const auto cesta = dialog_uloz(prostredie.okno, TITULOK_ULOZIT, meno, filter_ulozenia(meno));
+    if (!cesta) return Vysledok::uspech(nullptr);
+    const auto ulozene = uloz_na_cestu(*cesta, *data);
+    if (!ulozene) return Vysledok::zlyhanie(ulozene.chyba);
+    return Vysledok::uspech(*ulozene);
+}
+
+Vysledok zapis_subory(const Json& argumenty, const Prostredie&) {
+    std::vector<SuborNaZapis> subory;
+    for (const auto& s : argumenty.at("subory")) {
+        const std::string* relativna = text_clena(s, "relativna");
+        const std::string* data = text_clena(s, "data_b64");
+        if (!data) data = text_clena(s, "dataB64");
+        if (!relativna || !data) return Vysledok::zlyhanie(chyba_argumentu("zapis_subory", "subory"));
+        subory.push_back({*relativna, *data});
+    }
+    const auto v = zapis_subory_do(argumenty.at("ciel").get_ref<const std::string&>(), subory);
+    Json von = Json::object();
+    von["zapisane"] = v.zapisane;
+    von["chyby"] = pole_textov(v.chyby);
+    return Vysledok::uspech(std::move(von));
+}
+
+Vysledok kopiruj_subory(const Json& argumenty, const Prostredie&) {
+    std::vector<PolozkaKopie> polozky;
+    for (const auto& p : argumenty.at("polozky")) {
+        const std::string* zdroj = text_clena(p, "zdroj");
+        const std::string* relativna = text_clena(p, "relativna");
+        if (!zdroj || !relativna) return Vysledok::zlyhanie(chyba_argumentu("kopiruj_subory", "polozky"));
+        polozky.push_back({*zdroj, *relativna});
+    }
+    const auto v = kopiruj_subory_do(argumenty.at("ciel").get_ref<const std::string&>(), polozky);
+    Json von = Json::object();
+    von["skopirovane"] = v.skopirovane;
+    von["preskocene"] = v.preskocene;
+    von["chyby"] = pole_textov(v.chyby);
+    return Vysledok::uspech(std::move(von));
+}
+
+Vysledok vyber_subory(const Json&, const Prostredie& prostredie) {
+    const auto cesty = dialog_otvor_subory(prostredie.okno, TITULOK_OTVORIT, filtre_otvorenia());
+    Json von = Json::array();
+    if (cesty) {
+        for (const auto& c : *cesty) von.push_back(text_cesty(c));
+    }
+    return Vysledok::uspech(std::move(von));
+}
+
+Vysledok vyber_priecinok(const Json&, const Prostredie& prostredie) {
+    const auto cesta = dialog_vyber_priecinok(prostredie.okno, TITULOK_PRIECINOK);
+    if (!cesta) return Vysledok::uspech(nullptr);
+    return Vysledok::uspech(text_cesty(*cesta));
+}
+
+Vysledok ukaz_v_systeme(const Json& argumenty, const Prostredie&) {
+    if (auto chyba = ukaz_cestu(argumenty.at("cesta").get<std::string>())) return Vysledok::zlyhanie(*chyba);
+    return Vysledok::uspech(nullptr);
+}
+
+Vysledok otvor_web(const Json& argumenty, const Prostredie&) {
+    const std::string adresa(adresa_webu(argumenty.at("jazyk").get_ref<const std::string&>()));
+    if (auto chyba = otvor_adresu(adresa)) return Vysledok::zlyhanie(*chyba);
+    return Vysledok::uspech(nullptr);
+}
+
+Vysledok tlacit(const Json&, const Prostredie& prostredie) {
+    if (auto chyba = vytlac(prostredie)) return Vysledok::zlyhanie(*chyba);
+    return Vysledok::uspech(nullptr);
+}
 
 }  // namespace qln

@@ -1,0 +1,38 @@
+// Path texts, path pieces and system error texts shared by the file commands.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace qln {
+
+// A value or one error text; the file commands report failures this way, never by throwing.
+template <class T>
+struct Alebo {
+    std::optional<T> hodnota;
+    std::string chyba;
+
+    static Alebo ok(T h) { return {std::move(h), {}}; }
+    static Alebo zle(std::string text) { return {std::nullopt, std::move(text)}; }
+    explicit operator bool() const { return hodnota.has_value(); }
+    const T& operator*() const { return *hodnota; }
+};
+
+// File names on Linux are bytes; the page needs valid UTF-8, so each invalid sequence becomes U+FFFD.
+std::string text_cesty(std::string_view bajty);
+
+// The last component of a path ("b" for "/a/b/" and "/a/b/."); none for "/", "." or a path ending in "..".
+std::optional<std::string_view> posledna_zlozka(std::string_view cesta);
+
+// Joins a folder and a relative part with one "/" between them.
+std::string spoj_cestu(std::string_view priecinok, std::string_view cast);
+
+// The system's own description of an errno value.
+std::string popis_chyby(int cislo);
+
+// ASCII-only case folding, as file extensions and device names are compared.
+bool rovnake_bez_velkosti(std::string_view a, std::string_view b);
+
+}  // namespace qln

@@ -1,0 +1,49 @@
+// Listing the candidate files behind given paths, and reading files as Base64, without any GTK.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qln {
+
+inline constexpr std::array<std::string_view, 4> PRIPONY_ZOZNAMU = {"xml", "isdoc", "pdf", "zip"};
+inline constexpr std::string_view MENO_INDEXU = "index.json";
+inline constexpr std::uint64_t MAX_NACITANIE = 52'428'800;
+
+struct PolozkaZoznamu {
+    std::string cesta;
+    std::string nazov;
+    std::string relativna;
+    std::uint64_t velkost = 0;
+    std::uint64_t zmenene_ms = 0;
+};
+
+struct NacitanySubor {
+    std::string cesta;
+    std::string nazov;
+    std::uint64_t velkost = 0;
+    std::string data_b64;
+    std::optional<std::string> chyba;
+};
+
+// Linux has no hidden or system flag: a leading dot is the convention, so rule 4 never holds here.
+bool je_skryte(std::string_view nazov);
+
+// Whether a name found inside a folder is a candidate at all (decided from the name alone).
+bool ma_priponu_zoznamu(std::string_view nazov);
+
+// Modification time in ms since 1970; times before 1970 give 0.
+std::uint64_t cas_ms(std::int64_t sekundy, std::int64_t nanosekundy);
+
+std::vector<PolozkaZoznamu> zostav_zoznam(const std::vector<std::string>& cesty, bool rekurzivne);
+
+NacitanySubor nacitaj_subor(const std::string& cesta);
+
+// Reads on a small pool of threads; the answer keeps the order of `cesty`.
+std::vector<NacitanySubor> nacitaj_subory_paralelne(const std::vector<std::string>& cesty);
+
+}  // namespace qln
