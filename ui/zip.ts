@@ -2,6 +2,7 @@
 // Inflation is bounded per member and per archive so that a tiny hostile archive cannot
 // exhaust the page's memory.
 import { Inflate } from 'fflate';
+import type { Vstup } from './stav';
 
 export interface ClenZip {
   /** Member path as stored in the archive, "/" separated. */
@@ -28,7 +29,6 @@ const SIG_CENTRALNY = 0x02014b50;
 const SIG_LOKALNY = 0x04034b50;
 const MAX_KOMENTAR = 0xffff;
 const ZIP64_32 = 0xffffffff;
-const ZIP64_16 = 0xffff;
 const KUS_VSTUPU = 64 * 1024;
 
 function chyba(text: string): never {
@@ -170,4 +170,15 @@ export function citajZip(bajty: Uint8Array, limity: LimityZip = LIMITY_ZIP): Cle
     clenovia.set(cesta, { cesta, data });
   }
   return [...clenovia.values()];
+}
+
+/** Input items for the members of a ZIP; their paths start with the ZIP's name without ".zip". */
+export function vstupyZoZip(nazovZip: string, bajty: Uint8Array): Vstup[] {
+  const predpona = nazovZip.replace(/\.zip$/i, '');
+  return citajZip(bajty).map((c) => ({
+    nazov: c.cesta.slice(c.cesta.lastIndexOf('/') + 1),
+    relativna: predpona + '/' + c.cesta,
+    velkost: c.data.length,
+    nacitaj: () => Promise.resolve(c.data),
+  }));
 }

@@ -1,0 +1,207 @@
+// The UI side of the host bridge: each operation calls a host command when the page runs
+// in the desktop host, and falls back to the browser's own means in a plain browser.
+import { bajtyNaBase64, base64NaBajty } from '../core/base64';
+import { mozeZapisatDoPriecinka, stiahni, vyberPriecinokNaZapis, zapisDoPriecinka } from './prehliadac';
+import type { Vstup } from './stav';
+
+export interface HostMost {
+  core: { invoke: (prikaz: string, argumenty?: Record<string, unknown>) => Promise<unknown> };
+  event: { listen: (udalost: string, obsluha: (e: { payload: unknown }) => void) => unknown };
+}
+
+/** The host's bridge object; absent in a plain browser. */
+export function most(): HostMost | undefined {
+  return (globalThis as { __HOST__?: HostMost }).__HOST__;
+}
+
+export function podHostitelom(): boolean {
+  return most() !== undefined;
+}
+
+/** Calls a host command; rejects outside the host or when the host rejects. */
+export function vyvolaj<T>(prikaz: string, argumenty?: Record<string, unknown>): Promise<T> {
+  const m = most();
+  if (!m) return Promise.reject(new Error('bez hostiteľa'));
+  return m.core.invoke(prikaz, argumenty) as Promise<T>;
+}
+
+/** One listed file (`zoznam_ciest`). */
+export interface PolozkaZoznamu {
+  cesta: string;
+  nazov: string;
+  relativna: string;
+  velkost: number;
+  zmenene_ms: number;
+}
+
+/** One read file (`nacitaj_subory`). */
+export interface NacitanySubor {
+  cesta: string;
+  nazov: string;
+  velkost: number;
+  data_b64: string;
+  chyba: string | null;
+}
+
+export interface VysledokZapisu {
+  zapisane: number;
+  chyby: string[];
+  /** Set when the files went out as one downloaded ZIP. */
+  zip?: boolean;
+}
+
+export interface VysledokKopie {
+  skopirovane: number;
+  preskocene: number;
+  chyby: string[];
+}
+
+export interface PolozkaKopie {
+  zdroj: string;
+  relativna: string;
+}
+
+export interface SuborNaZapis {
+  relativna: string;
+  data: Uint8Array;
+}
+
+export type ZipovyZapisovac = (subory: SuborNaZapis[]) => Uint8Array;
+
+const DAVKA_CITANIA = 200;
+const DAVKA_ZAPISU = 100;
+
+/** Input items for host paths: one listing call; reading one host call per 200 files, on first need. */
+export async function vstupyZHostitela(cesty: string[], rekurzivne: boolean): Promise<Vstup[]> {
+  const zoznam = await vyvolaj<PolozkaZoznamu[]>('zoznam_ciest', { cesty, rekurzivne });
+  const davky = new Map<number, Promise<Map<string, NacitanySubor>>>();
+  const davka = (cislo: number): Promise<Map<string, NacitanySubor>> => {
+    let d = davky.get(cislo);
+    if (!d) {
+      const cestyDavky = zoznam.slice(cislo * DAVKA_CITANIA, (cislo + 1) * DAVKA_CITANIA).map((p) => p.cesta);
+      d = vyvolaj<NacitanySubor[]>('nacitaj_subory', { cesty: cestyDavky }).then(
+        (odpoved) => new Map(odpoved.map((s) => [s.cesta, s])),
+      );
+      davky.set(cislo, d);
+    }
+    return d;
+  };
+  return zoznam.map((p, i): Vstup => ({
+    nazov: p.nazov,
+    relativna: p.relativna,
+    cesta: p.cesta,
+    velkost: p.velkost,
+    zmenene: p.zmenene_ms,
+    nacitaj: async () => {
+      const s = (await davka(Math.floor(i / DAVKA_CITANIA))).get(p.cesta);
+      if (!s) throw new Error('nečitateľný súbor');
+      if (s.chyba) throw new Error(s.chyba);
+      return base64NaBajty(s.data_b64);
+    },
+  }));
+}
+
+/**
+ * Subscribes to the host's hand-overs (later starts, dropped files) and takes the paths
+ * queued before the page was ready. Each non-empty list of paths goes to `prijmi`.
+ */
+export function pripojHostitela(prijmi: (cesty: string[]) => void): void {
+  const m = most();
+  if (!m) return;
+  const odovzdaj = (cesty: unknown): void => {
+    if (Array.isArray(cesty) && cesty.length > 0) prijmi(cesty.filter((c): c is string => typeof c === 'string'));
+  };
+  m.event.listen('otvorit-subory', (e) => odovzdaj(e.payload));
+  m.event.listen('host://drag-drop', (e) => {
+    const p = e.payload as { paths?: unknown } | null;
+    odovzdaj(p?.paths);
+  });
+  vyvolaj<string[]>('cakajuce_subory').then(odovzdaj, () => undefined);
+}
+
+/** The host's open-files dialog; cancelling gives an empty list. */
+export async function vyberSubory(): Promise<string[]> {
+  return (await vyvolaj<string[] | null>('vyber_subory')) ?? [];
+}
+
+/** The host's folder dialog; null when cancelled. */
+export async function vyberPriecinok(): Promise<string | null> {
+  return (await vyvolaj<string | null>('vyber_priecinok')) ?? null;
+}
+
+/** Saves one file: the host's save dialog, or a download. False only when the user cancelled. */
+export async function ulozSubor(nazov: string, bajty: Uint8Array, typ: string): Promise<boolean> {
+  if (!podHostitelom()) {
+    stiahni(nazov, bajty, typ);
+    return true;
+  }
+  const cesta = await vyvolaj<string | null>('uloz_subor', { navrhNazvu: nazov, dataB64: bajtyNaBase64(bajty) });
+  return typeof cesta === 'string';
+}
+
+function ukazVSysteme(cesta: string): void {
+  vyvolaj('ukaz_v_systeme', { cesta }).catch(() => undefined);
+}
+
+/**
+ * Writes many files: under the host into a chosen folder in chunks of 100; in a browser that
+ * can write folders, file by file; otherwise as one downloaded ZIP. Undefined when cancelled.
+ */
+export async function zapisSubory(
+  subory: SuborNaZapis[],
+  nazovZip: string,
+  zipovyZapisovac: ZipovyZapisovac,
+): Promise<VysledokZapisu | undefined> {
+  if (podHostitelom()) {
+    const ciel = await vyberPriecinok();
+    if (ciel === null) return undefined;
+    const vysledok: VysledokZapisu = { zapisane: 0, chyby: [] };
+    for (let i = 0; i < subory.length; i += DAVKA_ZAPISU) {
+      const kus = subory.slice(i, i + DAVKA_ZAPISU).map((s) => ({ relativna: s.relativna, data_b64: bajtyNaBase64(s.data) }));
+      const r = await vyvolaj<VysledokZapisu>('zapis_subory', { ciel, subory: kus });
+      vysledok.zapisane += r.zapisane;
+      vysledok.chyby.push(...r.chyby);
+    }
+    ukazVSysteme(ciel);
+    return vysledok;
+  }
+  if (subory.length > 1 && mozeZapisatDoPriecinka()) {
+    let priecinok: FileSystemDirectoryHandle;
+    try {
+      priecinok = await vyberPriecinokNaZapis();
+    } catch {
+      return undefined;
+    }
+    return zapisDoPriecinka(priecinok, subory);
+  }
+  stiahni(nazovZip, zipovyZapisovac(subory), 'application/zip');
+  return { zapisane: subory.length, chyby: [], zip: true };
+}
+
+/** Copies existing files into a chosen folder; host only. Undefined when cancelled. */
+export async function kopirujSubory(polozky: PolozkaKopie[]): Promise<VysledokKopie | undefined> {
+  const ciel = await vyberPriecinok();
+  if (ciel === null) return undefined;
+  const r = await vyvolaj<VysledokKopie>('kopiruj_subory', { ciel, polozky });
+  ukazVSysteme(ciel);
+  return r;
+}
+
+/** Asks the host to open the product's web page; false in a browser, where the link opens itself. */
+export async function otvorWeb(jazyk: string): Promise<boolean> {
+  if (!podHostitelom()) return false;
+  await vyvolaj('otvor_web', { jazyk }).catch(() => undefined);
+  return true;
+}
+
+export async function tlac(): Promise<void> {
+  if (podHostitelom()) {
+    try {
+      await vyvolaj('tlacit');
+      return;
+    } catch {
+      // The host could not print this page: the page's own print still can.
+    }
+  }
+  window.print();
+}

@@ -1,0 +1,166 @@
+// Intake: the one pipeline through which files from every source become workspace entries.
+import { aktualizujNacitavanie } from './nacitavanie';
+import { render } from './render';
+import {
+  nahodneId,
+  stav,
+  type CakajucaZaloha,
+  type IndexZalohy,
+  type SuhrnZalohy,
+  type Vstup,
+  type ZalohaZaznamu,
+  type Zaznam,
+  type Zdroj,
+} from './stav';
+import { zaznamyZBajtov } from './zaznamy';
+import { vstupyZoZip } from './zip';
+
+const KUS = 60;
+
+/** Backup recognition and verification, supplied by the backup module. */
+export interface OverenieZaloh {
+  rozpoznajIndex(text: string): IndexZalohy | undefined;
+  overZalohu(z: CakajucaZaloha): Promise<{ suhrn: SuhrnZalohy; subory: Map<string, ZalohaZaznamu> }>;
+}
+
+let overenieZaloh: OverenieZaloh | undefined;
+
+/** Lets "index.json" files be recognized as backups and verified after loading. */
+export function pripojOverenieZaloh(o: OverenieZaloh): void {
+  overenieZaloh = o;
+}
+
+/** Path used to match files against a backup index: "/" separators, relative path else name. */
+export function normalizovanaCesta(v: { relativna?: string; nazov: string }): string {
+  return (v.relativna ?? v.nazov).replace(/\\/g, '/');
+}
+
+const FAKTURA = /\.(xml|isdoc)$/i;
+
+async function cakajucaZaloha(indexVstup: Vstup, vsetky: Vstup[], o: OverenieZaloh): Promise<CakajucaZaloha | undefined> {
+  let text: string;
+  try {
+    text = new TextDecoder('utf-8').decode(await indexVstup.nacitaj());
+  } catch {
+    return undefined;
+  }
+  const index = o.rozpoznajIndex(text);
+  if (!index) return undefined;
+  const cesta = normalizovanaCesta(indexVstup);
+  const koren = cesta.includes('/') ? cesta.slice(0, cesta.lastIndexOf('/')) : '';
+  const mapa = new Map<string, Vstup>();
+  for (const v of vsetky) {
+    const c = normalizovanaCesta(v);
+    if (!koren) mapa.set(c, v);
+    else if (c.startsWith(koren + '/')) mapa.set(c.slice(koren.length + 1), v);
+  }
+  return { index, koren, vsetky: mapa };
+}
+
+/** ZIP expansion and backup detection: the items to load and the pending backups. */
+export async function rozbalVstupy(vstupy: Vstup[]): Promise<{ faktury: Vstup[]; zalohy: CakajucaZaloha[] }> {
+  const vsetky: Vstup[] = [];
+  for (const v of vstupy) {
+    if (/\.zip$/i.test(v.nazov)) {
+      try {
+        vsetky.push(...vstupyZoZip(v.nazov, await v.nacitaj()));
+        continue;
+      } catch {
+        // An archive that cannot be read stays a plain item, which nothing loads.
+      }
+    }
+    vsetky.push(v);
+  }
+  const zalohy: CakajucaZaloha[] = [];
+  if (overenieZaloh) {
+    for (const v of vsetky) {
+      if (v.nazov.toLowerCase() !== 'index.json') continue;
+      const z = await cakajucaZaloha(v, vsetky, overenieZaloh);
+      if (z) zalohy.push(z);
+    }
+  }
+  const faktury = vsetky.filter((v) => FAKTURA.test(v.nazov) && !v.nazov.startsWith('.'));
+  return { faktury, zalohy };
+}
+
+function zdrojZVstupu(v: Vstup): Zdroj {
+  const z: Zdroj = { nazov: v.nazov };
+  if (v.relativna !== undefined) z.relativna = v.relativna;
+  if (v.cesta !== undefined) z.cesta = v.cesta;
+  if (v.velkost !== undefined) z.velkost = v.velkost;
+  if (v.zmenene !== undefined) z.zmenene = v.zmenene;
+  return z;
+}
+
+function dovod(e: unknown): string {
+  return e instanceof Error ? e.message : String(e);
+}
+
+/** Lets the page repaint between chunks. */
+function uvolni(): Promise<void> {
+  return new Promise((ok) => setTimeout(ok, 0));
+}
+
+/** Reads the items in chunks and makes their entries; does not touch `polozky`. */
+export async function nacitajZaznamy(faktury: Vstup[], poKuse?: (hotovo: number) => void): Promise<Zaznam[]> {
+  const nove: Zaznam[] = [];
+  for (let i = 0; i < faktury.length; i += KUS) {
+    const kus = faktury.slice(i, i + KUS);
+    const bajty = await Promise.allSettled(kus.map((v) => v.nacitaj()));
+    kus.forEach((v, j) => {
+      const r = bajty[j]!;
+      const zdroj = zdrojZVstupu(v);
+      const zaznamy: Zaznam[] =
+        r.status === 'fulfilled'
+          ? zaznamyZBajtov(r.value, zdroj)
+          : [{ id: nahodneId(), zdroj, xml: '', chyba: 'xml:' + dovod(r.reason), upozornenia: [] }];
+      for (const z of zaznamy) {
+        stav.vstupy.set(z.id, v);
+        nove.push(z);
+      }
+    });
+    poKuse?.(Math.min(i + kus.length, faktury.length));
+    await uvolni();
+  }
+  return nove;
+}
+
+/** Intake of a list of input items: expand, read, check, append, verify backups, choose the view. */
+export async function pridajVstupy(vstupy: Vstup[]): Promise<void> {
+  if (vstupy.length === 0) return;
+  const { faktury, zalohy } = await rozbalVstupy(vstupy);
+  if (faktury.length === 0 && zalohy.length === 0) return;
+  const spolu = faktury.length;
+  stav.nacitavanie = { n: 0, spolu };
+  render();
+
+  const nove = await nacitajZaznamy(faktury, (hotovo) => {
+    stav.nacitavanie = { n: hotovo, spolu };
+    aktualizujNacitavanie();
+  });
+  for (const z of nove) stav.polozky.push(z);
+
+  if (overenieZaloh) {
+    for (const z of zalohy) {
+      const { suhrn, subory } = await overenieZaloh.overZalohu(z);
+      stav.zalohy.push(suhrn);
+      for (const zaznam of nove) {
+        const meta = subory.get(normalizovanaCesta(zaznam.zdroj));
+        if (meta) zaznam.zaloha = meta;
+      }
+    }
+  }
+
+  delete stav.nacitavanie;
+  const jediny = stav.polozky.length === 1 ? stav.polozky[0] : undefined;
+  if (jediny) {
+    stav.pohlad = 'detail';
+    stav.detailId = jediny.id;
+    stav.detailTab = jediny.doklad ? 'doklad' : 'strom';
+  } else if (nove.length === 1 && stav.pohlad === 'detail') {
+    stav.detailId = nove[0]!.id;
+  } else {
+    stav.pohlad = 'zoznam';
+  }
+  render();
+}
