@@ -11,12 +11,23 @@ export function deti(el: XmlPrvok | undefined, nazov?: string): XmlPrvok[] {
   return out;
 }
 
+// Readers ask for the same few hundred paths over and over: split each once.
+const SEGMENTY = new Map<string, string[]>();
+
+function segmenty(cesta: string): string[] {
+  let seg = SEGMENTY.get(cesta);
+  if (!seg) {
+    seg = cesta.split('/').filter((s) => s);
+    if (SEGMENTY.size < 4096) SEGMENTY.set(cesta, seg);
+  }
+  return seg;
+}
+
 /** Path of local names separated by "/"; empty segments are skipped. */
 export function najdiVsetky(el: XmlPrvok | undefined, cesta: string): XmlPrvok[] {
   if (!el) return [];
   let zoznam: XmlPrvok[] = [el];
-  for (const seg of cesta.split('/')) {
-    if (!seg) continue;
+  for (const seg of segmenty(cesta)) {
     const dalsi: XmlPrvok[] = [];
     for (const p of zoznam) for (const d of p.deti) if (d.nazov === seg) dalsi.push(d);
     zoznam = dalsi;
@@ -27,9 +38,14 @@ export function najdiVsetky(el: XmlPrvok | undefined, cesta: string): XmlPrvok[]
 
 export function najdi(el: XmlPrvok | undefined, cesta: string): XmlPrvok | undefined {
   if (!el) return undefined;
-  // Depth-first search for the first match, without building the full lists.
-  const segmenty = cesta.split('/').filter((s) => s);
-  return prvyPodla(el, segmenty, 0);
+  const seg = segmenty(cesta);
+  if (seg.length === 1) {
+    const meno = seg[0];
+    for (const d of el.deti) if (d.nazov === meno) return d;
+    return undefined;
+  }
+  // Depth-first: the first match in document order, without building the full lists.
+  return prvyPodla(el, seg, 0);
 }
 
 function prvyPodla(el: XmlPrvok, segmenty: string[], i: number): XmlPrvok | undefined {

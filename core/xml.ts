@@ -1,7 +1,11 @@
-// A light element tree and the parser that builds it. The same tree serves the
-// readers, format detection and the XML tree view, so prefixes and attributes
-// are kept as written.
-import { SaxesParser } from 'saxes';
+// A light element tree and the strict, namespace-aware XML 1.0 parser that
+// builds it. The same tree serves the readers, format detection and the XML
+// tree view, so prefixes and attributes are kept as written.
+//
+// The parser is hand-written because it is about twice as fast as the
+// event-based parsers available to us and runs the same in every engine.
+// Only the predefined entities and character references are expanded: a DTD is
+// skipped, so nothing external is ever read and no entity can grow the text.
 
 export interface XmlAtribut {
   /** Qualified name as written, e.g. "currencyID" or "xmlns:cbc". */
@@ -36,23 +40,47 @@ export const MAX_HLBKA = 256;
 
 const DEKLARACIA = /^<\?xml[^>]*?\?>/;
 
-/**
- * Parses namespace-aware XML 1.0. Only the predefined entities and character
- * references are expanded: a DTD is skipped, so nothing external is ever read
- * and no entity can grow the text.
- */
 export function parsujXml(text: string): VysledokParsovania {
   let zaciatok = 0;
   if (text.charCodeAt(0) === 0xfeff) zaciatok = 1;
-  const dekl = DEKLARACIA.exec(zaciatok ? text.slice(zaciatok, zaciatok + 4096) : text.slice(0, 4096));
+  const dekl = DEKLARACIA.exec(text.slice(zaciatok, zaciatok + 4096));
   if (dekl) zaciatok += dekl[0].length;
   while (zaciatok < text.length && jeBiely(text.charCodeAt(zaciatok))) zaciatok++;
   if (zaciatok >= text.length) return { chyba: 'prazdny' };
-  const zvysok = text.slice(zaciatok);
   try {
-    return { dok: { koren: postavStrom(zvysok) } };
+    return { dok: { koren: new Parser(text, zaciatok).dokument() } };
   } catch (e) {
-    return { chyba: spravaChyby(e, text.slice(0, zaciatok)) };
+    if (e instanceof ChybaXml) return { chyba: orez(`${poloha(text, e.pozicia)}: ${e.message}`) };
+    if (e instanceof RangeError) return { chyba: orez(`${poloha(text, zaciatok)}: ${e.message}`) };
+    throw e;
+  }
+}
+
+function orez(s: string): string {
+  const t = (s.split(/\r\n|\r|\n/, 1)[0] ?? '').trim() || 'XML';
+  return t.length > 300 ? t.slice(0, 300) : t;
+}
+
+function poloha(text: string, pozicia: number): string {
+  let riadok = 1;
+  let zaciatokRiadku = 0;
+  const koniec = Math.min(pozicia, text.length);
+  for (let i = 0; i < koniec; i++) {
+    const c = text.charCodeAt(i);
+    if (c === 0x0a || (c === 0x0d && text.charCodeAt(i + 1) !== 0x0a)) {
+      riadok++;
+      zaciatokRiadku = i + 1;
+    }
+  }
+  return `line ${riadok}, column ${koniec - zaciatokRiadku + 1}`;
+}
+
+class ChybaXml extends Error {
+  constructor(
+    sprava: string,
+    readonly pozicia: number,
+  ) {
+    super(sprava);
   }
 }
 
@@ -60,70 +88,420 @@ function jeBiely(c: number): boolean {
   return c === 0x20 || c === 0x0a || c === 0x0d || c === 0x09;
 }
 
-class ChybaXml extends Error {}
-
-function postavStrom(text: string): XmlPrvok {
-  const parser = new SaxesParser({ xmlns: true, position: true });
-  const zasobnik: XmlPrvok[] = [];
-  let koren: XmlPrvok | undefined;
-  let prvaChyba: string | undefined;
-
-  parser.on('error', (err) => {
-    // Stop at the first error; later ones only echo it.
-    prvaChyba ??= err.message;
-    throw new ChybaXml(prvaChyba);
-  });
-  parser.on('opentag', (tag) => {
-    if (zasobnik.length >= MAX_HLBKA) {
-      parser.fail(`elements nested deeper than ${MAX_HLBKA} levels.`);
-      return;
-    }
-    const atributy: XmlAtribut[] = [];
-    for (const k in tag.attributes) {
-      const a = tag.attributes[k]!;
-      atributy.push({ nazov: a.name, hodnota: a.value });
-    }
-    const prvok: XmlPrvok = { nazov: tag.local, atributy, deti: [], obsah: [] };
-    if (tag.uri) prvok.ns = tag.uri;
-    if (tag.prefix) prvok.prefix = tag.prefix;
-    const rodic = zasobnik[zasobnik.length - 1];
-    if (rodic) {
-      rodic.deti.push(prvok);
-      rodic.obsah.push(prvok);
-    } else {
-      koren = prvok;
-    }
-    zasobnik.push(prvok);
-  });
-  parser.on('closetag', () => {
-    zasobnik.pop();
-  });
-  const pridajText = (t: string): void => {
-    const rodic = zasobnik[zasobnik.length - 1];
-    if (rodic && t.length) rodic.obsah.push(t);
-  };
-  parser.on('text', pridajText);
-  parser.on('cdata', pridajText);
-
-  parser.write(text).close();
-  if (!koren) throw new ChybaXml('document must contain a root element.');
-  return koren;
+// Name characters of XML 1.0 (fifth edition); colons are handled by the caller.
+const ASCII_ZACIATOK = new Uint8Array(128);
+const ASCII_MENO = new Uint8Array(128);
+for (let c = 0; c < 128; c++) {
+  const z = (c >= 65 && c <= 90) || (c >= 97 && c <= 122) || c === 95;
+  ASCII_ZACIATOK[c] = z ? 1 : 0;
+  ASCII_MENO[c] = z || (c >= 48 && c <= 57) || c === 45 || c === 46 ? 1 : 0;
 }
 
-/** First line of the parser's message, with the position counted in the original text. */
-function spravaChyby(e: unknown, odstranene: string): string {
-  let sprava = e instanceof Error ? e.message : '';
-  sprava = (sprava.split(/\r\n|\r|\n/, 1)[0] ?? '').trim();
-  const m = /^(\d+):(\d+): (.*)$/.exec(sprava);
-  if (m) {
-    const riadky = odstranene.split(/\r\n|\r|\n/);
-    const pridaneRiadky = riadky.length - 1;
-    let riadok = Number(m[1]);
-    let stlpec = Number(m[2]);
-    if (riadok === 1) stlpec += riadky[riadky.length - 1]!.length;
-    riadok += pridaneRiadky;
-    sprava = `line ${riadok}, column ${stlpec}: ${m[3]}`;
+function jeZaciatokMena(c: number): boolean {
+  if (c < 128) return ASCII_ZACIATOK[c] === 1;
+  return (
+    (c >= 0xc0 && c <= 0xd6) ||
+    (c >= 0xd8 && c <= 0xf6) ||
+    (c >= 0xf8 && c <= 0x2ff) ||
+    (c >= 0x370 && c <= 0x37d) ||
+    (c >= 0x37f && c <= 0x1fff) ||
+    (c >= 0x200c && c <= 0x200d) ||
+    (c >= 0x2070 && c <= 0x218f) ||
+    (c >= 0x2c00 && c <= 0x2fef) ||
+    (c >= 0x3001 && c <= 0xd7ff) ||
+    (c >= 0xf900 && c <= 0xfdcf) ||
+    (c >= 0xfdf0 && c <= 0xfffd) ||
+    // Surrogate pairs stand for U+10000..U+EFFFF; their validity was checked up front.
+    (c >= 0xd800 && c <= 0xdfff)
+  );
+}
+
+function jeZnakMena(c: number): boolean {
+  if (c < 128) return ASCII_MENO[c] === 1;
+  return c === 0xb7 || (c >= 0x300 && c <= 0x36f) || (c >= 0x203f && c <= 0x2040) || jeZaciatokMena(c);
+}
+
+// Characters that may not appear anywhere in an XML 1.0 document; with the
+// u flag a lone surrogate matches while a proper pair does not.
+const NEPLATNY_ZNAK = /[\x00-\x08\x0B\x0C\x0E-\x1F\uFFFE\uFFFF\uD800-\uDFFF]/u;
+
+const NS_XML = 'http://www.w3.org/XML/1998/namespace';
+const NS_XMLNS = 'http://www.w3.org/2000/xmlns/';
+
+type Rozsah = Record<string, string>;
+const ZAKLADNY_ROZSAH: Rozsah = Object.freeze({ xml: NS_XML }) as Rozsah;
+
+const PREDDEFINOVANE: Record<string, string> = { lt: '<', gt: '>', amp: '&', quot: '"', apos: "'" };
+
+class Parser {
+  private i: number;
+  private readonly s: string;
+  private readonly n: number;
+
+  constructor(s: string, zaciatok: number) {
+    this.s = s;
+    this.i = zaciatok;
+    this.n = s.length;
   }
-  if (!sprava) sprava = 'XML';
-  return sprava.length > 300 ? sprava.slice(0, 300) : sprava;
+
+  private chyba(sprava: string, pozicia = this.i): never {
+    throw new ChybaXml(sprava, pozicia);
+  }
+
+  dokument(): XmlPrvok {
+    const s = this.s;
+    const zle = NEPLATNY_ZNAK.exec(this.i ? s.slice(this.i) : s);
+    if (zle) this.chyba('character not allowed in XML.', this.i + zle.index);
+
+    this.prolog();
+    if (this.i >= this.n) this.chyba('document must contain a root element.');
+    const koren = this.prvok();
+    // Only comments, processing instructions and white space may follow the root.
+    for (;;) {
+      this.preskocBiele();
+      if (this.i >= this.n) break;
+      if (s.startsWith('<!--', this.i)) this.komentar();
+      else if (s.startsWith('<?', this.i)) this.instrukcia();
+      else if (s.charCodeAt(this.i) === 0x3c && jeZaciatokMena(s.charCodeAt(this.i + 1)))
+        this.chyba('documents may contain only one root.');
+      else this.chyba('text data outside of root node.');
+    }
+    return koren;
+  }
+
+  private preskocBiele(): void {
+    const s = this.s;
+    while (this.i < this.n && jeBiely(s.charCodeAt(this.i))) this.i++;
+  }
+
+  private prolog(): void {
+    const s = this.s;
+    let doctype = false;
+    for (;;) {
+      this.preskocBiele();
+      if (this.i >= this.n) return;
+      if (s.charCodeAt(this.i) !== 0x3c) this.chyba('text data outside of root node.');
+      if (s.startsWith('<!--', this.i)) this.komentar();
+      else if (s.startsWith('<?', this.i)) this.instrukcia();
+      else if (s.startsWith('<!DOCTYPE', this.i)) {
+        if (doctype) this.chyba('document may contain only one DOCTYPE.');
+        doctype = true;
+        this.doctype();
+      } else return;
+    }
+  }
+
+  private komentar(): void {
+    const zaciatok = this.i;
+    const koniec = this.s.indexOf('--', this.i + 4);
+    if (koniec < 0) this.chyba('unclosed comment.', zaciatok);
+    if (this.s.charCodeAt(koniec + 2) !== 0x3e) this.chyba('double-hyphen in comment.', koniec);
+    this.i = koniec + 3;
+  }
+
+  private instrukcia(): void {
+    const zaciatok = this.i;
+    this.i += 2;
+    const ciel = this.meno();
+    if (ciel.toLowerCase() === 'xml') this.chyba('XML declaration allowed only at the start of the document.', zaciatok);
+    if (ciel.includes(':')) this.chyba('colon not allowed in a processing instruction target.', zaciatok);
+    const koniec = this.s.indexOf('?>', this.i);
+    if (koniec < 0) this.chyba('unclosed processing instruction.', zaciatok);
+    if (koniec > this.i && !jeBiely(this.s.charCodeAt(this.i))) this.chyba('malformed processing instruction.');
+    this.i = koniec + 2;
+  }
+
+  /** Skipped, internal subset included; its declarations are never used. */
+  private doctype(): void {
+    const s = this.s;
+    const zaciatok = this.i;
+    this.i += 9;
+    if (!jeBiely(s.charCodeAt(this.i))) this.chyba('malformed DOCTYPE.');
+    this.preskocBiele();
+    this.meno();
+    let podmnozina = false;
+    while (this.i < this.n) {
+      const c = s.charCodeAt(this.i);
+      if (c === 0x22 || c === 0x27) {
+        const k = s.indexOf(c === 0x22 ? '"' : "'", this.i + 1);
+        if (k < 0) break;
+        this.i = k + 1;
+      } else if (!podmnozina && c === 0x3e) {
+        this.i++;
+        return;
+      } else if (!podmnozina && c === 0x5b) {
+        podmnozina = true;
+        this.i++;
+      } else if (podmnozina && c === 0x5d) {
+        podmnozina = false;
+        this.i++;
+      } else if (podmnozina && s.startsWith('<!--', this.i)) {
+        this.komentar();
+      } else if (podmnozina && s.startsWith('<?', this.i)) {
+        const k = s.indexOf('?>', this.i + 2);
+        if (k < 0) break;
+        this.i = k + 2;
+      } else {
+        this.i++;
+      }
+    }
+    this.chyba('unclosed DOCTYPE.', zaciatok);
+  }
+
+  /** A Name (colons allowed; QName rules are checked by the caller). */
+  private meno(): string {
+    const s = this.s;
+    const zaciatok = this.i;
+    let c = s.charCodeAt(this.i);
+    if (!(jeZaciatokMena(c) || c === 0x3a)) this.chyba('name expected.');
+    this.i++;
+    for (;;) {
+      c = s.charCodeAt(this.i);
+      if (c < 128 ? ASCII_MENO[c] === 1 || c === 0x3a : jeZnakMena(c)) this.i++;
+      else break;
+    }
+    return s.slice(zaciatok, this.i);
+  }
+
+  private prvok(): XmlPrvok {
+    const s = this.s;
+    const zasobnik: XmlPrvok[] = [];
+    const mena: string[] = [];
+    const rozsahy: Rozsah[] = [];
+    let rozsah = ZAKLADNY_ROZSAH;
+    let koren: XmlPrvok | undefined;
+
+    for (;;) {
+      // At a "<": a start tag, an end tag, a comment, CDATA or a processing instruction.
+      const zaciatokZnacky = this.i;
+      const c1 = s.charCodeAt(this.i + 1);
+      if (c1 === 0x2f) {
+        this.i += 2;
+        const meno = this.meno();
+        this.preskocBiele();
+        if (s.charCodeAt(this.i) !== 0x3e) this.chyba('unexpected character in end tag.');
+        this.i++;
+        const ocakavane = mena.pop();
+        if (ocakavane === undefined) this.chyba('unexpected close tag.', zaciatokZnacky);
+        if (ocakavane !== meno) this.chyba(`unexpected close tag: expected </${ocakavane}>.`, zaciatokZnacky);
+        zasobnik.pop();
+        rozsah = rozsahy.pop()!;
+        if (!zasobnik.length) return koren!;
+      } else if (c1 === 0x21) {
+        if (s.startsWith('<!--', this.i)) this.komentar();
+        else if (s.startsWith('<![CDATA[', this.i)) {
+          if (!zasobnik.length) this.chyba('CDATA outside of root node.');
+          const koniec = s.indexOf(']]>', this.i + 9);
+          if (koniec < 0) this.chyba('unclosed CDATA section.', zaciatokZnacky);
+          const t = koncoveRiadky(s.slice(this.i + 9, koniec));
+          if (t) zasobnik[zasobnik.length - 1]!.obsah.push(t);
+          this.i = koniec + 3;
+        } else this.chyba('unexpected markup.');
+      } else if (c1 === 0x3f) {
+        this.instrukcia();
+      } else {
+        if (zasobnik.length >= MAX_HLBKA) this.chyba(`elements nested deeper than ${MAX_HLBKA} levels.`);
+        this.i++;
+        const meno = this.meno();
+        const atributy: XmlAtribut[] = [];
+        let novyRozsah: Rozsah | undefined;
+        let prazdny = false;
+        for (;;) {
+          const pred = this.i;
+          this.preskocBiele();
+          const c = s.charCodeAt(this.i);
+          if (c === 0x3e) {
+            this.i++;
+            break;
+          }
+          if (c === 0x2f) {
+            if (s.charCodeAt(this.i + 1) !== 0x3e) this.chyba('forward-slash in opening tag not followed by >.');
+            this.i += 2;
+            prazdny = true;
+            break;
+          }
+          if (this.i >= this.n) this.chyba(`unclosed tag: ${meno}`, zaciatokZnacky);
+          if (pred === this.i) this.chyba('no whitespace between attributes.');
+          const zaciatokAtributu = this.i;
+          const nazov = this.meno();
+          this.preskocBiele();
+          if (s.charCodeAt(this.i) !== 0x3d) this.chyba('attribute without value.');
+          this.i++;
+          this.preskocBiele();
+          const hodnota = this.hodnotaAtributu();
+          for (const a of atributy) {
+            if (a.nazov === nazov) this.chyba(`duplicate attribute: ${nazov}.`, zaciatokAtributu);
+          }
+          atributy.push({ nazov, hodnota });
+          if (nazov.charCodeAt(0) === 0x78 && (nazov === 'xmlns' || nazov.startsWith('xmlns:'))) {
+            novyRozsah ??= { ...rozsah };
+            this.deklaracia(nazov, hodnota, novyRozsah, zaciatokAtributu);
+          }
+        }
+        const rozsahRodica = rozsah;
+        if (novyRozsah) rozsah = novyRozsah;
+        const prvok = this.novyPrvok(meno, atributy, rozsah, zaciatokZnacky);
+        const rodic = zasobnik[zasobnik.length - 1];
+        if (rodic) {
+          rodic.deti.push(prvok);
+          rodic.obsah.push(prvok);
+        } else {
+          koren = prvok;
+        }
+        if (prazdny) {
+          if (!rodic) return prvok;
+          rozsah = rozsahRodica;
+        } else {
+          zasobnik.push(prvok);
+          mena.push(meno);
+          rozsahy.push(rozsahRodica);
+        }
+      }
+
+      // Character data up to the next "<".
+      const zaciatok = this.i;
+      const dalsi = s.indexOf('<', this.i);
+      if (dalsi < 0) {
+        this.i = this.n;
+        this.chyba(`unclosed tag: ${mena[mena.length - 1] ?? ''}`);
+      }
+      if (dalsi > zaciatok) {
+        const surovy = s.slice(zaciatok, dalsi);
+        const t = this.text(surovy, zaciatok);
+        if (t) zasobnik[zasobnik.length - 1]!.obsah.push(t);
+      }
+      this.i = dalsi;
+    }
+  }
+
+  private deklaracia(nazov: string, hodnota: string, rozsah: Rozsah, poz: number): void {
+    if (nazov === 'xmlns') {
+      if (hodnota === NS_XML || hodnota === NS_XMLNS) this.chyba('reserved namespace name bound as default.', poz);
+      rozsah[''] = hodnota;
+      return;
+    }
+    const prefix = nazov.slice(6);
+    if (!prefix || prefix.includes(':')) this.chyba(`malformed namespace declaration: ${nazov}.`, poz);
+    if (prefix === 'xmlns') this.chyba('the xmlns prefix cannot be declared.', poz);
+    if (prefix === 'xml') {
+      if (hodnota !== NS_XML) this.chyba('the xml prefix must be bound to its own namespace.', poz);
+      return;
+    }
+    if (hodnota === NS_XML || hodnota === NS_XMLNS) this.chyba(`reserved namespace name bound to ${prefix}.`, poz);
+    if (!hodnota) this.chyba(`empty namespace name for prefix ${prefix}.`, poz);
+    rozsah[prefix] = hodnota;
+  }
+
+  private novyPrvok(meno: string, atributy: XmlAtribut[], rozsah: Rozsah, poz: number): XmlPrvok {
+    const dvojbodka = meno.indexOf(':');
+    let prvok: XmlPrvok;
+    if (dvojbodka < 0) {
+      prvok = { nazov: meno, atributy, deti: [], obsah: [] };
+      const ns = rozsah[''];
+      if (ns) prvok.ns = ns;
+    } else {
+      const prefix = meno.slice(0, dvojbodka);
+      const lokalne = meno.slice(dvojbodka + 1);
+      if (!prefix || !lokalne || lokalne.includes(':') || !jeZaciatokMena(lokalne.charCodeAt(0)))
+        this.chyba(`malformed name: ${meno}.`, poz);
+      if (prefix === 'xmlns') this.chyba('elements may not have the xmlns prefix.', poz);
+      const ns = rozsah[prefix];
+      if (ns === undefined) this.chyba(`unbound namespace prefix: "${prefix}".`, poz);
+      prvok = { nazov: lokalne, ns, prefix, atributy, deti: [], obsah: [] };
+    }
+    // Prefixed attributes must be bound and unique by namespace and local name.
+    let prefixovane = 0;
+    for (const a of atributy) {
+      const d = a.nazov.indexOf(':');
+      if (d < 0) continue;
+      const prefix = a.nazov.slice(0, d);
+      const lokalne = a.nazov.slice(d + 1);
+      if (!prefix || !lokalne || lokalne.includes(':') || !jeZaciatokMena(lokalne.charCodeAt(0)))
+        this.chyba(`malformed attribute name: ${a.nazov}.`, poz);
+      if (prefix !== 'xmlns') {
+        if (rozsah[prefix] === undefined) this.chyba(`unbound namespace prefix: "${prefix}".`, poz);
+        prefixovane++;
+      }
+    }
+    if (prefixovane > 1) {
+      const videne = new Set<string>();
+      for (const a of atributy) {
+        const d = a.nazov.indexOf(':');
+        if (d < 0 || a.nazov.startsWith('xmlns:')) continue;
+        const kluc = `${rozsah[a.nazov.slice(0, d)]}\u0000${a.nazov.slice(d + 1)}`;
+        if (videne.has(kluc)) this.chyba(`duplicate attribute: ${a.nazov}.`, poz);
+        videne.add(kluc);
+      }
+    }
+    return prvok;
+  }
+
+  private hodnotaAtributu(): string {
+    const s = this.s;
+    const uvodzovka = s.charCodeAt(this.i);
+    if (uvodzovka !== 0x22 && uvodzovka !== 0x27) this.chyba('attribute value must be quoted.');
+    const zaciatok = this.i + 1;
+    const koniec = s.indexOf(uvodzovka === 0x22 ? '"' : "'", zaciatok);
+    if (koniec < 0) this.chyba('unclosed attribute value.', this.i);
+    let v = s.slice(zaciatok, koniec);
+    if (v.includes('<')) this.chyba('disallowed character in attribute value.', zaciatok + v.indexOf('<'));
+    // End-of-line handling first, then white space normalization; references come last.
+    if (/[\t\n\r]/.test(v)) v = v.replace(/\r\n?|[\t\n]/g, ' ');
+    if (v.includes('&')) v = this.referencie(v, zaciatok);
+    this.i = koniec + 1;
+    return v;
+  }
+
+  private text(surovy: string, zaciatok: number): string {
+    if (surovy.includes(']]>')) this.chyba('the string "]]>" is disallowed in char data.', zaciatok + surovy.indexOf(']]>'));
+    let t = koncoveRiadky(surovy);
+    if (t.includes('&')) t = this.referencie(t, zaciatok);
+    return t;
+  }
+
+  /** Expands the predefined entities and character references; anything else is an error. */
+  private referencie(v: string, poz: number): string {
+    let out = '';
+    let od = 0;
+    for (;;) {
+      const amp = v.indexOf('&', od);
+      if (amp < 0) break;
+      out += v.slice(od, amp);
+      const bodkociarka = v.indexOf(';', amp + 1);
+      if (bodkociarka < 0) this.chyba('malformed entity reference.', poz + amp);
+      const meno = v.slice(amp + 1, bodkociarka);
+      if (meno.charCodeAt(0) === 0x23) {
+        const hex = meno.charCodeAt(1) === 0x78;
+        const cislice = meno.slice(hex ? 2 : 1);
+        if (!(hex ? /^[0-9a-fA-F]+$/ : /^[0-9]+$/).test(cislice)) this.chyba('malformed character entity.', poz + amp);
+        const kod = parseInt(cislice, hex ? 16 : 10);
+        if (!jePlatnyZnak(kod)) this.chyba('character reference to a character not allowed in XML.', poz + amp);
+        out += String.fromCodePoint(kod);
+      } else {
+        const z = PREDDEFINOVANE[meno];
+        if (z === undefined) {
+          if (!meno || !/^[^\s&;]+$/.test(meno)) this.chyba('malformed entity reference.', poz + amp);
+          this.chyba(`undefined entity: ${meno}.`, poz + amp);
+        }
+        out += z;
+      }
+      od = bodkociarka + 1;
+    }
+    return out + v.slice(od);
+  }
+}
+
+function koncoveRiadky(t: string): string {
+  return t.includes('\r') ? t.replace(/\r\n?/g, '\n') : t;
+}
+
+function jePlatnyZnak(c: number): boolean {
+  return (
+    c === 0x9 ||
+    c === 0xa ||
+    c === 0xd ||
+    (c >= 0x20 && c <= 0xd7ff) ||
+    (c >= 0xe000 && c <= 0xfffd) ||
+    (c >= 0x10000 && c <= 0x10ffff)
+  );
 }

@@ -1,0 +1,67 @@
+// Loader throughput on the sample corpus, next to the native xmllint on the same bytes.
+// Run: npx esbuild bench/nacitanie.ts --bundle --platform=node --format=esm --outfile=build/bench-nacitanie.mjs && node build/bench-nacitanie.mjs
+import { readdirSync, readFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { dekodujBajty } from '../core/dekodovanie';
+import { parsujXml } from '../core/xml';
+import { nacitajDoklady } from '../core/nacitanie';
+
+const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
+const korpus = path.resolve(repo, '../shared/corpus');
+const CIEL_BAJTOV = Number(process.env.BENCH_MB ?? 50) * 1e6;
+
+const subory: string[] = [];
+for (const dir of ['ubl', 'cii', 'isdoc', 'pohoda', 'other']) {
+  for (const f of readdirSync(path.join(korpus, dir)).sort()) subory.push(path.join(korpus, dir, f));
+}
+const obsah = subory.map((s) => new Uint8Array(readFileSync(s)));
+const jednoKolo = obsah.reduce((a, b) => a + b.length, 0);
+const kola = Math.max(1, Math.round(CIEL_BAJTOV / jednoKolo));
+const spolu = jednoKolo * kola;
+
+function meraj(nazov: string, prace: () => number): void {
+  // One warm-up round so that the JIT has compiled the hot paths.
+  for (const b of obsah) void dekodujBajty(b);
+  const t0 = performance.now();
+  const dokladov = prace();
+  const s = (performance.now() - t0) / 1000;
+  const mbs = spolu / 1e6 / s;
+  const docs = dokladov ? `, ${(dokladov / s).toFixed(0)} documents/s` : '';
+  console.log(`${nazov.padEnd(34)} ${mbs.toFixed(1).padStart(6)} MB/s${docs}`);
+}
+
+console.log(`${subory.length} files, ${(jednoKolo / 1e6).toFixed(2)} MB per round, ${kola} rounds = ${(spolu / 1e6).toFixed(1)} MB`);
+
+const texty = obsah.map((b) => dekodujBajty(b).text);
+for (const t of texty) nacitajDoklady(t);
+
+meraj('decode', () => {
+  for (let k = 0; k < kola; k++) for (const b of obsah) dekodujBajty(b);
+  return 0;
+});
+meraj('parse (element tree)', () => {
+  for (let k = 0; k < kola; k++) for (const t of texty) parsujXml(t);
+  return 0;
+});
+meraj('decode + parse + detect + read', () => {
+  let n = 0;
+  for (let k = 0; k < kola; k++) for (const b of obsah) n += nacitajDoklady(dekodujBajty(b).text).doklady.length;
+  return n;
+});
+
+try {
+  const argumenty = ['--noout'];
+  for (let k = 0; k < kola; k++) argumenty.push(...subory);
+  const t0 = performance.now();
+  try {
+    execFileSync('xmllint', argumenty, { stdio: 'ignore', maxBuffer: 1 << 26 });
+  } catch {
+    // A few sample files are broken on purpose; xmllint then exits non-zero.
+  }
+  const s = (performance.now() - t0) / 1000;
+  console.log(`${'xmllint --noout (native)'.padEnd(34)} ${(spolu / 1e6 / s).toFixed(1).padStart(6)} MB/s`);
+} catch (e) {
+  console.log('xmllint not available:', e instanceof Error ? e.message : e);
+}
