@@ -1,0 +1,107 @@
+// Drives the real desktop program through WebKitWebDriver, each run with its own session bus,
+// its own copy of the program (so a fresh "data" folder) and its own temporary folder.
+import { spawn } from 'node:child_process';
+import { copyFileSync, mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+export const KOREN = resolve(dirname(fileURLToPath(import.meta.url)), '../../..');
+export const PROGRAM = join(KOREN, 'build/host/bin/quillon');
+
+export async function pockaj(podmienka, { limit = 15000, krok = 50, popis = 'condition' } = {}) {
+  const koniec = Date.now() + limit;
+  for (;;) {
+    const v = await podmienka();
+    if (v) return v;
+    if (Date.now() > koniec) throw new Error(`timed out waiting for ${popis}`);
+    await new Promise((r) => setTimeout(r, krok));
+  }
+}
+
+function volnyPort() {
+  return new Promise((res, rej) => {
+    const s = createServer();
+    s.unref();
+    s.on('error', rej);
+    s.listen(0, '127.0.0.1', () => { const { port } = s.address(); s.close(() => res(port)); });
+  });
+}
+
+// A private session bus, so single-instance tests never meet another test's program.
+export async function vlastnaZbernica() {
+  const proces = spawn('dbus-daemon', ['--session', '--nofork', '--print-address=1'], { stdio: ['ignore', 'pipe', 'ignore'] });
+  let adresa = '';
+  proces.stdout.on('data', (d) => { adresa += d; });
+  await pockaj(() => adresa.includes('\n'), { popis: 'dbus address' });
+  return { adresa: adresa.trim(), zastav: () => proces.kill() };
+}
+
+// A copy of the program in a fresh folder; with `data`, a "data" folder next to it.
+export function kopiaProgramu({ data = true } = {}) {
+  const priecinok = mkdtempSync(join(tmpdir(), 'qln-e2e-'));
+  const program = join(priecinok, 'quillon');
+  copyFileSync(PROGRAM, program);
+  if (data) mkdirSync(join(priecinok, 'data'));
+  return { priecinok, program, upratat: () => rmSync(priecinok, { recursive: true, force: true }) };
+}
+
+export class Relacia {
+  static async spusti({ program, args = [], cwd, env }) {
+    const port = await volnyPort();
+    const ovladac = spawn('WebKitWebDriver', [`--port=${port}`], { cwd, env, stdio: ['ignore', 'ignore', 'pipe'] });
+    let chyby = '';
+    ovladac.stderr.on('data', (d) => { chyby += d; });
+    const zaklad = `http://127.0.0.1:${port}`;
+    await pockaj(async () => {
+      try { return (await fetch(`${zaklad}/status`)).ok; } catch { return false; }
+    }, { popis: 'WebKitWebDriver' });
+    const odpoved = await fetch(`${zaklad}/session`, {
+      method: 'POST',
+      body: JSON.stringify({ capabilities: { alwaysMatch: {
+        browserName: 'Quillon',
+        'webkitgtk:browserOptions': { binary: program, args: ['--automation', ...args] },
+      } } }),
+    }).then((r) => r.json());
+    if (!odpoved.value?.sessionId) {
+      ovladac.kill();
+      throw new Error(`no session: ${JSON.stringify(odpoved)} ${chyby}`);
+    }
+    return new Relacia(zaklad, odpoved.value.sessionId, ovladac);
+  }
+
+  constructor(zaklad, id, ovladac) {
+    this.url = `${zaklad}/session/${id}`;
+    this.ovladac = ovladac;
+  }
+
+  async poziadavka(metoda, cesta, telo) {
+    const r = await fetch(this.url + cesta, { method: metoda, body: telo === undefined ? undefined : JSON.stringify(telo) });
+    const json = await r.json();
+    if (!r.ok) throw new Error(`${cesta}: ${JSON.stringify(json.value)}`);
+    return json.value;
+  }
+
+  skript(telo, ...args) { return this.poziadavka('POST', '/execute/sync', { script: telo, args }); }
+
+  // The script's last argument is the callback that ends it.
+  asyncSkript(telo, ...args) { return this.poziadavka('POST', '/execute/async', { script: telo, args }); }
+
+  // Calls a host command; answers {ok, hodnota} or {ok: false, chyba}.
+  prikaz(nazov, argumenty) {
+    return this.asyncSkript(`const hotovo = arguments[arguments.length - 1];
+      window.__HOST__.core.invoke(arguments[0], arguments[1] ?? undefined)
+        .then((hodnota) => hotovo({ ok: true, hodnota }), (chyba) => hotovo({ ok: false, chyba, typ: typeof chyba }));`,
+    nazov, argumenty ?? null);
+  }
+
+  titulok() { return this.poziadavka('GET', '/title'); }
+  snimka() { return this.poziadavka('GET', '/screenshot'); }
+
+  async koniec() {
+    try { await fetch(this.url, { method: 'DELETE' }); } catch { /* the driver may be gone already */ }
+    this.ovladac.kill();
+    await new Promise((r) => (this.ovladac.exitCode !== null ? r() : this.ovladac.once('exit', r)));
+  }
+}
