@@ -9,6 +9,10 @@ import { create } from 'qrcode';
 import { lzmaLiteraly } from '../../../present/lzma';
 import { base32hex, crc32, dataPlatby, kodPayBySquare, ocistiText, type PlatobnyPrikaz } from '../../../present/paybysquare';
 import { qrMatica, qrSvg } from '../../../present/qr';
+import { platobnyQr } from '../../../present/platba';
+import { nacitajDoklady } from '../../../core/nacitanie';
+import { novyDoklad, type Doklad } from '../../../core/model';
+import { ukazkovaFaktura } from '../../../ui/ukazka';
 
 const docasny = mkdtempSync(join(tmpdir(), 'qln-platba-'));
 afterAll(() => rmSync(docasny, { recursive: true, force: true }));
@@ -219,5 +223,91 @@ describe('qrMatica and qrSvg', () => {
 
   it('fails beyond version 40', () => {
     expect(() => qrMatica('A'.repeat(5000))).toThrow();
+  });
+});
+
+describe('platobnyQr', () => {
+  function faktura(uprav: (d: Doklad) => void = () => {}): Doklad {
+    const d = novyDoklad('ubl', 'UBL 2.1 Invoice', 'EUR');
+    d.cislo = 'FV-2026/7';
+    d.sumy = { sDph: 130, naUhradu: 123.4 };
+    d.platba = { ucty: [{ iban: 'SK3112000000198742637541' }] };
+    uprav(d);
+    return d;
+  }
+  const zaznam = (d: Doklad): string[] => {
+    const kod = platobnyQr(d);
+    if (!kod) throw new Error('no code');
+    return rozbal(kod.payload).zaznam.split('\t');
+  };
+
+  it('gives the built-in sample invoice exactly its payment record', () => {
+    const { doklady } = nacitajDoklady(ukazkovaFaktura);
+    const kod = platobnyQr(doklady[0]!);
+    expect(kod).toBeDefined();
+    expect(rozbal(kod!.payload).zaznam.split('\t')).toEqual([
+      '', '1', '1', '1702.29', 'EUR', '20261029', '2026045', '', '', '', 'Faktura 2026045',
+      '1', 'SK3112000000198742637541', '', '0', '0',
+    ]);
+    expect(kod!.svg).toContain('width="150" height="150"');
+    expect(precitajQr(kod!.svg, 'ukazka')).toBe(kod!.payload);
+    expect(platobnyQr(nacitajDoklady(ukazkovaFaktura).doklady[0]!)).toEqual(kod);
+  });
+
+  it('uses the amount due, else the total', () => {
+    expect(zaznam(faktura()).slice(0, 5)).toEqual(['', '1', '1', '123.40', 'EUR']);
+    expect(zaznam(faktura((d) => { d.sumy = { sDph: 130 }; }))[3]).toBe('130.00');
+  });
+
+  it.each<[string, (d: Doklad) => void]>([
+    ['no account', (d) => { d.platba.ucty = []; }],
+    ['only invalid IBANs', (d) => { d.platba.ucty = [{ iban: 'SK3112000000198742637542' }, { cislo: '123/0200' }]; }],
+    ['CZK', (d) => { d.mena = 'CZK'; }],
+    ['lower-case eur', (d) => { d.mena = 'eur'; }],
+    ['credit note', (d) => { d.druh = 'dobropis'; }],
+    ['delivery note', (d) => { d.druh = 'dodaci'; }],
+    ['amount due 0', (d) => { d.sumy.naUhradu = 0; }],
+    ['negative amount due', (d) => { d.sumy.naUhradu = -5; }],
+    ['no amount at all', (d) => { d.sumy = { bezDph: 100 }; }],
+    ['cash', (d) => { d.platba.sposobKod = '10'; }],
+    ['card', (d) => { d.platba.sposobKod = '48'; }],
+    ['direct debit', (d) => { d.platba.sposobKod = '59'; }],
+  ])('no code: %s', (_, uprav) => {
+    expect(platobnyQr(faktura(uprav))).toBeUndefined();
+  });
+
+  it.each(['1', '30', '31', '42', '58', undefined])('a code with payment means %s', (kod) => {
+    expect(platobnyQr(faktura((d) => { if (kod) d.platba.sposobKod = kod; }))).toBeDefined();
+  });
+
+  it('takes the first account with a valid IBAN, and its BIC', () => {
+    const polia = zaznam(faktura((d) => {
+      d.platba.ucty = [{ iban: 'SK3112000000198742637542', bic: 'ZLEBSKBX' }, { iban: 'sk3112000000198742637541', bic: 'tatrskbx' }];
+    }));
+    expect(polia.slice(12, 14)).toEqual(['SK3112000000198742637541', 'TATRSKBX']);
+  });
+
+  it.each<[string, (d: Doklad) => void, string, string]>([
+    ['VS from a 7-digit number', (d) => { d.cislo = '2026045'; }, '2026045', 'Faktura 2026045'],
+    ['no VS from a number with letters', (d) => { d.cislo = 'FV2026045'; }, '', 'Faktura FV2026045'],
+    ['no VS from an 11-digit number', (d) => { d.cislo = '12345678901'; }, '', 'Faktura 12345678901'],
+    ['explicit VS wins', (d) => { d.cislo = '2026045'; d.platba.vs = '0012-34'; }, '001234', 'Faktura 2026045'],
+    ['no number', (d) => { d.cislo = ''; }, '', 'Faktura '],
+    ['plain letters in the note', (d) => { d.cislo = 'Č–2026—ž'; }, '', 'Faktura C-2026-z'],
+  ])('%s', (_, uprav, vs, poznamka) => {
+    const polia = zaznam(faktura(uprav));
+    expect(polia[6]).toBe(vs);
+    expect(polia[10]).toBe(poznamka);
+  });
+
+  it('carries the due date and symbols, cutting KS to four digits', () => {
+    const polia = zaznam(faktura((d) => {
+      d.datumSplatnosti = '2026-01-31';
+      d.platba.ks = '030856';
+      d.platba.ss = '77';
+    }));
+    expect(polia[5]).toBe('20260131');
+    expect(polia.slice(7, 9)).toEqual(['0308', '77']);
+    expect(polia[0]).toBe('');
   });
 });
