@@ -43,5 +43,19 @@ export function dekodujBajty(bajty: Uint8Array): DekodovanyText {
   if (label === 'cp1250') label = 'windows-1250';
   const d = dekoder(label);
   if (!d) return { text: dekoder('utf-8')!.decode(bajty), kodovanie: 'UTF-8' };
-  return { text: d.decode(bajty), kodovanie: label.toUpperCase() };
+  let text = d.decode(bajty);
+  if (d.encoding === 'windows-1252' && C1.test(text)) text = text.replace(C1_VSETKY, (z) => CP1252[z.charCodeAt(0) - 0x80]!);
+  return { text, kodovanie: label.toUpperCase() };
 }
+
+// Some engines (Node 20) decode the windows-1252 labels as ISO-8859-1; mapping the
+// C1 range afterwards gives the same text everywhere. The five bytes that
+// windows-1252 leaves undefined map to themselves, as the Encoding Standard says.
+const C1 = /[\x80-\x9f]/;
+const C1_VSETKY = /[\x80-\x9f]/g;
+const CP1252 = [
+  '\u20ac', '\x81', '\u201a', '\u0192', '\u201e', '\u2026', '\u2020', '\u2021',
+  '\u02c6', '\u2030', '\u0160', '\u2039', '\u0152', '\x8d', '\u017d', '\x8f',
+  '\x90', '\u2018', '\u2019', '\u201c', '\u201d', '\u2022', '\u2013', '\u2014',
+  '\u02dc', '\u2122', '\u0161', '\u203a', '\u0153', '\x9d', '\u017e', '\u0178',
+];
