@@ -1,5 +1,69 @@
-// Entry point of the viewer document. Replaced by the full shell as it grows.
-const app = document.getElementById('app');
-if (app) {
-  app.innerHTML = '<main class="domov"><h1>Quillon</h1><p>Prehliadač elektronických faktúr</p></main>';
+// Entry point of the viewer document: the global hook, then start-up once the page is parsed.
+import { priKliknuti, zaregistrujAkcie } from './akcie';
+import { akcieRamca } from './akcieRamca';
+import { akcieDetailu } from './detail';
+import { zavriDialog } from './dialog';
+import { priKlavese } from './klavesnica';
+import { podHostitelom, pripojHostitela, vstupyZHostitela } from './most';
+import { obnovNastavenia } from './nastavenia';
+import { vstupyZPretiahnutia, vytvorSkryteVstupy } from './prehliadac';
+import { pridajVstupy } from './prijem';
+import { klucOdberatela } from './protistrana';
+import { render } from './render';
+import { stav } from './stav';
+import { vykresliRiadky } from './zoznam';
+
+(globalThis as { __qln?: unknown }).__qln = { pridajVstupy, stav, render, klucOdberatela };
+
+function prijmiZHostitela(cesty: string[]): void {
+  vstupyZHostitela(cesty, true).then(pridajVstupy).catch(() => undefined);
 }
+
+function zapniPretahovanie(): void {
+  const tahanie = (zapnute: boolean): void => {
+    document.body.classList.toggle('tahanie', zapnute);
+  };
+  window.addEventListener('dragover', (e) => {
+    e.preventDefault();
+    tahanie(true);
+  });
+  window.addEventListener('dragleave', (e) => {
+    const von = e.clientX <= 0 || e.clientY <= 0 || e.clientX >= window.innerWidth || e.clientY >= window.innerHeight;
+    if (von || e.relatedTarget === null) tahanie(false);
+  });
+  window.addEventListener('drop', (e) => {
+    e.preventDefault();
+    tahanie(false);
+    // Under the host the window reports dropped paths itself.
+    if (podHostitelom() || !e.dataTransfer) return;
+    vstupyZPretiahnutia(e.dataTransfer).then(pridajVstupy).catch(() => undefined);
+  });
+}
+
+function start(): void {
+  obnovNastavenia();
+  vytvorSkryteVstupy((vstupy) => {
+    pridajVstupy(vstupy).catch(() => undefined);
+  });
+  zaregistrujAkcie(akcieRamca);
+  zaregistrujAkcie(akcieDetailu);
+  document.addEventListener('click', (e) => {
+    if (e.target instanceof Element && e.target.id === 'modal') zavriDialog();
+    else priKliknuti(e);
+  });
+  document.addEventListener(
+    'scroll',
+    (e) => {
+      if (e.target instanceof Element && e.target.id === 'zoz-okno') vykresliRiadky();
+    },
+    true,
+  );
+  window.addEventListener('resize', () => vykresliRiadky());
+  document.addEventListener('keydown', priKlavese);
+  zapniPretahovanie();
+  if (podHostitelom()) pripojHostitela(prijmiZHostitela);
+  render();
+}
+
+if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', start, { once: true });
+else start();

@@ -1,0 +1,54 @@
+// The shell's own actions: opening files, the sample, views, theme, language, clearing, about.
+import type { Akcia } from './akcie';
+import { zavriDialog } from './dialog';
+import { otvorWeb, podHostitelom, vstupyZHostitela, vyberPriecinok, vyberSubory } from './most';
+import { aktualnaTema, nastavTemu, prepniJazyk } from './nastavenia';
+import { otvorOPrograme } from './oprograme';
+import { otvorVyberPriecinka, otvorVyberSuborov } from './prehliadac';
+import { pridajVstupy } from './prijem';
+import { render } from './render';
+import { aktualnyJazyk } from './slovnik';
+import { stav, vymazStav, type Pohlad } from './stav';
+import { vstupUkazky } from './ukazka';
+
+export const akcieRamca: Readonly<Record<string, Akcia>> = {
+  'otvor-subory': async () => {
+    if (!podHostitelom()) return otvorVyberSuborov();
+    const cesty = await vyberSubory();
+    if (cesty.length > 0) await pridajVstupy(await vstupyZHostitela(cesty, false));
+  },
+  'otvor-priecinok': async () => {
+    if (!podHostitelom()) return otvorVyberPriecinka();
+    const cesta = await vyberPriecinok();
+    if (cesta !== null) await pridajVstupy(await vstupyZHostitela([cesta], true));
+  },
+  ukazka: () => pridajVstupy([vstupUkazky()]),
+  domov: () => {
+    if (stav.polozky.length > 1) stav.pohlad = 'zoznam';
+    render();
+  },
+  tema: () => {
+    nastavTemu(aktualnaTema() === 'dark' ? 'light' : 'dark');
+    render();
+  },
+  jazyk: () => {
+    prepniJazyk(aktualnyJazyk() === 'sk' ? 'en' : 'sk');
+    render();
+  },
+  vymazat: () => {
+    vymazStav();
+    render();
+  },
+  pohlad: (el) => {
+    stav.pohlad = (el.dataset.p as Pohlad | undefined) ?? 'zoznam';
+    render();
+  },
+  'o-programe': () => otvorOPrograme(),
+  'modal-zavri': () => zavriDialog(),
+  web: (_el, e) => {
+    // In a browser the link opens by itself; the host opens it in the desktop's browser instead.
+    if (!podHostitelom()) return;
+    e.preventDefault();
+    return otvorWeb(aktualnyJazyk()).then(() => undefined);
+  },
+};

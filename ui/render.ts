@@ -1,0 +1,46 @@
+// The full re-render: the page is rebuilt from the workspace state.
+import { html, type Html } from '../present/html';
+import { vykresliDetail } from './detail';
+import { blokNacitavania } from './nacitavanie';
+import { hlavicka, pata } from './ramec';
+import { preloz, aktualnyJazyk } from './slovnik';
+import { stav, type Pohlad } from './stav';
+import { uvod, uvodSNacitavanim } from './uvod';
+import { prepocitajZobrazene, vykresliRiadky, vykresliZoznam } from './zoznam';
+
+/** Views by name; a name without its own view shows the list. */
+const pohlady: Partial<Record<Pohlad, () => Html>> = {
+  zoznam: vykresliZoznam,
+  detail: vykresliDetail,
+};
+
+function hlavnyObsah(): Html {
+  if (stav.polozky.length === 0) return stav.nacitavanie ? uvodSNacitavanim(blokNacitavania()) : uvod();
+  return (pohlady[stav.pohlad] ?? vykresliZoznam)();
+}
+
+export function render(): void {
+  document.documentElement.lang = aktualnyJazyk();
+  document.title = preloz('appNazov');
+  prepocitajZobrazene();
+  const app = document.getElementById('app');
+  if (!app) return;
+
+  const fokus = document.activeElement?.id ?? '';
+  const zoznamPred = document.getElementById('zoz-okno')?.scrollTop ?? 0;
+  const nacitavanie = stav.nacitavanie && stav.polozky.length > 0 ? blokNacitavania() : '';
+  app.innerHTML = html`${hlavicka()}${nacitavanie}${hlavnyObsah()}${pata()}`.text;
+
+  const okno = document.getElementById('zoz-okno');
+  if (okno) {
+    okno.scrollTop = zoznamPred;
+    vykresliRiadky();
+  }
+  if (fokus === 'f-text') {
+    const hladanie = document.getElementById('f-text');
+    if (hladanie instanceof HTMLInputElement) {
+      hladanie.focus();
+      hladanie.setSelectionRange(hladanie.value.length, hladanie.value.length);
+    }
+  }
+}
