@@ -3,7 +3,7 @@ import { dekodujBajty } from '../../../core/dekodovanie';
 import { bajtyKorpusu } from './korpus';
 
 const ascii = (t: string) => Uint8Array.from(t, (c) => c.charCodeAt(0));
-const spoj = (...casti: Array<Uint8Array | number[]>) => Uint8Array.from(casti.flatMap((c) => [...c]));
+const spoj = (...casti: Array<Uint8Array | readonly number[]>) => Uint8Array.from(casti.flatMap((c) => [...c]));
 
 // "Žlťoučký kôň" in windows-1250 and in ISO-8859-2 (they differ on ť and ž/Ž).
 const CP1250 = [0x8e, 0x6c, 0x9d, 0x6f, 0x75, 0xe8, 0x6b, 0xfd, 0x20, 0x6b, 0xf4, 0xf2];
