@@ -7,6 +7,7 @@ import { fileURLToPath } from 'node:url';
 import { dekodujBajty } from '../core/dekodovanie';
 import { parsujXml } from '../core/xml';
 import { nacitajDoklady } from '../core/nacitanie';
+import { skontrolujDoklad } from '../present/kontrola';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const korpus = path.resolve(repo, '../shared/corpus');
@@ -50,6 +51,28 @@ meraj('decode + parse + detect + read', () => {
   for (let k = 0; k < kola; k++) for (const b of obsah) n += nacitajDoklady(dekodujBajty(b).text).doklady.length;
   return n;
 });
+
+// Checks run once per document at intake; they must cost far less than reading it.
+// Reading and checking alternate and the best of five rounds counts, so that a busy
+// machine skews neither side.
+{
+  const doklady = texty.flatMap((t) => nacitajDoklady(t).doklady);
+  let citanie = Infinity;
+  let kontrola = Infinity;
+  for (let opakovanie = 0; opakovanie < 5; opakovanie++) {
+    const t0 = performance.now();
+    for (let k = 0; k < kola; k++) for (const b of obsah) nacitajDoklady(dekodujBajty(b).text);
+    citanie = Math.min(citanie, performance.now() - t0);
+    const t1 = performance.now();
+    for (let k = 0; k < kola; k++) for (const d of doklady) skontrolujDoklad(d, '2026-01-01');
+    kontrola = Math.min(kontrola, performance.now() - t1);
+  }
+  const naDoklad = (ms: number) => ((ms * 1000) / (kola * doklady.length)).toFixed(1);
+  console.log(
+    `${'checks (skontrolujDoklad)'.padEnd(34)} ${naDoklad(kontrola)} µs per document vs ${naDoklad(citanie)} µs to read it: ` +
+      `${((100 * kontrola) / citanie).toFixed(2)} % of decode + parse + read`,
+  );
+}
 
 try {
   const argumenty = ['--noout'];

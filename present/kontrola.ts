@@ -39,6 +39,13 @@ export function sucet(hodnoty: readonly (number | undefined)[]): number {
   return zaokruhliCenty(s);
 }
 
+/** `sucet` over a projection, without building the intermediate list. */
+function sucetZ<T>(zoznam: readonly T[], hodnota: (x: T) => number | undefined, ber: (x: T) => boolean = () => true): number {
+  let s = 0;
+  for (const x of zoznam) if (ber(x)) s += hodnota(x) ?? 0;
+  return zaokruhliCenty(s);
+}
+
 /** How an amount goes into a finding's parameters: cents as a number, "—" when absent. */
 export function hodnotaSpravy(x: number | undefined): number | string {
   if (x === undefined) return '—';
@@ -147,7 +154,8 @@ export function skontrolujDoklad(d: Doklad, dnes: string = dnesUtc()): Upozornen
   }
 
   // 17: lines
-  pocitane.forEach((p, i) => {
+  for (let i = 0; i < pocitane.length; i++) {
+    const p = pocitane[i]!;
     const r = p.cislo ? p.cislo : String(i + 1);
     const param = { r };
     if (strukt && !hierarchicky) {
@@ -164,12 +172,12 @@ export function skontrolujDoklad(d: Doklad, dnes: string = dnesUtc()): Upozornen
     if (x !== undefined && !sedi(x, p.suma, TOLERANCIA_RIADKU)) {
       pridaj('info', 'riadokVypocet', undefined, { r, ocak: hodnotaSpravy(x), je: hodnotaSpravy(p.suma) });
     }
-  });
+  }
 
   // Totals
-  const L = sucet(pocitane.map((p) => p.suma));
-  const A = sucet(zlavyDokladu.map((z) => z.suma));
-  const C = sucet(prirazkyDokladu.map((z) => z.suma));
+  const L = sucetZ(pocitane, (p) => p.suma);
+  const A = sucetZ(zlavyDokladu, (z) => z.suma);
+  const C = sucetZ(prirazkyDokladu, (z) => z.suma);
   const ocakJe = (ocak: number | undefined, je: number | undefined) => ({
     ocak: hodnotaSpravy(ocak),
     je: hodnotaSpravy(je),
@@ -188,7 +196,7 @@ export function skontrolujDoklad(d: Doklad, dnes: string = dnesUtc()): Upozornen
     }
   }
   if (rozpis.length > 0 && u.dph !== undefined) {
-    const D = sucet(rozpis.map((r) => r.dan));
+    const D = sucetZ(rozpis, (r) => r.dan);
     if (!sedi(D, u.dph)) pridaj('chyba', 'nesediDph', 'BR-CO-14', ocakJe(D, u.dph));
   }
   if (u.bezDph !== undefined && u.sDph !== undefined) {
@@ -213,12 +221,13 @@ export function skontrolujDoklad(d: Doklad, dnes: string = dnesUtc()): Upozornen
     }
     if (!strukt || !k) continue;
     const sadzba = riadok.sadzba ?? 0;
-    const patri = (kat: string | undefined, s: number | undefined): boolean =>
-      kat === k && (KATEGORIE_BEZ_SADZBY.has(k) || (s ?? 0) === sadzba);
+    const bezSadzby = KATEGORIE_BEZ_SADZBY.has(k);
+    const patri = (x: { dphKategoria?: string; dphSadzba?: number }): boolean =>
+      x.dphKategoria === k && (bezSadzby || (x.dphSadzba ?? 0) === sadzba);
     const b = zaokruhliCenty(
-      sucet(pocitane.filter((p) => patri(p.dphKategoria, p.dphSadzba)).map((p) => p.suma)) +
-        sucet(prirazkyDokladu.filter((z) => patri(z.dphKategoria, z.dphSadzba)).map((z) => z.suma)) -
-        sucet(zlavyDokladu.filter((z) => patri(z.dphKategoria, z.dphSadzba)).map((z) => z.suma)),
+      sucetZ(pocitane, (p) => p.suma, patri) +
+        sucetZ(prirazkyDokladu, (z) => z.suma, patri) -
+        sucetZ(zlavyDokladu, (z) => z.suma, patri),
     );
     const jedinyRiadok = rozpis.filter((r) => r.kategoria === k).length === 1;
     if (
@@ -323,7 +332,7 @@ function vypocetRiadku(p: Polozka): number | undefined {
   const zaklad = p.zakladMnozstva !== undefined && p.zakladMnozstva !== 0 ? p.zakladMnozstva : 1;
   let x = (p.mnozstvo * p.jednCena) / zaklad;
   if (p.zlavaPercento !== undefined && p.zlavaPercento !== 0) x = x * (1 - p.zlavaPercento / 100);
-  x += sucet((p.zlavyPrirazky ?? []).map((z) => (z.prirazka ? z.suma : -z.suma)));
+  if (p.zlavyPrirazky?.length) x += sucetZ(p.zlavyPrirazky, (z) => (z.prirazka ? z.suma : -z.suma));
   return zaokruhliCenty(x);
 }
 

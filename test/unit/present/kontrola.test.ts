@@ -11,7 +11,9 @@ import {
   textUpozornenia,
   type Upozornenie,
 } from '../../../present/kontrola';
+import { nacitajDoklady } from '../../../core/nacitanie';
 import { nastavJazyk } from '../../../ui/slovnik';
+import { ukazkovaFaktura } from '../../../ui/ukazka';
 
 afterEach(() => nastavJazyk('sk'));
 
@@ -391,6 +393,13 @@ describe('skontrolujDoklad', () => {
     const d = vzorka();
     uprav(d);
     expect(skontrolujDoklad(d, dnes)).toEqual(ocak);
+  });
+
+  it('the built-in sample invoice: clean before its due date, one overdue note after it', () => {
+    const [d] = nacitajDoklady(ukazkovaFaktura).doklady;
+    expect(d).toBeDefined();
+    expect(skontrolujDoklad(d!, '2026-10-15')).toEqual([]);
+    expect(skontrolujDoklad(d!, '2026-10-30')).toEqual([inf('poSplatnosti', { datum: '2026-10-29' })]);
   });
 
   it('defaults today to the UTC date', () => {
