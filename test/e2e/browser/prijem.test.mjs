@@ -1,0 +1,108 @@
+// Opening files in the standalone document: hidden inputs, folders, ZIPs, drops and the sample.
+import assert from 'node:assert/strict';
+import { copyFileSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, describe, it } from 'node:test';
+import { adresaDokumentu, cakajNaPolozky, korenRepa, korpus, spustiPrehliadac } from './pomocnik.mjs';
+
+describe('intake in a plain browser', () => {
+  let p;
+  let priecinok;
+  before(async () => {
+    p = await spustiPrehliadac({ locale: 'sk-SK' });
+    priecinok = mkdtempSync(join(tmpdir(), 'qln-priecinok-'));
+  });
+  after(async () => {
+    await p.zatvor();
+    rmSync(priecinok, { recursive: true, force: true });
+  });
+
+  it('opens one file into the detail view and a second one replaces it there', async () => {
+    const s = p.stranka;
+    await s.goto(adresaDokumentu);
+    await s.setInputFiles('#vstup-subory', join(korpus, 'ubl/BIS3_Invoice_positive.XML'));
+    await cakajNaPolozky(s, 1);
+    await s.locator('main.detail').waitFor();
+    const prvy = await s.evaluate(() => globalThis.__qln.stav.detailId);
+    await s.setInputFiles('#vstup-subory', join(korpus, 'isdoc/example1.isdoc'));
+    await cakajNaPolozky(s, 2);
+    const stav = await s.evaluate(() => {
+      const st = globalThis.__qln.stav;
+      return { pohlad: st.pohlad, detailId: st.detailId, posledne: st.polozky[1].id, nazov: st.polozky[1].zdroj.nazov };
+    });
+    assert.equal(stav.pohlad, 'detail');
+    assert.notEqual(stav.detailId, prvy);
+    assert.equal(stav.detailId, stav.posledne);
+    assert.equal(stav.nazov, 'example1.isdoc');
+  });
+
+  it('opens several files into the list, one row each, and clearing keeps ids counting', async () => {
+    const s = p.stranka;
+    await s.goto(adresaDokumentu);
+    const subory = ['ubl/BIS3_Invoice_positive.XML', 'cii/CII_example1.xml', 'other/import_faktury.xml', 'pohoda/two_invoices.xml'];
+    await s.setInputFiles('#vstup-subory', subory.map((f) => join(korpus, f)));
+    await cakajNaPolozky(s, 5);
+    await s.locator('main.zoznam').waitFor();
+    assert.equal(await s.locator('#zoz-telo .riadok').count(), 5);
+    assert.equal(await s.locator('header .zalozka').count(), 3);
+    const idPred = await s.evaluate(() => Math.max(...globalThis.__qln.stav.polozky.filter((z) => z.id < 1e9).map((z) => z.id)));
+    await s.click('[data-akcia="vymazat"]');
+    await s.locator('main.uvod').waitFor();
+    await s.setInputFiles('#vstup-subory', join(korpus, 'ubl/BIS3_Invoice_positive.XML'));
+    await cakajNaPolozky(s, 1);
+    assert.equal(await s.evaluate(() => globalThis.__qln.stav.polozky[0].id), idPred + 1);
+    assert.deepEqual(p.chyby, []);
+  });
+
+  it('opens a folder through the folder input, taking invoices and archives and leaving the rest', async () => {
+    const s = p.stranka;
+    const f = join(priecinok, 'faktury');
+    mkdirSync(join(f, '2026'), { recursive: true });
+    mkdirSync(join(f, '.git'), { recursive: true });
+    copyFileSync(join(korpus, 'ubl/BIS3_Invoice_positive.XML'), join(f, '2026/a.XML'));
+    copyFileSync(join(korpus, 'cii/CII_example2.xml'), join(f, 'b.xml'));
+    copyFileSync(join(korenRepa, 'test/unit/ui/fixtures/balik.zip'), join(f, 'balik.zip'));
+    writeFileSync(join(f, 'Thumbs.db'), 'x');
+    writeFileSync(join(f, 'poznamka.txt'), 'x');
+    writeFileSync(join(f, '.skryta.xml'), '<a/>');
+    await s.goto(adresaDokumentu);
+    await s.setInputFiles('#vstup-priecinok', f);
+    await cakajNaPolozky(s, 3);
+    const cesty = await s.evaluate(() => globalThis.__qln.stav.polozky.map((z) => z.zdroj.relativna).sort());
+    assert.deepEqual(cesty, ['balik/2026/a.xml', 'faktury/2026/a.XML', 'faktury/b.xml']);
+  });
+
+  it('takes dropped files, outlining the window while something is dragged over it', async () => {
+    const s = p.stranka;
+    await s.goto(adresaDokumentu);
+    const dt = await s.evaluateHandle(() => {
+      const d = new DataTransfer();
+      d.items.add(new File(['<?xml version="1.0"?><objednavka/>'], 'x.xml', { type: 'text/xml' }));
+      d.items.add(new File(['text'], 'poznamka.txt', { type: 'text/plain' }));
+      return d;
+    });
+    await s.dispatchEvent('body', 'dragover', { dataTransfer: dt });
+    assert.equal(await s.evaluate(() => document.body.classList.contains('tahanie')), true);
+    await s.dispatchEvent('body', 'drop', { dataTransfer: dt });
+    await cakajNaPolozky(s, 1);
+    assert.equal(await s.evaluate(() => document.body.classList.contains('tahanie')), false);
+    // The text file was taken but is no invoice; the unknown XML becomes an entry with its root.
+    assert.equal(await s.evaluate(() => globalThis.__qln.stav.polozky[0].chyba), 'neznamy:objednavka');
+    await s.locator('.hlaska', { hasText: '<objednavka>' }).waitFor();
+  });
+
+  it('loads the sample invoice from the home screen into the detail view', async () => {
+    const s = p.stranka;
+    await s.goto(adresaDokumentu);
+    await s.click('main.uvod [data-akcia="ukazka"]');
+    await cakajNaPolozky(s, 1);
+    await s.locator('main.detail').waitFor();
+    const z = await s.evaluate(() => {
+      const e = globalThis.__qln.stav.polozky[0];
+      return { nazov: e.zdroj.nazov, cislo: e.doklad.cislo, chyby: e.upozornenia.filter((u) => u.uroven !== 'info').length };
+    });
+    assert.deepEqual(z, { nazov: 'ukazka-peppol-bis3.xml', cislo: '2026045', chyby: 0 });
+    assert.deepEqual(p.chyby, []);
+  });
+});
