@@ -36,12 +36,22 @@ describe('dictionary tables', () => {
     for (const dir of ['core', 'present', 'ui']) {
       for (const subor of zdrojoveSubory(path.join(repoRoot, dir))) {
         const zdroj = readFileSync(subor, 'utf8');
-        for (const m of zdroj.matchAll(/preloz\(\s*['"]([^'"]+)['"]/g)) {
-          if (!(m[1]! in slovnik.sk)) chybajuce.push(`${path.relative(repoRoot, subor)}: ${m[1]}`);
+        // a whole literal key, or a literal prefix joined to a value ('druh.' + d.druh)
+        for (const m of zdroj.matchAll(/preloz\(\s*(['"])([^'"]+)\1\s*([,)+])/g)) {
+          const kluc = m[2]!;
+          const ok = m[3] === '+' ? Object.keys(slovnik.sk).some((k) => k.startsWith(kluc)) : kluc in slovnik.sk;
+          if (!ok) chybajuce.push(`${path.relative(repoRoot, subor)}: ${kluc}`);
         }
       }
     }
     expect(chybajuce).toEqual([]);
+  });
+
+  it('hold the message of every finding the checks can produce', () => {
+    const zdroj = readFileSync(path.join(repoRoot, 'present/kontrola.ts'), 'utf8');
+    const kluce = [...zdroj.matchAll(/(?:pridaj\(|uroven: )'(?:chyba|varovanie|info)',\s*(?:kluc: )?'([^']+)'/g)].map((m) => m[1]!);
+    expect(kluce.length).toBeGreaterThan(50);
+    expect(kluce.filter((k) => !('k.' + k in slovnik.sk))).toEqual([]);
   });
 
   it('name the real licence of the embedded font', () => {
