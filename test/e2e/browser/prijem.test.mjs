@@ -73,6 +73,25 @@ describe('intake in a plain browser', () => {
     assert.deepEqual(cesty, ['balik/2026/a.xml', 'faktury/2026/a.XML', 'faktury/b.xml']);
   });
 
+  it('paints the progress in place after every chunk of 60 files', async () => {
+    const s = p.stranka;
+    const f = join(priecinok, 'mnoho');
+    mkdirSync(f, { recursive: true });
+    for (let i = 0; i < 150; i++) copyFileSync(join(korpus, 'cii/CII_example1.xml'), join(f, `${i}.xml`));
+    await s.goto(adresaDokumentu);
+    await s.evaluate(() => {
+      globalThis.__texty = [];
+      new MutationObserver(() => {
+        const t = document.getElementById('nac-text')?.textContent;
+        if (t && globalThis.__texty.at(-1) !== t) globalThis.__texty.push(t);
+      }).observe(document.getElementById('app'), { subtree: true, childList: true, characterData: true });
+    });
+    await s.setInputFiles('#vstup-priecinok', f);
+    await cakajNaPolozky(s, 150);
+    const texty = await s.evaluate(() => globalThis.__texty);
+    assert.deepEqual(texty, ['Načítavam 0 z 150…', 'Načítavam 60 z 150…', 'Načítavam 120 z 150…', 'Načítavam 150 z 150…']);
+  });
+
   it('takes dropped files, outlining the window while something is dragged over it', async () => {
     const s = p.stranka;
     await s.goto(adresaDokumentu);
