@@ -109,7 +109,8 @@ export function skontrolujDoklad(d: Doklad, dnes: string = dnesUtc()): Upozornen
   const pridaj = (uroven: Uroven, kluc: string, kod?: string, param?: ParametreUpozornenia): void => {
     const u: Upozornenie = { uroven, kluc };
     if (kod) u.kod = kod;
-    if (param) u.param = param;
+    // own copy: several findings of one line are built from the same parameters
+    if (param) u.param = { ...param };
     out.push(u);
   };
 
