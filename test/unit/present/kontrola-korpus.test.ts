@@ -1,6 +1,6 @@
 // Our findings against the official validators' verdicts on the public sample corpus.
 import { describe, expect, it } from 'vitest';
-import { readFileSync } from 'node:fs';
+import { readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { dekodujBajty } from '../../../core/dekodovanie';
@@ -141,5 +141,22 @@ describe('checks against the official verdicts on the corpus', () => {
     expect(nesuhlasy.filter((n) => !(n in VYSVETLENE))).toEqual([]);
     // an explanation that no longer matches a difference hides a change in behaviour
     expect(Object.keys(VYSVETLENE).filter((n) => !nesuhlasy.includes(n))).toEqual([]);
+  });
+
+  it('run on every corpus document without failing, with no EN 16931 ids outside UBL and CII', () => {
+    let dokladov = 0;
+    for (const dir of ['ubl', 'cii', 'isdoc', 'pohoda', 'other']) {
+      for (const meno of readdirSync(path.join(korpus, dir))) {
+        const { text } = dekodujBajty(new Uint8Array(readFileSync(path.join(korpus, dir, meno))));
+        for (const d of nacitajDoklady(text).doklady) {
+          dokladov++;
+          const zistenia = skontrolujDoklad(d, '2026-06-30');
+          if (d.format !== 'ubl' && d.format !== 'cii') {
+            expect(zistenia.filter((u) => u.kod?.startsWith('BR-')), `${dir}/${meno}`).toEqual([]);
+          }
+        }
+      }
+    }
+    expect(dokladov).toBeGreaterThan(200);
   });
 });
