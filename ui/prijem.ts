@@ -2,6 +2,7 @@
 import { aktualizujNacitavanie } from './nacitavanie';
 import { render } from './render';
 import {
+  dalsieId,
   nahodneId,
   stav,
   type CakajucaZaloha,
@@ -14,6 +15,8 @@ import {
 } from './stav';
 import { zaznamyZBajtov } from './zaznamy';
 import { vstupyZoZip } from './zip';
+import { overZalohu } from './zaloha/overenie';
+import { rozpoznajIndex } from './zaloha/rozpoznanie';
 
 const KUS = 60;
 
@@ -23,7 +26,8 @@ export interface OverenieZaloh {
   overZalohu(z: CakajucaZaloha): Promise<{ suhrn: SuhrnZalohy; subory: Map<string, ZalohaZaznamu> }>;
 }
 
-let overenieZaloh: OverenieZaloh | undefined;
+// Backup verification is on from the start; pripojOverenieZaloh can still swap it.
+let overenieZaloh: OverenieZaloh | undefined = { rozpoznajIndex, overZalohu };
 
 /** Lets "index.json" files be recognized as backups and verified after loading. */
 export function pripojOverenieZaloh(o: OverenieZaloh): void {
@@ -110,10 +114,17 @@ export async function nacitajZaznamy(faktury: Vstup[], poKuse?: (hotovo: number)
     kus.forEach((v, j) => {
       const r = bajty[j]!;
       const zdroj = zdrojZVstupu(v);
-      const zaznamy: Zaznam[] =
-        r.status === 'fulfilled'
-          ? zaznamyZBajtov(r.value, zdroj)
-          : [{ id: nahodneId(), zdroj, xml: '', chyba: 'xml:' + dovod(r.reason), upozornenia: [] }];
+      let zaznamy: Zaznam[];
+      if (r.status === 'rejected') {
+        zaznamy = [{ id: nahodneId(), zdroj, xml: '', chyba: 'xml:' + dovod(r.reason), upozornenia: [] }];
+      } else {
+        try {
+          zaznamy = zaznamyZBajtov(r.value, zdroj);
+        } catch (e) {
+          // A fault in reading one document must not stop the intake and leave it hanging.
+          zaznamy = [{ id: dalsieId(), zdroj, xml: '', chyba: 'parsovanie:' + dovod(e), upozornenia: [] }];
+        }
+      }
       for (const z of zaznamy) {
         stav.vstupy.set(z.id, v);
         nove.push(z);
