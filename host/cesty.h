@@ -18,6 +18,7 @@ struct Alebo {
     static Alebo zle(std::string text) { return {std::nullopt, std::move(text)}; }
     explicit operator bool() const { return hodnota.has_value(); }
     const T& operator*() const { return *hodnota; }
+    const T* operator->() const { return &*hodnota; }
 };
 
 // File names on Linux are bytes; the page needs valid UTF-8, so each invalid sequence becomes U+FFFD.

@@ -71,10 +71,7 @@ Vysledok uloz_subor(const Json& argumenty, const Prostredie& prostredie) {
     const auto data = base64_dekoduj(argumenty.at("dataB64").get_ref<const std::string&>());
     if (!data) return Vysledok::zlyhanie("neplatné dáta (base64): " + data.chyba);
     // Folders of the proposal are dropped: the dialog decides where the file goes.
-    std::string meno(NAHRADNE_MENO);
-    if (const auto relativna = bezpecna_relativna(navrh)) {
-        if (const auto posledna = posledna_zlozka(*relativna)) meno = std::string(*posledna);
-    }
+    const std::string meno = navrh_mena(navrh);
     const auto cesta = dialog_uloz(prostredie.okno, TITULOK_ULOZIT, meno, filter_ulozenia(meno));
     if (!cesta) return Vysledok::uspech(nullptr);
     const auto ulozene = uloz_na_cestu(*cesta, *data);

@@ -355,6 +355,13 @@ VysledokKopie kopiruj_subory_do(std::string_view ciel, const std::vector<Polozka
     return v;
 }
 
+std::string navrh_mena(std::string_view navrh_nazvu) {
+    const auto relativna = bezpecna_relativna(navrh_nazvu);
+    if (!relativna) return std::string(NAHRADNE_MENO);
+    const auto lomka = relativna->rfind('/');
+    return lomka == std::string::npos ? *relativna : relativna->substr(lomka + 1);
+}
+
 Alebo<std::string> uloz_na_cestu(const std::string& cesta, std::string_view bajty) {
     bool nova = true;
     Deskriptor fd(::open(cesta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));

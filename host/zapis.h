@@ -54,6 +54,9 @@ int vytvor_priecinky(const std::string& cesta);
 VysledokZapisu zapis_subory_do(std::string_view ciel, const std::vector<SuborNaZapis>& subory);
 VysledokKopie kopiruj_subory_do(std::string_view ciel, const std::vector<PolozkaKopie>& polozky);
 
+// The name the save dialog proposes: the cleaned last component of the proposal, else "subor".
+std::string navrh_mena(std::string_view navrh_nazvu);
+
 // Creates or truncates the file the user chose and writes the bytes; on error "path: description".
 // A file that did not exist before is removed again when writing fails.
 Alebo<std::string> uloz_na_cestu(const std::string& cesta, std::string_view bajty);
