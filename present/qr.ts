@@ -90,53 +90,52 @@ function vytvor(segmenty: QRCodeSegment[], version?: number, maskPattern?: QRCod
 }
 
 /** Penalty score of a finished symbol (rules N1 to N4); the quiet zone counts as light. */
-export function trestneBody(velkost: number, je: (r: number, s: number) => boolean): number {
+export function trestneBody(velkost: number, moduly: Uint8Array): number {
   let body = 0;
-  const riadok = (k: number, i: number, vodorovne: boolean): boolean => (vodorovne ? je(k, i) : je(i, k));
-
-  for (const vodorovne of [true, false]) {
-    for (let k = 0; k < velkost; k++) {
+  const n = velkost;
+  // One line (row or column) at a time, padded with four light modules each side for N3.
+  const linka = new Uint8Array(n + 8);
+  for (let smer = 0; smer < 2; smer++) {
+    for (let k = 0; k < n; k++) {
+      for (let i = 0; i < n; i++) linka[i + 4] = smer === 0 ? moduly[k * n + i]! : moduly[i * n + k]!;
       // N1: runs of five or more modules of one colour.
       let dlzka = 1;
-      for (let i = 1; i <= velkost; i++) {
-        if (i < velkost && riadok(k, i, vodorovne) === riadok(k, i - 1, vodorovne)) {
+      for (let i = 1; i <= n; i++) {
+        if (i < n && linka[i + 4] === linka[i + 3]) {
           dlzka++;
         } else {
           if (dlzka >= 5) body += 3 + (dlzka - 5);
           dlzka = 1;
         }
       }
-      // N3: 1:1:3:1:1 with four light modules on one side, the quiet zone included.
-      const sekv: number[] = [0, 0, 0, 0];
-      for (let i = 0; i < velkost; i++) sekv.push(riadok(k, i, vodorovne) ? 1 : 0);
-      sekv.push(0, 0, 0, 0);
-      for (let i = 0; i + 11 <= sekv.length; i++) {
-        const okno = sekv.slice(i, i + 11).join('');
-        if (okno === '10111010000') body += 40;
-        if (okno === '00001011101') body += 40;
+      // N3: dark-light-dark×3-light-dark with four light modules on one side.
+      let okno = 0;
+      for (let i = 0; i < n + 8; i++) {
+        okno = ((okno << 1) | linka[i]!) & 0x7ff;
+        if (i >= 10 && (okno === 0x5d0 || okno === 0x05d)) body += 40;
       }
     }
   }
   // N2: 2 x 2 blocks of one colour.
-  for (let r = 0; r + 1 < velkost; r++) {
-    for (let s = 0; s + 1 < velkost; s++) {
-      const a = je(r, s);
-      if (a === je(r, s + 1) && a === je(r + 1, s) && a === je(r + 1, s + 1)) body += 3;
+  for (let r = 0; r + 1 < n; r++) {
+    for (let s = 0; s + 1 < n; s++) {
+      const a = moduly[r * n + s];
+      if (a === moduly[r * n + s + 1] && a === moduly[(r + 1) * n + s] && a === moduly[(r + 1) * n + s + 1]) body += 3;
     }
   }
   // N4: distance of the dark share from one half, in whole steps of 5 %.
   let tmave = 0;
-  for (let r = 0; r < velkost; r++) for (let s = 0; s < velkost; s++) if (je(r, s)) tmave++;
-  const spolu = velkost * velkost;
+  for (let i = 0; i < n * n; i++) tmave += moduly[i]!;
+  const spolu = n * n;
   body += 10 * Math.floor(Math.abs(20 * tmave - 10 * spolu) / spolu);
   return body;
 }
 
-function naMaticu(symbol: Symbol): QrMatica {
+function moduly(symbol: Symbol): Uint8Array {
   const velkost = symbol.modules.size;
   const data = new Uint8Array(velkost * velkost);
   for (let r = 0; r < velkost; r++) for (let s = 0; s < velkost; s++) data[r * velkost + s] = symbol.modules.get(r, s) ? 1 : 0;
-  return { velkost, je: (r, s) => data[r * velkost + s] === 1 };
+  return data;
 }
 
 /** QR symbol of `text` at level M: smallest version, shortest segmentation, lowest-penalty mask. */
@@ -145,26 +144,30 @@ export function qrMatica(text: string): QrMatica {
   let najlepsia: { segmenty: QRCodeSegment[]; verzia: number } | undefined;
   TRIEDY.forEach(([od, po], trieda) => {
     const { segmenty } = segmentuj(text, trieda);
-    const symbol = vytvor(segmenty);
+    // A fixed mask keeps the library from scoring masks while only the version is sought.
+    const symbol = vytvor(segmenty, undefined, 0);
     if (!symbol || symbol.version < od || symbol.version > po) return;
     if (!najlepsia || symbol.version < najlepsia.verzia) najlepsia = { segmenty, verzia: symbol.version };
   });
   if (!najlepsia) throw new Error('text sa nezmestí do QR kódu');
 
-  let vysledok: QrMatica | undefined;
+  let vysledok: Uint8Array | undefined;
+  let velkost = 0;
   let minimum = Infinity;
   for (let maska = 0; maska < 8; maska++) {
     const symbol = vytvor(najlepsia.segmenty, najlepsia.verzia, maska as QRCodeMaskPattern);
     if (!symbol) continue;
-    const matica = naMaticu(symbol);
-    const body = trestneBody(matica.velkost, matica.je);
+    const m = moduly(symbol);
+    const body = trestneBody(symbol.modules.size, m);
     if (body < minimum) {
       minimum = body;
-      vysledok = matica;
+      vysledok = m;
+      velkost = symbol.modules.size;
     }
   }
   if (!vysledok) throw new Error('QR kód sa nepodarilo vytvoriť');
-  return vysledok;
+  const data = vysledok;
+  return { velkost, je: (r, s) => data[r * velkost + s] === 1 };
 }
 
 /** SVG drawing of the QR code of `text`, with a four-module quiet zone. */
