@@ -1,0 +1,79 @@
+import { describe, expect, it } from 'vitest';
+import { zmenZoradenie, zoradZaznamy } from '../../../ui/zoradenie';
+import type { Zaznam } from '../../../ui/stav';
+import { zaznam } from './zaznamyZoznamu';
+
+const popis = (zz: Zaznam[]) => zz.map((z) => z.doklad?.cislo ?? z.zdroj.nazov);
+
+describe('zoradZaznamy', () => {
+  it('orders numbers inside text by value and letters by Slovak collation', () => {
+    const zz = ['F10', 'F2', 'F1', 'Ch1', 'H1', 'C1', 'Č1'].map((cislo) => zaznam({ cislo }));
+    expect(popis(zoradZaznamy(zz, { stlpec: 'cislo', zostupne: false }))).toEqual(['C1', 'Č1', 'F1', 'F2', 'F10', 'H1', 'Ch1']);
+    expect(popis(zoradZaznamy(zz, { stlpec: 'cislo', zostupne: true }))).toEqual(['Ch1', 'H1', 'F10', 'F2', 'F1', 'Č1', 'C1']);
+  });
+
+  it('puts missing amounts last when descending, the number deciding among them', () => {
+    const zz = [
+      zaznam({ cislo: 'B', sDph: 5 }),
+      zaznam({ cislo: 'X2' }),
+      zaznam({ nazov: 'zle.xml', bezDokladu: 'xml:zlé' }),
+      zaznam({ cislo: 'A', sDph: -20 }),
+      zaznam({ cislo: 'X10' }),
+      zaznam({ cislo: 'C', sDph: 1000 }),
+    ];
+    expect(popis(zoradZaznamy(zz, { stlpec: 'sDph', zostupne: true }))).toEqual(['C', 'B', 'A', 'X10', 'X2', 'zle.xml']);
+    expect(popis(zoradZaznamy(zz, { stlpec: 'sDph', zostupne: false }))).toEqual(['zle.xml', 'X2', 'X10', 'A', 'B', 'C']);
+  });
+
+  it('breaks ties by number and keeps workspace order among equal entries', () => {
+    const zz = [
+      zaznam({ cislo: 'F2', datum: '2026-01-01', nazov: 'a' }),
+      zaznam({ cislo: 'F1', datum: '2026-01-01', nazov: 'b' }),
+      zaznam({ cislo: 'F1', datum: '2026-01-01', nazov: 'c' }),
+      zaznam({ cislo: 'F1', datum: '2026-02-01', nazov: 'd' }),
+    ];
+    const nazvy = (zoradenie: { stlpec: string; zostupne: boolean }) => zoradZaznamy(zz, zoradenie).map((z) => z.zdroj.nazov);
+    expect(nazvy({ stlpec: 'datum', zostupne: false })).toEqual(['b', 'c', 'a', 'd']);
+    expect(nazvy({ stlpec: 'datum', zostupne: true })).toEqual(['d', 'a', 'b', 'c']);
+    expect(nazvy({ stlpec: 'cislo', zostupne: true })).toEqual(['a', 'b', 'c', 'd']);
+    expect(zz.map((z) => z.zdroj.nazov)).toEqual(['a', 'b', 'c', 'd']);
+  });
+
+  it.each([
+    ['odberatel', [{ odberatel: { nazov: 'Žaba' } }, { odberatel: { nazov: 'čaj' } }, { odberatel: { nazov: 'Cesta' } }], [1, 2, 0]],
+    ['bezDph', [{ bezDph: 10 }, { bezDph: 9.5 }, {}], [2, 1, 0]],
+    ['naUhradu', [{ naUhradu: 3 }, {}, { naUhradu: 1 }], [1, 2, 0]],
+    ['splatnost', [{ splatnost: '2026-03-01' }, {}, { splatnost: '2026-01-01' }], [1, 2, 0]],
+  ] as const)('sorts by %s ascending', (stlpec, navrhy, poradie) => {
+    const zz = navrhy.map((n, i) => zaznam({ ...n, cislo: String(i) }));
+    expect(zoradZaznamy(zz, { stlpec, zostupne: false })).toEqual(poradie.map((i) => zz[i]));
+  });
+
+  it('sorts by file path, else name', () => {
+    const a = zaznam({ nazov: 'b.xml' });
+    const b = zaznam({ nazov: 'a.xml' });
+    b.zdroj.relativna = 'z/a.xml';
+    const c = zaznam({ nazov: 'y.xml' });
+    expect(zoradZaznamy([a, b, c], { stlpec: 'subor', zostupne: false })).toEqual([a, c, b]);
+  });
+
+  it('counts a received document by its supplier for the company column', () => {
+    const a = zaznam({ odberatel: { nazov: 'Z' }, dodavatel: { nazov: 'A' }, zaloha: { smer: 'prijate', integrita: 'ok' } });
+    const b = zaznam({ odberatel: { nazov: 'M' } });
+    expect(zoradZaznamy([b, a], { stlpec: 'odberatel', zostupne: false })).toEqual([a, b]);
+  });
+});
+
+describe('zmenZoradenie', () => {
+  it.each([
+    [{ stlpec: 'datum', zostupne: true }, 'datum', { stlpec: 'datum', zostupne: false }],
+    [{ stlpec: 'cislo', zostupne: false }, 'cislo', { stlpec: 'cislo', zostupne: true }],
+    [{ stlpec: 'cislo', zostupne: false }, 'sDph', { stlpec: 'sDph', zostupne: true }],
+    [{ stlpec: 'cislo', zostupne: false }, 'bezDph', { stlpec: 'bezDph', zostupne: true }],
+    [{ stlpec: 'cislo', zostupne: false }, 'datum', { stlpec: 'datum', zostupne: true }],
+    [{ stlpec: 'datum', zostupne: true }, 'odberatel', { stlpec: 'odberatel', zostupne: false }],
+    [{ stlpec: 'datum', zostupne: true }, 'splatnost', { stlpec: 'splatnost', zostupne: false }],
+  ])('from %o choosing %s gives %o', (teraz, stlpec, po) => {
+    expect(zmenZoradenie(teraz, stlpec)).toEqual(po);
+  });
+});

@@ -1,0 +1,85 @@
+// The list filter: which entries pass, and the folded search text each entry is matched against.
+import { bezDiakritiky, klucOdberatela } from './protistrana';
+import type { Filter, Zaznam } from './stav';
+
+/** Today's UTC calendar date, YYYY-MM-DD. */
+export function dnesUtc(): string {
+  return new Date().toISOString().slice(0, 10);
+}
+
+// Built once per entry: a keystroke then costs only substring tests.
+const hladaneTexty = new WeakMap<Zaznam, string>();
+
+/** The folded text a search is matched against: file name, number, parties, lines and notes. */
+export function hladanyText(z: Zaznam): string {
+  const ulozeny = hladaneTexty.get(z);
+  if (ulozeny !== undefined) return ulozeny;
+  const casti: (string | undefined)[] = [z.zdroj.nazov];
+  const d = z.doklad;
+  if (d) {
+    const o = d.odberatel;
+    casti.push(d.cislo, d.platba.vs, o.nazov, o.obchodnyNazov, o.ico, o.icDph, o.dic, o.adresa?.mesto);
+    casti.push(d.dodavatel.nazov, d.dodavatel.ico, d.referencie.objednavka, d.dodanie?.strana?.nazov);
+    for (const p of d.polozky) casti.push(p.nazov);
+    casti.push(...d.poznamky);
+  }
+  const text = bezDiakritiky(casti.filter((c): c is string => !!c).join('  '));
+  hladaneTexty.set(z, text);
+  return text;
+}
+
+/** The search terms of a search text: trimmed, folded, split at white space. */
+export function hladaneVyrazy(text: string): string[] {
+  const t = bezDiakritiky(text.trim());
+  return t ? t.split(/\s+/) : [];
+}
+
+function maChybu(z: Zaznam): boolean {
+  return z.chyba !== undefined || z.upozornenia.some((u) => u.uroven === 'chyba');
+}
+
+/** True when the entry is hit by the backup integrity filter: something differs, is missing or unlisted. */
+export function maProblemZalohy(z: Zaznam): boolean {
+  const m = z.zaloha;
+  return !!m && (m.integrita !== 'ok' || (m.pdf !== undefined && m.pdf.integrita !== 'ok'));
+}
+
+function prejde(z: Zaznam, f: Filter, dnes: string, vyrazy: readonly string[]): boolean {
+  const d = z.doklad;
+  const datum = d?.datumVystavenia ?? '';
+  if (f.od !== undefined && (!datum || datum < f.od)) return false;
+  if (f.do !== undefined && (!datum || datum > f.do)) return false;
+  if (f.rok !== undefined && !datum.startsWith(f.rok)) return false;
+  if (f.mesiac !== undefined && !datum.startsWith(f.mesiac)) return false;
+  if (f.druh !== undefined && d?.druh !== f.druh) return false;
+  if (f.format !== undefined && (d?.format ?? 'neznamy') !== f.format) return false;
+  if (f.firma !== undefined && klucOdberatela(z) !== f.firma) return false;
+  if (f.splatnost !== undefined) {
+    const spl = d?.datumSplatnosti;
+    if (!spl) return false;
+    // Due today is not yet overdue.
+    if (f.splatnost === 'uplynula' && !(spl < dnes)) return false;
+    if (f.splatnost === 'buduca' && spl < dnes) return false;
+  }
+  if (f.sumaOd !== undefined || f.sumaDo !== undefined) {
+    // Credit notes compare with their amount as stored, sign untouched.
+    const suma = d?.sumy.sDph ?? d?.sumy.naUhradu;
+    if (f.sumaOd !== undefined && (suma === undefined || suma < f.sumaOd)) return false;
+    if (f.sumaDo !== undefined && (suma === undefined || suma > f.sumaDo)) return false;
+  }
+  if (f.smer !== undefined && z.zaloha?.smer !== f.smer) return false;
+  if (f.integrita === 'problem' && !maProblemZalohy(z)) return false;
+  if (f.stav === 'chyby' && !maChybu(z)) return false;
+  if (f.stav === 'ok' && maChybu(z)) return false;
+  if (vyrazy.length > 0) {
+    const t = hladanyText(z);
+    for (const v of vyrazy) if (!t.includes(v)) return false;
+  }
+  return true;
+}
+
+/** The entries that pass the filter, in input order; `dnes` decides what is overdue. */
+export function filtruj(zaznamy: readonly Zaznam[], filter: Filter, dnes: string = dnesUtc()): Zaznam[] {
+  const vyrazy = hladaneVyrazy(filter.text);
+  return zaznamy.filter((z) => prejde(z, filter, dnes, vyrazy));
+}
