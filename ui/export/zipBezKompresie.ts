@@ -11,6 +11,12 @@ export interface SuborZipu {
 }
 
 const UTF8 = 0x0800;
+// Made by a Unix system, format 2.0. Info-ZIP's unzip converts the names of members made on
+// MS-DOS from the OEM code page even when they carry the UTF-8 flag, which garbles every
+// diacritic; with Unix as the maker it honours the flag. Unix makers carry the file mode in the
+// external attributes: a regular file, rw-r--r--, so extracted copies stay readable.
+const VYROBENE = (3 << 8) | 20;
+const ATRIBUTY = (0o100644 << 16) >>> 0;
 
 // DOS time and date in local time, as ZIP readers show them.
 function dosCas(d: Date): { cas: number; datum: number } {
@@ -52,7 +58,7 @@ export function zipBezKompresie(subory: readonly SuborZipu[]): Uint8Array {
     const c = new Uint8Array(46 + meno.length);
     const w = new DataView(c.buffer);
     w.setUint32(0, 0x02014b50, true);
-    w.setUint16(4, 20, true);
+    w.setUint16(4, VYROBENE, true);
     w.setUint16(6, 20, true);
     w.setUint16(8, UTF8, true);
     w.setUint16(10, 0, true);
@@ -62,7 +68,8 @@ export function zipBezKompresie(subory: readonly SuborZipu[]): Uint8Array {
     w.setUint32(20, dlzka, true);
     w.setUint32(24, dlzka, true);
     w.setUint16(28, meno.length, true);
-    // Extra, comment, disk start and both attribute fields stay 0.
+    // Extra, comment, disk start and internal attributes stay 0.
+    w.setUint32(38, ATRIBUTY, true);
     w.setUint32(42, posun, true);
     c.set(meno, 46);
     centralne.push(c);

@@ -42,5 +42,10 @@ export function python<T>(program: string, ...argumenty: string[]): T {
 }
 
 export function spusti(prikaz: string, argumenty: string[]): string {
-  return execFileSync(prikaz, argumenty, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
+  return execFileSync(prikaz, argumenty, {
+    encoding: 'utf8',
+    stdio: ['ignore', 'pipe', 'pipe'],
+    // unzip shows UTF-8 names only under a UTF-8 locale.
+    env: { ...process.env, LC_ALL: 'C.UTF-8' },
+  });
 }
