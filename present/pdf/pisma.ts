@@ -1,0 +1,174 @@
+// The two PDF fonts: decoded from the document's Base64 once, parsed once, and measured
+// from a per-code-point width table, so that wrapping many lines costs no text shaping.
+import type { PDFDocument, PDFFont } from '@cantoo/pdf-lib';
+import fontkit, { type Font } from '@pdf-lib/fontkit';
+import { base64NaBajty } from '../../core/base64';
+
+/** What the layout knows about one font, shared by every export of the program's life. */
+export interface MetrikaPisma {
+  /** The code points the font has a glyph for. */
+  znaky: ReadonlySet<number>;
+  /** Advance width of a code point in thousandths of the font size. */
+  sirka(kod: number): number;
+}
+
+/** A font embedded into one PDF, with its shared metrics. */
+export interface Pismo {
+  pdf: PDFFont;
+  metrika: MetrikaPisma;
+}
+
+type Rez = 'regular' | 'tucne';
+
+interface NacitanePismo {
+  bajty: Uint8Array;
+  font: Font;
+  metrika: MetrikaPisma;
+}
+
+const nacitane = new Map<Rez, NacitanePismo>();
+
+function metrikaFontu(font: Font): MetrikaPisma {
+  const znaky = new Set<number>(font.characterSet);
+  const mierka = 1000 / font.unitsPerEm;
+  const sirky = new Map<number, number>();
+  return {
+    znaky,
+    sirka(kod: number): number {
+      let s = sirky.get(kod);
+      if (s === undefined) {
+        // A code point the font lacks is drawn as glyph 0, which fontkit also returns here.
+        const g = font.glyphForCodePoint(kod);
+        s = (g ? g.advanceWidth : 0) * mierka;
+        sirky.set(kod, s);
+      }
+      return s;
+    },
+  };
+}
+
+// pdf-lib calls a subset's `encode()` without arguments when it exists, which suits newer
+// fontkit builds; this one's `encode` needs a stream and only `encodeStream()` serves.
+function prisposobPodmnozinu(font: Font): void {
+  const povodna = font.createSubset.bind(font);
+  font.createSubset = () => {
+    const s = povodna();
+    return { includeGlyph: (g: number | object) => s.includeGlyph(g as number), encodeStream: () => s.encodeStream() } as unknown as ReturnType<typeof povodna>;
+  };
+}
+
+function nacitaj(rez: Rez): NacitanePismo {
+  let p = nacitane.get(rez);
+  if (!p) {
+    const bajty = base64NaBajty(rez === 'regular' ? __PISMO_REGULAR__ : __PISMO_TUCNE__);
+    const font = fontkit.create(bajty);
+    prisposobPodmnozinu(font);
+    p = { bajty, font, metrika: metrikaFontu(font) };
+    nacitane.set(rez, p);
+  }
+  return p;
+}
+
+/** The metrics of the regular or bold font (decodes the fonts on first use). */
+export function metrika(rez: Rez): MetrikaPisma {
+  return nacitaj(rez).metrika;
+}
+
+// pdf-lib parses the font bytes again for every document; hand it the font parsed once.
+// Each document still builds its own subset from it.
+type Fontkit = Parameters<PDFDocument['registerFontkit']>[0];
+const fontkitSPamatou = {
+  create(bajty: Uint8Array, postscriptName?: string): Font {
+    for (const p of nacitane.values()) if (p.bajty === bajty) return p.font;
+    return fontkit.create(bajty, postscriptName);
+  },
+} as unknown as Fontkit;
+
+let poradiePodmnoziny = 0;
+
+// A subset font's name starts with six capital letters and "+", different for every subset,
+// so that readers know it is a subset and a combined file never confuses two of them.
+function menoPodmnoziny(font: Font): string {
+  let n = poradiePodmnoziny++;
+  let znacka = '';
+  for (let i = 0; i < 6; i++) {
+    znacka = String.fromCharCode(65 + (n % 26)) + znacka;
+    n = Math.floor(n / 26);
+  }
+  return `${znacka}+${font.postscriptName}`;
+}
+
+/** Embeds both fonts into a document as subsets with a Unicode mapping. */
+export async function vlozPisma(dokument: PDFDocument): Promise<{ regular: Pismo; tucne: Pismo }> {
+  dokument.registerFontkit(fontkitSPamatou);
+  const vloz = async (p: NacitanePismo): Promise<Pismo> => ({
+    pdf: await dokument.embedFont(p.bajty, { subset: true, customName: menoPodmnoziny(p.font) }),
+    metrika: p.metrika,
+  });
+  return { regular: await vloz(nacitaj('regular')), tucne: await vloz(nacitaj('tucne')) };
+}
+
+/**
+ * The text reduced to what the font can show: NFC, TAB as a space, line feeds kept,
+ * a missing letter by its base letter (first code point of its NFD form), else "?".
+ */
+export function textPreFont(text: string, pismo: Pismo | MetrikaPisma): string {
+  const znaky = 'metrika' in pismo ? pismo.metrika.znaky : pismo.znaky;
+  let vysledok = '';
+  for (const z of text.normalize('NFC').replace(/\t/g, ' ')) {
+    const kod = z.codePointAt(0)!;
+    if (kod === 0x0a || znaky.has(kod)) {
+      vysledok += z;
+      continue;
+    }
+    const zaklad = z.normalize('NFD').codePointAt(0)!;
+    vysledok += znaky.has(zaklad) ? String.fromCodePoint(zaklad) : '?';
+  }
+  return vysledok;
+}
+
+/** Width in points of a text at a size (the text as drawn: no kerning, as pdf-lib draws it). */
+export function sirkaTextu(text: string, pismo: Pismo, velkost: number): number {
+  let s = 0;
+  for (const z of text) s += pismo.metrika.sirka(z.codePointAt(0)!);
+  return (s * velkost) / 1000;
+}
+
+/**
+ * Word wrap to a maximum width: paragraphs at line breaks, words at white space, and a word
+ * wider than the width cut into the longest pieces that fit (at least one character each).
+ * An empty paragraph gives an empty line; the result is never empty.
+ */
+export function zalomRiadky(text: string, pismo: Pismo, velkost: number, maxSirka: number): string[] {
+  const riadky: string[] = [];
+  const sirka = (t: string): number => sirkaTextu(t, pismo, velkost);
+  for (const odsek of text.split(/\r?\n/)) {
+    const slova = textPreFont(odsek, pismo).split(/\s+/).filter((s) => s !== '');
+    let riadok = '';
+    for (const slovo of slova) {
+      const skusba = riadok ? riadok + ' ' + slovo : slovo;
+      if (sirka(skusba) <= maxSirka) {
+        riadok = skusba;
+        continue;
+      }
+      if (riadok) riadky.push(riadok);
+      let zvysok = Array.from(slovo);
+      while (sirka(zvysok.join('')) > maxSirka) {
+        let dlzka = 0;
+        let s = 0;
+        while (dlzka < zvysok.length) {
+          // Summed as sirkaTextu sums, so both agree on what fits.
+          const dalsi = s + pismo.metrika.sirka(zvysok[dlzka]!.codePointAt(0)!);
+          if ((dalsi * velkost) / 1000 > maxSirka && dlzka > 0) break;
+          s = dalsi;
+          dlzka++;
+        }
+        riadky.push(zvysok.slice(0, dlzka).join(''));
+        zvysok = zvysok.slice(dlzka);
+      }
+      riadok = zvysok.join('');
+    }
+    riadky.push(riadok);
+  }
+  return riadky;
+}
