@@ -6,7 +6,8 @@ import { hlavicka, pata } from './ramec';
 import { preloz, aktualnyJazyk } from './slovnik';
 import { stav, type Pohlad } from './stav';
 import { uvod, uvodSNacitavanim } from './uvod';
-import { prepocitajZobrazene, vykresliRiadky, vykresliZoznam } from './zoznam';
+import { prepocitajZobrazene } from './zobrazene';
+import { vykresliRiadky, vykresliZoznam } from './zoznam';
 
 /** Views by name; a name without its own view shows the list. */
 const pohlady: Partial<Record<Pohlad, () => Html>> = {

@@ -2,17 +2,7 @@
 import { html, type Html } from '../present/html';
 import { formatujDatum, formatujSumu } from '../present/format';
 import { preloz } from './slovnik';
-import { prevezmiVynutenyPrepocet, stav, type Zaznam } from './stav';
-
-let poslednyPocet = -1;
-
-/** Recomputes `zobrazene` when the entry count changed or a recompute was forced. */
-export function prepocitajZobrazene(): void {
-  const vynutene = prevezmiVynutenyPrepocet();
-  if (!vynutene && poslednyPocet === stav.polozky.length) return;
-  poslednyPocet = stav.polozky.length;
-  stav.zobrazene = stav.polozky.slice();
-}
+import { stav, type Zaznam } from './stav';
 
 function stitok(z: Zaznam): Html {
   if (!z.doklad) return html`<span class="stitok chyba">${z.chyba === 'prazdny' ? '0 B' : 'XML'}</span>`;
