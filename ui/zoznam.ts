@@ -30,8 +30,12 @@ export function vykresliZoznam(): Html {
 </main>`;
 }
 
-const VYSKA_RIADKU = 40;
 const REZERVA = 10;
+
+/** Row height in px; the row styles use the same two heights. */
+function vyskaRiadku(): number {
+  return window.innerWidth <= 720 ? 74 : 40;
+}
 
 /** Draws the rows of the visible part of the list, with a margin above and below. */
 export function vykresliRiadky(): void {
@@ -39,10 +43,11 @@ export function vykresliRiadky(): void {
   const telo = document.getElementById('zoz-telo');
   if (!okno || !telo) return;
   const pocet = stav.zobrazene.length;
-  const prvy = Math.max(0, Math.floor(okno.scrollTop / VYSKA_RIADKU) - REZERVA);
-  const posledny = Math.min(pocet, Math.ceil((okno.scrollTop + okno.clientHeight) / VYSKA_RIADKU) + REZERVA);
-  telo.style.height = `${pocet * VYSKA_RIADKU}px`;
-  telo.innerHTML = html`<div class="zoz-posun" style="transform:translateY(${prvy * VYSKA_RIADKU}px)">${stav.zobrazene
+  const h = vyskaRiadku();
+  const prvy = Math.max(0, Math.floor(okno.scrollTop / h) - REZERVA);
+  const posledny = Math.min(pocet, Math.ceil((okno.scrollTop + okno.clientHeight) / h) + REZERVA);
+  telo.style.height = `${pocet * h}px`;
+  telo.innerHTML = html`<div class="zoz-posun" style="transform:translateY(${prvy * h}px)">${stav.zobrazene
     .slice(prvy, posledny)
     .map(riadok)}</div>`.text;
 }
