@@ -39,3 +39,19 @@ export function priKliknuti(udalost: MouseEvent): void {
   if (prvok instanceof HTMLSelectElement || prvok instanceof HTMLTextAreaElement) return;
   vykonajAkciu(prvok, udalost);
 }
+
+/** Handlers of form fields (the search box, filter fields), by element id and event kind. */
+export type ObsluhaPola = (pole: HTMLElement, udalost: Event) => void;
+
+const polia = { input: new Map<string, ObsluhaPola>(), change: new Map<string, ObsluhaPola>() };
+
+export function zaregistrujPole(udalost: 'input' | 'change', id: string, obsluha: ObsluhaPola): void {
+  polia[udalost].set(id, obsluha);
+}
+
+/** The page's one listener for typing and for changed fields. */
+export function priZmenePola(udalost: Event): void {
+  const pole = udalost.target instanceof HTMLElement ? udalost.target : null;
+  const obsluha = pole && polia[udalost.type === 'input' ? 'input' : 'change'].get(pole.id);
+  if (pole && obsluha) obsluha(pole, udalost);
+}

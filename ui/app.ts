@@ -1,5 +1,5 @@
 // Entry point of the viewer document: the global hook, then start-up once the page is parsed.
-import { priKliknuti, zaregistrujAkcie } from './akcie';
+import { priKliknuti, priZmenePola, zaregistrujAkcie } from './akcie';
 import { akcieRamca } from './akcieRamca';
 import { akcieDetailu } from './detail';
 import { zavriDialog } from './dialog';
@@ -51,6 +51,8 @@ function start(): void {
     if (e.target instanceof Element && e.target.id === 'modal') zavriDialog();
     else priKliknuti(e);
   });
+  document.addEventListener('input', priZmenePola);
+  document.addEventListener('change', priZmenePola);
   document.addEventListener(
     'scroll',
     (e) => {
