@@ -1,0 +1,129 @@
+import { describe, expect, it } from 'vitest';
+import { execFileSync } from 'node:child_process';
+import { dekodujBajty } from '../../../core/dekodovanie';
+import { nacitajDoklady, type VysledokNacitania } from '../../../core/nacitanie';
+import { bajtyKorpusu, cestaKorpusu, suboryKorpusu } from './korpus';
+
+function nacitaj(subor: string): VysledokNacitania {
+  return nacitajDoklady(dekodujBajty(bajtyKorpusu(subor)).text);
+}
+
+// Independent reading of a few fields with the native XPath engine.
+const P = (...mena: string[]) => mena.map((m) => `*[local-name()='${m}']`).join('/');
+const XPATH_UBL = [
+  `local-name(/*)`,
+  `/*/${P('ID')}`,
+  `/*/${P('DocumentCurrencyCode')}`,
+  `/*/${P('LegalMonetaryTotal', 'PayableAmount')}`,
+  `/*/${P('AccountingSupplierParty', 'Party', 'PartyLegalEntity', 'RegistrationName')}`,
+  `/*/${P('AccountingSupplierParty', 'Party', 'PartyName', 'Name')}`,
+  `/*/${P('AccountingCustomerParty', 'Party', 'PartyLegalEntity', 'RegistrationName')}`,
+  `/*/${P('AccountingCustomerParty', 'Party', 'PartyName', 'Name')}`,
+  `count(/*/*[local-name()='InvoiceLine' or local-name()='CreditNoteLine'])`,
+];
+const XPATH_CII = [
+  `local-name(/*)`,
+  `/*/${P('ExchangedDocument', 'ID')}`,
+  `/*/${P('SupplyChainTradeTransaction', 'ApplicableHeaderTradeSettlement', 'InvoiceCurrencyCode')}`,
+  `/*/${P('SupplyChainTradeTransaction', 'ApplicableHeaderTradeSettlement', 'SpecifiedTradeSettlementHeaderMonetarySummation', 'DuePayableAmount')}`,
+  `/*/${P('SupplyChainTradeTransaction', 'ApplicableHeaderTradeAgreement', 'SellerTradeParty', 'Name')}`,
+  `''`,
+  `/*/${P('SupplyChainTradeTransaction', 'ApplicableHeaderTradeAgreement', 'BuyerTradeParty', 'Name')}`,
+  `''`,
+  `count(/*/${P('SupplyChainTradeTransaction', 'IncludedSupplyChainTradeLineItem')})`,
+];
+
+const ODDELOVAC = '\u241e';
+function xpath(subor: string, vyrazy: string[]): string[] {
+  const vyraz = `concat(${vyrazy.map((v) => (v.startsWith('count') || v.startsWith('local-name') || v === "''" ? v : `string(${v})`)).join(`, '${ODDELOVAC}', `)})`;
+  const vystup = execFileSync('xmllint', ['--xpath', vyraz, cestaKorpusu(subor)], { encoding: 'utf8', maxBuffer: 1 << 24 });
+  return vystup.split(ODDELOVAC).map((s) => s.trim());
+}
+
+describe('every corpus file loads', () => {
+  const vsetky = suboryKorpusu('ubl', 'cii', 'isdoc', 'pohoda', 'other');
+
+  it('into documents or an error code, never a reader failure', () => {
+    const riadky: string[] = [];
+    for (const subor of vsetky) {
+      const v = nacitaj(subor);
+      const stav = v.doklady.length ? `${v.doklady.length} doc` : (v.chyba ?? `neznamy:${v.formatNeznamy?.koren}`);
+      riadky.push(`${subor}\t${stav}`);
+      const zle =
+        (v.chyba?.startsWith('parsovanie:') ?? false) ||
+        (v.doklady.length > 0) === (v.chyba !== undefined || v.formatNeznamy !== undefined) ||
+        (v.chyba !== undefined && v.formatNeznamy !== undefined);
+      if (zle) riadky.push('  ^ unexpected');
+    }
+    expect(riadky.filter((r) => r.includes('unexpected')), riadky.join('\n')).toEqual([]);
+  });
+
+  it.each([
+    ['other/import_faktury.xml', 'prazdny'],
+    ['other/con-ritenuta-acconto-e-cassa-previdenziale.xml', 'xml:line 102, column 30: unclosed tag: p:FatturaElettronica'],
+    // Prefixes dat and inv are never declared: not namespace-well-formed.
+    ['pohoda/invoice.xml', 'xml:line 2, column 1: unbound namespace prefix: "dat".'],
+  ])('%s gives %j', (subor, chyba) => {
+    expect(nacitaj(subor).chyba).toBe(chyba);
+  });
+
+  it.each([
+    ['other/EDIFACT_EXAMPLE3.xml', { koren: 'M_INVOIC' }],
+    ['other/ZUGFeRD1_COMFORT_Einfach.xml', { koren: 'CrossIndustryDocument', ns: 'urn:ferd:CrossIndustryDocument:invoice:1p0' }],
+    ['other/good-hybrid-invoice.xml', { koren: 'StandardBusinessDocument', ns: 'http://www.unece.org/cefact/namespaces/StandardBusinessDocumentHeader' }],
+    ['other/sample-no-reference.isdoc', { koren: 'Invoice' }],
+  ])('%s is of no known format', (subor, neznamy) => {
+    expect(nacitaj(subor).formatNeznamy).toEqual(neznamy);
+  });
+
+  it('reads the UBL invoice inside the business document envelope', () => {
+    const v = nacitaj('other/good.xml');
+    expect(v.doklady).toHaveLength(1);
+    expect(v.doklady[0]).toMatchObject({ format: 'ubl', cislo: 'orderNumber' });
+    expect(v.doklady[0]!.extra.at(-1)).toEqual({
+      kluc: 'obalka',
+      hodnota: 'StandardBusinessDocument (http://www.unece.org/cefact/namespaces/StandardBusinessDocumentHeader)',
+    });
+  });
+});
+
+describe.each([
+  ['ubl', XPATH_UBL],
+  ['cii', XPATH_CII],
+])('%s corpus agrees with xmllint', (priecinok, vyrazy) => {
+  it('on number, currency, amount due, party names and line count', () => {
+    const tabulka: string[] = [];
+    let chyby = 0;
+    for (const subor of suboryKorpusu(priecinok)) {
+      const [koren, cislo, mena, naUhradu, predReg, predMeno, kupReg, kupMeno, riadkov] = xpath(subor, vyrazy);
+      const v = nacitaj(subor);
+      const d = v.doklady[0];
+      const ocakavane = {
+        format: priecinok,
+        syntax: priecinok === 'ubl' ? `UBL 2.1 ${koren}` : 'UN/CEFACT CII D16B',
+        cislo: cislo!,
+        mena: mena || 'EUR',
+        naUhradu: naUhradu ? Number(naUhradu) : undefined,
+        dodavatel: predReg || predMeno || undefined,
+        odberatel: kupReg || kupMeno || undefined,
+        polozky: Number(riadkov),
+      };
+      const skutocne = d && {
+        format: d.format,
+        syntax: d.syntax,
+        cislo: d.cislo,
+        mena: d.mena,
+        naUhradu: d.sumy.naUhradu,
+        dodavatel: d.dodavatel.nazov,
+        odberatel: d.odberatel.nazov,
+        polozky: d.polozky.length,
+      };
+      const ok = v.doklady.length === 1 && JSON.stringify(skutocne) === JSON.stringify(ocakavane) && d!.cislo !== '' && ocakavane.dodavatel && ocakavane.odberatel;
+      if (!ok) {
+        chyby++;
+        tabulka.push(`${subor}\n  expected ${JSON.stringify(ocakavane)}\n  read     ${JSON.stringify(skutocne)} (${v.doklady.length} documents, ${v.chyba ?? ''})`);
+      }
+    }
+    expect(chyby, tabulka.join('\n')).toBe(0);
+  });
+});
