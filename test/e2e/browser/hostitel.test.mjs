@@ -23,8 +23,12 @@ function most(subory) {
       invoke: async (prikaz, a) => {
         volania.push([prikaz, a ?? null]);
         if (prikaz === 'cakajuce_subory') return ['/d/a.xml'];
-        if (prikaz === 'vyber_subory') return ['/d/b.xml', '/d/c.xml'];
+        if (prikaz === 'vyber_subory') return globalThis.__zrusene ? [] : ['/d/b.xml', '/d/c.xml'];
+        if (prikaz === 'vyber_priecinok') return globalThis.__zrusene ? null : '/d';
         if (prikaz === 'zoznam_ciest') {
+          if (a.cesty[0] === '/d' && a.cesty.length === 1) {
+            return Object.keys(subory).map((c) => ({ cesta: c, nazov: c.slice(3), relativna: 'd/' + c.slice(3), velkost: 1, zmenene_ms: 0 }));
+          }
           return a.cesty.map((c) => ({ cesta: c, nazov: c.slice(3), relativna: c.slice(3), velkost: 1, zmenene_ms: 0 }));
         }
         if (prikaz === 'nacitaj_subory') {
@@ -97,5 +101,25 @@ describe('under the host bridge', () => {
     await s.waitForFunction(() => globalThis.__volania.some(([c]) => c === 'otvor_web'));
     assert.deepEqual((await volania()).find(([c]) => c === 'otvor_web')[1], { jazyk: 'sk' });
     assert.equal(p.kontext.pages().length, strany);
+  });
+
+  it('opens a folder through the host dialog recursively, and a cancelled dialog lists nothing', async () => {
+    const s = p.stranka;
+    await s.goto(adresaDokumentu);
+    await cakajNaPolozky(s, 1);
+    await s.evaluate(() => { globalThis.__zrusene = true; });
+    await s.click('header [data-akcia="otvor-subory"]');
+    await s.click('header [data-akcia="otvor-priecinok"]');
+    await s.waitForFunction(() => globalThis.__volania.filter(([c]) => c.startsWith('vyber_')).length === 2);
+    await s.evaluate(() => { globalThis.__zrusene = false; });
+    await s.click('header [data-akcia="otvor-priecinok"]');
+    await cakajNaPolozky(s, 4);
+    const v = await volania();
+    assert.deepEqual(v.filter(([c]) => c === 'zoznam_ciest').map(([, a]) => a), [
+      { cesty: ['/d/a.xml'], rekurzivne: true },
+      { cesty: ['/d'], rekurzivne: true },
+    ]);
+    const cesty = await s.evaluate(() => globalThis.__qln.stav.polozky.map((z) => z.zdroj.relativna));
+    assert.deepEqual(cesty, ['a.xml', 'd/a.xml', 'd/b.xml', 'd/c.xml']);
   });
 });
