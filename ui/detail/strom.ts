@@ -1,0 +1,69 @@
+// The XML as a collapsible element tree: elements and their attributes only, long
+// Base64 payloads as a short note, long texts cut.
+import { parsujXml, type VysledokParsovania, type XmlPrvok } from '../../core/xml';
+import { html, type Html } from '../../present/html';
+import { preloz } from '../slovnik';
+import type { Zaznam } from '../stav';
+
+const BASE64 = /^[A-Za-z0-9+/=\s]+$/;
+const MAX_TEXT = 1200;
+
+function hlava(p: XmlPrvok): Html {
+  return html`<span class="x-p">${p.prefix ? p.prefix + ':' : ''}</span><span class="x-n">${p.nazov}</span>${p.atributy
+    .filter((a) => !a.nazov.startsWith('xmlns'))
+    .map((a) => html` <span class="x-a">${a.nazov}</span>=<span class="x-v">"${a.hodnota}"</span>`)}`;
+}
+
+function textPrvku(p: XmlPrvok): string {
+  let t = '';
+  for (const c of p.obsah) if (typeof c === 'string') t += c;
+  return t.trim();
+}
+
+function zobrazText(t: string): Html {
+  if (t.length > 400 && BASE64.test(t)) {
+    return html`<span class="x-t muted">[base64, ${t.length.toLocaleString()} znakov]</span>`;
+  }
+  return html`<span class="x-t">${t.length > MAX_TEXT ? t.slice(0, MAX_TEXT) + '…' : t}</span>`;
+}
+
+function prvok(p: XmlPrvok, hlbka: number, otvorene: number): Html {
+  if (p.deti.length === 0) {
+    const t = textPrvku(p);
+    return html`<div class="x-list">${hlava(p)}${t ? html` ${zobrazText(t)}` : ''}</div>`;
+  }
+  return html`<details${hlbka < otvorene ? html` open` : ''}><summary>${hlava(p)} <span class="muted mala">(${p.deti.length})</span></summary><div class="x-deti">${p.deti.map(
+    (d) => prvok(d, hlbka + 1, otvorene),
+  )}</div></details>`;
+}
+
+/** The element tree below `koren`; blocks shallower than `otvorene` start open. */
+export function vykresliStrom(koren: XmlPrvok, otvorene = 3): Html {
+  return html`<div class="strom">${prvok(koren, 0, otvorene)}</div>`;
+}
+
+// Re-parsing a large file at every render would be slow; only the shown entry is kept.
+let posledny: { xml: string; vysledok: VysledokParsovania } | undefined;
+
+function parsuj(xml: string): VysledokParsovania {
+  if (posledny?.xml !== xml) posledny = { xml, vysledok: parsujXml(xml) };
+  return posledny.vysledok;
+}
+
+/** The box above the tree, or nothing; the first rule that applies wins. */
+export function hlaskaStromu(z: Zaznam): Html {
+  let text = '';
+  if (z.chyba?.startsWith('xml:')) text = preloz('chybaXml', { e: z.chyba.slice(4) });
+  else if (!z.xml) text = preloz('prazdnySubor');
+  else if (!z.doklad) {
+    const p = parsuj(z.xml);
+    if (p.dok) text = preloz('neznamyFormat', { koren: p.dok.koren.nazov });
+  }
+  return text ? html`<div class="hlaska">${text}</div>` : html``;
+}
+
+/** The tree tab: the message, then the tree of the re-parsed text when it parses. */
+export function obsahStromu(z: Zaznam): Html {
+  const p = z.xml ? parsuj(z.xml) : undefined;
+  return html`${hlaskaStromu(z)}${p?.dok ? vykresliStrom(p.dok.koren) : ''}`;
+}
