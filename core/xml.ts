@@ -128,10 +128,19 @@ const NEPLATNY_ZNAK = /[\x00-\x08\x0B\x0C\x0E-\x1F\uFFFE\uFFFF\uD800-\uDFFF]/u;
 const NS_XML = 'http://www.w3.org/XML/1998/namespace';
 const NS_XMLNS = 'http://www.w3.org/2000/xmlns/';
 
-type Rozsah = Record<string, string>;
-const ZAKLADNY_ROZSAH: Rozsah = Object.freeze({ xml: NS_XML }) as Rozsah;
+// Namespace scopes chain through prototypes, so a declaration costs nothing for the
+// rest of the scope; the chain ends in a null prototype so that names such as
+// "toString" or "__proto__" are ordinary prefixes.
+type Rozsah = Record<string, string | undefined>;
+const ZAKLADNY_ROZSAH: Rozsah = Object.assign(Object.create(null) as Rozsah, { xml: NS_XML });
 
-const PREDDEFINOVANE: Record<string, string> = { lt: '<', gt: '>', amp: '&', quot: '"', apos: "'" };
+const PREDDEFINOVANE = new Map([
+  ['lt', '<'],
+  ['gt', '>'],
+  ['amp', '&'],
+  ['quot', '"'],
+  ['apos', "'"],
+]);
 
 class Parser {
   private i: number;
@@ -305,6 +314,7 @@ class Parser {
         const meno = this.meno();
         const atributy: XmlAtribut[] = [];
         let novyRozsah: Rozsah | undefined;
+        let mnoho: Set<string> | undefined;
         let prazdny = false;
         for (;;) {
           const pred = this.i;
@@ -329,12 +339,17 @@ class Parser {
           this.i++;
           this.preskocBiele();
           const hodnota = this.hodnotaAtributu();
-          for (const a of atributy) {
-            if (a.nazov === nazov) this.chyba(`duplicate attribute: ${nazov}.`, zaciatokAtributu);
+          if (atributy.length < 16) {
+            for (const a of atributy) if (a.nazov === nazov) this.chyba(`duplicate attribute: ${nazov}.`, zaciatokAtributu);
+          } else {
+            // Many attributes: a set keeps the check linear.
+            mnoho ??= new Set(atributy.map((a) => a.nazov));
+            if (mnoho.has(nazov)) this.chyba(`duplicate attribute: ${nazov}.`, zaciatokAtributu);
+            mnoho.add(nazov);
           }
           atributy.push({ nazov, hodnota });
           if (nazov.charCodeAt(0) === 0x78 && (nazov === 'xmlns' || nazov.startsWith('xmlns:'))) {
-            novyRozsah ??= { ...rozsah };
+            novyRozsah ??= Object.create(rozsah) as Rozsah;
             this.deklaracia(nazov, hodnota, novyRozsah, zaciatokAtributu);
           }
         }
@@ -478,7 +493,7 @@ class Parser {
         if (!jePlatnyZnak(kod)) this.chyba('character reference to a character not allowed in XML.', poz + amp);
         out += String.fromCodePoint(kod);
       } else {
-        const z = PREDDEFINOVANE[meno];
+        const z = PREDDEFINOVANE.get(meno);
         if (z === undefined) {
           if (!meno || !/^[^\s&;]+$/.test(meno)) this.chyba('malformed entity reference.', poz + amp);
           this.chyba(`undefined entity: ${meno}.`, poz + amp);

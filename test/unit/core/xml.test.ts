@@ -170,6 +170,25 @@ describe('hostile input', () => {
     expect(textZ(koren('<!DOCTYPE a [<!ENTITY x SYSTEM "file:///etc/hostname">]><a>ok</a>'))).toBe('ok');
   });
 
+  it('treats names of object members as ordinary names', () => {
+    expect(parsujXml('<toString:a/>').chyba).toContain('unbound namespace prefix: "toString"');
+    expect(parsujXml('<a>&toString;</a>').chyba).toContain('undefined entity: toString');
+    expect(parsujXml('<a>&__proto__;</a>').chyba).toContain('undefined entity: __proto__');
+    const k = koren('<a xmlns:__proto__="urn:p" xmlns:constructor="urn:c"><__proto__:b/><constructor:c/></a>');
+    expect(k.deti.map((d) => d.ns)).toEqual(['urn:p', 'urn:c']);
+  });
+
+  it('checks many attributes and many namespace declarations in linear time', () => {
+    const n = 50_000;
+    const atributy = Array.from({ length: n }, (_, i) => ` a${i}="${i}"`).join('');
+    expect(koren(`<a${atributy}/>`).atributy).toHaveLength(n);
+    expect(parsujXml(`<a${atributy} a${n - 1}="x"/>`).chyba).toContain(`duplicate attribute: a${n - 1}`);
+    const deklaracie = Array.from({ length: n }, (_, i) => ` xmlns:p${i}="urn:${i}"`).join('');
+    const deti = Array.from({ length: n }, (_, i) => `<p${i}:b xmlns:q="urn:q"/>`).join('');
+    const k = koren(`<a${deklaracie}>${deti}</a>`);
+    expect(k.deti[n - 1]!.ns).toBe(`urn:${n - 1}`);
+  });
+
   it('refuses nesting deeper than the limit with a readable message', () => {
     const hlboke = (n: number) => '<a>'.repeat(n) + '</a>'.repeat(n);
     expect(parsujXml(hlboke(MAX_HLBKA)).dok).toBeDefined();
