@@ -24,6 +24,7 @@ ${obsah}
   pozadie.querySelector<HTMLElement>('.modal-zavri')?.focus();
 }
 
-export function hlasenieHotovo(sprava: string): void {
+// A message may be built HTML (several lines, small print); plain text is escaped.
+export function hlasenieHotovo(sprava: string | Html): void {
   otvorDialog(html`<h2>${preloz('hotovo')}</h2><p class="hlasenie">${sprava}</p>`);
 }

@@ -1,0 +1,69 @@
+import { describe, expect, it } from 'vitest';
+import { novyDoklad, type Druh } from '../../../core/model';
+import type { Zaznam } from '../../../ui/stav';
+import { cielovaCesta, SCHEMY, spravaVysledku, type Schema } from '../../../ui/triedenie';
+
+function zaznam(nazov: string, d?: { datum?: string; druh?: Druh; odberatel?: string; dodavatel?: string }, prijate = false): Zaznam {
+  const z: Zaznam = { id: 1, zdroj: { nazov, relativna: 'x/' + nazov }, xml: '<a/>', upozornenia: [] };
+  if (d) {
+    const doklad = novyDoklad('ubl', 'Invoice', 'EUR');
+    if (d.datum !== undefined) doklad.datumVystavenia = d.datum;
+    if (d.druh) doklad.druh = d.druh;
+    if (d.odberatel !== undefined) doklad.odberatel.nazov = d.odberatel;
+    if (d.dodavatel !== undefined) doklad.dodavatel.nazov = d.dodavatel;
+    z.doklad = doklad;
+  } else z.chyba = 'neznamy:koren';
+  if (prijate) z.zaloha = { smer: 'prijate', integrita: 'ok' };
+  return z;
+}
+
+const faktura = zaznam('F 1.xml', { datum: '2026-10-15', odberatel: 'Firma/s.r.o.' });
+
+describe('cielovaCesta', () => {
+  it.each<[Schema, string]>([
+    ['rokMesiac', '2026/2026-10/F 1.xml'],
+    ['rokMesiacFirma', '2026/2026-10/Firma_s.r.o/F 1.xml'],
+    ['rokFirma', '2026/Firma_s.r.o/F 1.xml'],
+    ['firmaRok', 'Firma_s.r.o/2026/F 1.xml'],
+    ['typRokMesiac', 'faktury/2026/2026-10/F 1.xml'],
+  ])('puts an invoice of 15 October 2026 by %s under %s', (schema, cesta) => {
+    expect(cielovaCesta(faktura, schema)).toBe(cesta);
+  });
+
+  it.each<[string, Zaznam, Schema, string]>([
+    ['an unknown XML', zaznam('neznamy.xml'), 'typRokMesiac', 'nerozpoznane/bez-datumu/bez-datumu/neznamy.xml'],
+    ['an unknown XML', zaznam('neznamy.xml'), 'rokMesiacFirma', 'bez-datumu/bez-datumu/bez-odberatela/neznamy.xml'],
+    ['a credit note', zaznam('d.xml', { datum: '2026-01-02', druh: 'dobropis' }), 'typRokMesiac', 'dobropisy/2026/2026-01/d.xml'],
+    ['a debit note', zaznam('v.xml', { datum: '2026-01-02', druh: 'vrubopis' }), 'typRokMesiac', 'vrubopis/2026/2026-01/v.xml'],
+    ['a prepayment invoice', zaznam('z.xml', { druh: 'zalohova' }), 'typRokMesiac', 'zalohove/bez-datumu/bez-datumu/z.xml'],
+    ['a delivery note', zaznam('l.xml', { datum: '2026', druh: 'dodaci' }), 'typRokMesiac', 'dodacie-listy/2026/bez-datumu/l.xml'],
+    ['a received invoice', zaznam('p.xml', { datum: '2026-02-03', odberatel: 'My', dodavatel: 'Dodávateľ: "A" <B>' }, true), 'firmaRok', 'Dodávateľ_ _A_ _B_/2026/p.xml'],
+    ['a long buyer name', zaznam('n.xml', { datum: '2026-02-03', odberatel: 'N'.repeat(70) }), 'rokFirma', `2026/${'N'.repeat(60)}/n.xml`],
+    ['an empty buyer name', zaznam('e.xml', { datum: '2026-02-03', odberatel: '' }), 'rokFirma', '2026/bez-odberatela/e.xml'],
+  ])('puts %s under the right folders (%s → %s)', (_, z, schema, cesta) => {
+    expect(cielovaCesta(z, schema)).toBe(cesta);
+  });
+
+  it('offers the five schemes in order, "rokMesiac" first', () => {
+    expect(SCHEMY).toEqual(['rokMesiac', 'rokMesiacFirma', 'rokFirma', 'firmaRok', 'typRokMesiac']);
+  });
+});
+
+describe('result message', () => {
+  it.each([
+    [{ skopirovane: 3, preskocene: 0, chyby: [] }, 'Skopírované: 3'],
+    [{ zapisane: 5, chyby: [] }, 'Skopírované: 5'],
+    [{ skopirovane: 1, preskocene: 2, chyby: [] }, 'Skopírované: 1<br>Preskočené (už existujú): 2'],
+    [{ skopirovane: 0, preskocene: 0, chyby: ['a/<b>.xml: zlé'] }, 'Skopírované: 0<br>Chyby: 1<br><small>a/&lt;b&gt;.xml: zlé</small>'],
+  ])('%j reads %s', (r, text) => {
+    expect(spravaVysledku(r).text).toBe(text);
+  });
+
+  it('lists only the first ten errors but counts all', () => {
+    const chyby = Array.from({ length: 12 }, (_, i) => `chyba ${i + 1}`);
+    const t = spravaVysledku({ skopirovane: 0, preskocene: 0, chyby }).text;
+    expect(t).toContain('Chyby: 12');
+    expect(t).toContain('chyba 10</small>');
+    expect(t).not.toContain('chyba 11');
+  });
+});

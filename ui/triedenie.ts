@@ -1,0 +1,119 @@
+// Sorted copies: the opened files copied into folders by year, month, counterparty or type.
+// The originals are never moved or changed.
+import { html, type Html } from '../present/html';
+import type { Akcia } from './akcie';
+import { hlasenieHotovo, otvorDialog, zavriDialog } from './dialog';
+import { zipBezKompresie } from './export/zipBezKompresie';
+import { dnesUtc } from './filter';
+import { kopirujSubory, podHostitelom, zapisSubory, type PolozkaKopie, type SuborNaZapis } from './most';
+import { bezpecnyNazov } from './nazvy';
+import { protistrana } from './protistrana';
+import { preloz } from './slovnik';
+import { stav, type Zaznam } from './stav';
+import { vyberNaAkciu } from './zobrazene';
+
+export type Schema = 'rokMesiac' | 'rokMesiacFirma' | 'rokFirma' | 'firmaRok' | 'typRokMesiac';
+
+export const SCHEMY: readonly Schema[] = ['rokMesiac', 'rokMesiacFirma', 'rokFirma', 'firmaRok', 'typRokMesiac'];
+
+const BEZ_DATUMU = 'bez-datumu';
+
+const PRIECINKY_DRUHOV: Readonly<Record<string, string>> = {
+  faktura: 'faktury',
+  dobropis: 'dobropisy',
+  zalohova: 'zalohove',
+  dodaci: 'dodacie-listy',
+};
+
+function rok(z: Zaznam): string {
+  return z.doklad?.datumVystavenia?.slice(0, 4) || BEZ_DATUMU;
+}
+
+function rokMesiac(z: Zaznam): string {
+  const d = z.doklad?.datumVystavenia ?? '';
+  const mesiac = d.slice(5, 7);
+  return d && mesiac ? `${d.slice(0, 4)}-${mesiac}` : BEZ_DATUMU;
+}
+
+function firma(z: Zaznam): string {
+  return bezpecnyNazov(protistrana(z)?.nazov || 'bez-odberatela', 60);
+}
+
+function typ(z: Zaznam): string {
+  const druh = z.doklad?.druh;
+  return bezpecnyNazov(druh === undefined ? 'nerozpoznane' : (PRIECINKY_DRUHOV[druh] ?? druh), 60);
+}
+
+/** Where the entry's file goes under the chosen folder, "/" separated. */
+export function cielovaCesta(z: Zaznam, schema: Schema): string {
+  const casti: Record<Schema, string[]> = {
+    rokMesiac: [rok(z), rokMesiac(z)],
+    rokMesiacFirma: [rok(z), rokMesiac(z), firma(z)],
+    rokFirma: [rok(z), firma(z)],
+    firmaRok: [firma(z), rok(z)],
+    typRokMesiac: [typ(z), rok(z), rokMesiac(z)],
+  };
+  return [...casti[schema], z.zdroj.nazov].join('/');
+}
+
+const maSubor = (z: Zaznam): boolean => z.xml !== '' || z.zdroj.cesta !== undefined;
+
+function otvorTriedenie(): void {
+  const n = vyberNaAkciu().filter(maSubor).length;
+  otvorDialog(html`<h2>${preloz('roztriedenie')}</h2>
+<p class="muted">${preloz('roztriedeniePopis')}</p>
+<p><b>${preloz('dokladov', { n })}</b></p>
+<div class="triedenie-schemy">${SCHEMY.map(
+    (s, i) => html`<label><input type="radio" name="schema" value="${s}"${i === 0 ? html` checked` : ''}> ${preloz('schema.' + s)}</label>`,
+  )}</div>
+<div class="modal-akcie"><button type="button" class="tlacidlo hlavne" data-akcia="triedenie-spusti">${preloz(
+    podHostitelom() ? 'vybratCiel' : 'vytvoritKopiu',
+  )}</button></div>`);
+}
+
+function zvolenaSchema(): Schema {
+  const v = document.querySelector<HTMLInputElement>('#modal input[name="schema"]:checked')?.value;
+  return SCHEMY.find((s) => s === v) ?? 'rokMesiac';
+}
+
+/** The result lines; errors beyond the first ten are only counted. */
+export function spravaVysledku(r: { skopirovane?: number; zapisane?: number; preskocene?: number; chyby: readonly string[] }): Html {
+  const riadky: Html[] = [html`${preloz('skopirovane', { n: r.skopirovane ?? r.zapisane ?? 0 })}`];
+  if (r.preskocene) riadky.push(html`${preloz('preskocene', { n: r.preskocene })}`);
+  if (r.chyby.length > 0) {
+    riadky.push(html`${preloz('chyby', { n: r.chyby.length })}`);
+    for (const c of r.chyby.slice(0, 10)) riadky.push(html`<small>${c}</small>`);
+  }
+  return html`${riadky.map((r, i) => (i === 0 ? r : html`<br>${r}`))}`;
+}
+
+async function spustiTriedenie(): Promise<void> {
+  const schema = zvolenaSchema();
+  const zaznamy = vyberNaAkciu();
+  zavriDialog();
+  if (podHostitelom()) {
+    // Entries without a disk path (ZIP members, the sample) have nothing to copy from.
+    const polozky: PolozkaKopie[] = zaznamy.flatMap((z) =>
+      z.zdroj.cesta === undefined ? [] : [{ zdroj: z.zdroj.cesta, relativna: cielovaCesta(z, schema) }],
+    );
+    const r = await kopirujSubory(polozky);
+    if (r) hlasenieHotovo(spravaVysledku(r));
+    return;
+  }
+  const subory: SuborNaZapis[] = [];
+  for (const z of zaznamy) {
+    const vstup = stav.vstupy.get(z.id);
+    if (!vstup) continue;
+    // A file that cannot be read again stops the run before anything is written.
+    subory.push({ relativna: cielovaCesta(z, schema), data: await vstup.nacitaj() });
+  }
+  const r = await zapisSubory(subory, `roztriedene-${dnesUtc()}.zip`, (s) =>
+    zipBezKompresie(s.map((x) => ({ cesta: x.relativna, data: x.data }))),
+  );
+  if (r) hlasenieHotovo(spravaVysledku(r));
+}
+
+export const akcieTriedenia: Readonly<Record<string, Akcia>> = {
+  'triedenie-dialog': () => otvorTriedenie(),
+  'triedenie-spusti': () => spustiTriedenie(),
+};
