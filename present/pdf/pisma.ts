@@ -153,7 +153,8 @@ export function zalomRiadky(text: string, pismo: Pismo, velkost: number, maxSirk
       }
       if (riadok) riadky.push(riadok);
       let zvysok = Array.from(slovo);
-      while (sirka(zvysok.join('')) > maxSirka) {
+      // A remainder of one character is kept even when it alone is too wide: it starts the next line.
+      while (zvysok.length > 1 && sirka(zvysok.join('')) > maxSirka) {
         let dlzka = 0;
         let s = 0;
         while (dlzka < zvysok.length) {

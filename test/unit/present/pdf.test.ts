@@ -1,0 +1,337 @@
+// The PDF export checked by independent readers: qpdf, poppler's pdftotext, pdffonts, pdfinfo,
+// pdftoppm and the zbar QR reader.
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { PDFDocument } from '@cantoo/pdf-lib';
+import { afterAll, describe, expect, it } from 'vitest';
+import { dekodujBajty } from '../../../core/dekodovanie';
+import type { Doklad, Polozka } from '../../../core/model';
+import { nacitajDoklady } from '../../../core/nacitanie';
+import { nazovFormatu } from '../../../core/nazovFormatu';
+import { formatujSumu } from '../../../present/format';
+import { dokladNaPdf, spojPdf, textPreFont, zalomRiadky } from '../../../present/pdf';
+import { metrika, sirkaTextu, vlozPisma, type Pismo } from '../../../present/pdf/pisma';
+import { platobnyQr } from '../../../present/platba';
+import { ukazkovaFaktura } from '../../../ui/ukazka';
+import { cestaKorpusu, korpus } from '../core/korpus';
+
+const priecinok = mkdtempSync(path.join(tmpdir(), 'qln-pdf-'));
+afterAll(() => rmSync(priecinok, { recursive: true, force: true }));
+
+let cisloSuboru = 0;
+function uloz(bajty: Uint8Array): string {
+  const cesta = path.join(priecinok, `d${cisloSuboru++}.pdf`);
+  writeFileSync(cesta, bajty);
+  return cesta;
+}
+
+function spusti(prikaz: string, args: string[]): string {
+  return execFileSync(prikaz, args, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
+}
+
+const text = (subor: string, ...args: string[]): string => spusti('pdftotext', [...args, subor, '-']);
+const pocetStran = (subor: string): number => Number(spusti('qpdf', ['--show-npages', subor]).trim());
+/** Runs of white space (including no-break spaces) as one space, for comparing amounts. */
+const medzery = (t: string): string => t.replace(/[\s\u00a0\u202f]+/g, ' ');
+
+function qpdfCheck(subor: string): void {
+  // qpdf exits non-zero on errors and on warnings.
+  expect(spusti('qpdf', ['--check', subor])).toContain('No syntax or stream encoding errors');
+}
+
+function fonty(subor: string): string[][] {
+  return spusti('pdffonts', [subor])
+    .trim()
+    .split('\n')
+    .slice(2)
+    .map((r) => r.trim().split(/\s{2,}|\s(?=yes|no)/));
+}
+
+function ukazka(): Doklad {
+  return nacitajDoklady(ukazkovaFaktura).doklady[0]!;
+}
+
+const ZDROJ = { nazov: 'faktura.xml', relativna: 'prijate/faktura.xml' };
+
+function dokladyKorpusu(rel: string): Doklad[] {
+  const bajty = new Uint8Array(readFileSync(cestaKorpusu(rel)));
+  return nacitajDoklady(dekodujBajty(bajty).text).doklady;
+}
+
+function qrZoStrany(subor: string): string {
+  const obrazok = path.join(priecinok, `qr${cisloSuboru++}`);
+  spusti('pdftoppm', ['-png', '-r', '200', '-f', '1', '-l', '1', '-singlefile', subor, obrazok]);
+  return spusti('zbarimg', ['-q', '--raw', obrazok + '.png']).trim();
+}
+
+function polozka(cislo: number, nazov: string, popis?: string): Polozka {
+  const p: Polozka = {
+    cislo: String(cislo),
+    nazov,
+    mnozstvo: 1,
+    jednotka: 'H87',
+    jednCena: 10,
+    suma: 10,
+    dphKategoria: 'S',
+    dphSadzba: 23,
+    zlavyPrirazky: [],
+    klasifikacia: [],
+    atributy: [],
+  };
+  if (popis !== undefined) p.popis = popis;
+  return p;
+}
+
+describe('PDF of the sample invoice', async () => {
+  const d = ukazka();
+  const subor = uloz(await dokladNaPdf(d, ZDROJ));
+
+  it('is a valid PDF with exactly the two fonts embedded as subsets with a Unicode mapping', () => {
+    qpdfCheck(subor);
+    const f = fonty(subor);
+    expect(f.map((r) => r[0]!.replace(/^[A-Z]{6}\+/, '')).sort()).toEqual(['LiberationSans', 'LiberationSans-Bold']);
+    for (const r of f) {
+      expect(r[0]).toMatch(/^[A-Z]{6}\+/);
+      expect(r[1]).toBe('CID TrueType');
+      expect(r.slice(3, 6)).toEqual(['yes', 'yes', 'yes']);
+    }
+    expect(new Set(f.map((r) => r[0])).size).toBe(2);
+  });
+
+  it('has copyable text with Slovak diacritics: kind, number, parties, lines, amount due, footer', () => {
+    const t = medzery(text(subor, '-layout'));
+    for (const cast of [
+      'FAKTÚRA',
+      '2026045',
+      d.dodavatel.nazov!,
+      d.odberatel.nazov!,
+      ...d.polozky.map((p) => p.nazov),
+      'K ÚHRADE',
+      medzery(formatujSumu(d.sumy.naUhradu, 'EUR')),
+      'Vytlačené z XML: prijate/faktura.xml',
+      'Ďakujeme za objednávku.',
+    ]) {
+      expect(t).toContain(cast);
+    }
+    // The layout mode closes the narrow gaps of the small footer; reading order keeps them.
+    expect(text(subor, '-raw')).toContain('Vytlačené z XML: prijate/faktura.xml 1 / 1');
+    // Both parties are Slovak: no country line.
+    expect(t).not.toContain('Slovensko');
+  });
+
+  it('carries title, subject, producer and creator', () => {
+    const info = spusti('pdfinfo', [subor]);
+    expect(info).toMatch(/^Title:\s+Faktúra 2026045$/m);
+    expect(info).toContain(nazovFormatu(d));
+    expect(info).toMatch(/^Subject:\s+Peppol BIS Billing 3\.0 \(UBL Invoice\)$/m);
+    expect(info).toMatch(/^Producer:\s+Quillon$/m);
+    expect(info).toMatch(/^Creator:\s+Quillon$/m);
+    expect(info).toMatch(/^Page size:\s+595\.28 x 841\.89 pts \(A4\)$/m);
+  });
+
+  it('draws the PAY by square code that a QR reader reads back as the payload', () => {
+    expect(qrZoStrany(subor)).toBe(platobnyQr(d)!.payload);
+  });
+});
+
+describe('PDF of corpus documents', () => {
+  // One or more of each format, with foreign parties, several accounts, credit notes and packs.
+  const subory = [
+    'ubl/Invoice-Max_content.xml',
+    'ubl/base-creditnote-correction.xml',
+    'ubl/BIS_Billing_30-Valutor i faktura.xml',
+    'cii/CII_example1.xml',
+    'cii/Extended___SubInvoiceLines_Kaffee_Bundle_Set_Bsp4__.xml',
+    'isdoc/example1.isdoc',
+    'pohoda/complete_invoice.xml',
+    'pohoda/two_invoices.xml',
+  ];
+  it.each(subory)('%s: valid, two subset fonts, number and seller as text, the payment code readable', async (rel) => {
+    const doklady = dokladyKorpusu(rel);
+    expect(doklady.length).toBeGreaterThan(0);
+    for (const d of doklady) {
+      const subor = uloz(await dokladNaPdf(d, { nazov: path.basename(rel), relativna: rel }));
+      qpdfCheck(subor);
+      expect(fonty(subor).map((r) => r.slice(3, 6).join(' '))).toEqual(['yes yes yes', 'yes yes yes']);
+      const t = medzery(text(subor, '-layout'));
+      if (d.cislo) expect(t).toContain(medzery(d.cislo));
+      if (d.dodavatel.nazov) expect(t).toContain(medzery(d.dodavatel.nazov));
+      const kod = platobnyQr(d);
+      if (kod) expect(qrZoStrany(subor)).toBe(kod.payload);
+    }
+  });
+
+  it('every document of the corpus gives a PDF that qpdf accepts, with its number on page 1', async () => {
+    let pocet = 0;
+    for (const p of ['ubl', 'cii', 'isdoc', 'pohoda', 'other']) {
+      for (const f of readdirSync(path.join(korpus, p)).sort()) {
+        const rel = `${p}/${f}`;
+        for (const d of dokladyKorpusu(rel)) {
+          const subor = uloz(await dokladNaPdf(d, { nazov: f, relativna: rel }));
+          qpdfCheck(subor);
+          expect(medzery(text(subor, '-f', '1', '-l', '1'))).toContain(medzery(textPreFont(d.cislo || '—', metrika('tucne'))));
+          pocet++;
+        }
+      }
+    }
+    expect(pocet).toBeGreaterThan(200);
+  }, 240_000);
+});
+
+describe('long tables', async () => {
+  const d = ukazka();
+  d.polozky = Array.from({ length: 100 }, (_, i) => {
+    const n = String(i + 1).padStart(3, '0');
+    return polozka(i + 1, `Riadok ${n} tovar`, i % 7 === 0 ? `Popis ${n} prvý\nPopis ${n} druhý` : undefined);
+  });
+  const bajty = await dokladNaPdf(d, ZDROJ);
+  const subor = uloz(bajty);
+  const n = pocetStran(subor);
+  const strany = Array.from({ length: n }, (_, i) => text(subor, '-raw', '-f', String(i + 1), '-l', String(i + 1)));
+
+  it('continue on further pages with "page / N" footers and the header on every page', () => {
+    qpdfCheck(subor);
+    const sTabulkou = strany.filter((t) => t.includes('Riadok '));
+    expect(sTabulkou.length).toBeGreaterThanOrEqual(3);
+    strany.forEach((t, i) => expect(t).toContain(`${i + 1} / ${n}`));
+    for (const t of sTabulkou) expect(t.match(/Názov \/ popis/g)?.length).toBe(1);
+  });
+
+  it('never split a row: a line and its description stay on one page, each line printed once', () => {
+    for (let i = 1; i <= 100; i++) {
+      const cislo = String(i).padStart(3, '0');
+      const naStranach = strany.map((t, s) => (t.includes(`Riadok ${cislo} tovar`) ? s : -1)).filter((s) => s >= 0);
+      expect(naStranach, `Riadok ${cislo}`).toHaveLength(1);
+      if ((i - 1) % 7 === 0) {
+        expect(strany[naStranach[0]!]).toContain(`Popis ${cislo} prvý`);
+        expect(strany[naStranach[0]!]).toContain(`Popis ${cislo} druhý`);
+      }
+    }
+  });
+
+  it('a combined file holds the pages of all its parts in order', async () => {
+    const dalsie = [await dokladNaPdf(ukazka(), ZDROJ), await dokladNaPdf(dokladyKorpusu('cii/CII_example1.xml')[0]!, ZDROJ)];
+    const spolu = uloz(await spojPdf([bajty, ...dalsie]));
+    qpdfCheck(spolu);
+    const casti = [subor, ...dalsie.map(uloz)].map(pocetStran);
+    expect(pocetStran(spolu)).toBe(casti.reduce((a, b) => a + b, 0));
+    const poslednaPrvej = text(spolu, '-raw', '-f', String(n), '-l', String(n));
+    expect(poslednaPrvej).toContain(`${n} / ${n}`);
+    expect(text(spolu, '-f', String(n + 1), '-l', String(n + 1))).toContain('2026045');
+  });
+
+  it('a row taller than a whole page continues on the next page instead of running off it', async () => {
+    const dlhy = ukazka();
+    const riadky = Array.from({ length: 150 }, (_, i) => `Veta ${i + 1}`).join('\n');
+    dlhy.polozky = [polozka(1, 'Dlhá položka', riadky)];
+    const s = uloz(await dokladNaPdf(dlhy, ZDROJ));
+    const t = text(s);
+    for (let i = 1; i <= 150; i++) expect(t).toContain(`Veta ${i}\n`);
+    // Nothing below the footer line: every text box starts above y = 44 from the bottom.
+    const bbox = spusti('pdftotext', ['-bbox', s, '-']);
+    const spodky = [...bbox.matchAll(/yMax="([\d.]+)">Veta/g)].map((m) => 841.89 - Number(m[1]));
+    expect(Math.min(...spodky)).toBeGreaterThanOrEqual(44 - 3);
+  });
+});
+
+describe('text the fonts cannot show, and word wrap', async () => {
+  const dokument = await PDFDocument.create();
+  const { regular, tucne } = await vlozPisma(dokument);
+
+  it.each([
+    ['Čaj 中 zelený', 'Čaj ? zelený'],
+    ['ǎ ǒ Ǔ', 'a o U'],
+    ['a\tb', 'a b'],
+    ['e\u0301', 'é'],
+    ['riadok\ndruhý', 'riadok\ndruhý'],
+    ['😀', '?'],
+  ])('textPreFont(%j) = %j', (vstup, vystup) => {
+    expect(textPreFont(vstup, regular)).toBe(vystup);
+  });
+
+  it.each([
+    ['', 100, ['']],
+    ['a\n\nb', 100, ['a', '', 'b']],
+    ['a\r\nb', 100, ['a', 'b']],
+    ['  jeden   dva  ', 1000, ['jeden dva']],
+    ['WWWW', 0.1, ['W', 'W', 'W', 'W']],
+  ] as const)('zalomRiadky(%j, width %d)', (vstup, sirka, vystup) => {
+    expect(zalomRiadky(vstup, regular, 10, sirka)).toEqual(vystup);
+  });
+
+  it('fills lines up to the width and cuts a long URL into pieces that each fit', () => {
+    const url = 'https://example.com/' + 'a1b2c3d4e5'.repeat(18);
+    expect(url).toHaveLength(200);
+    const kusy = zalomRiadky('Odkaz ' + url + ' koniec', regular, 8.5, 150);
+    expect(kusy[0]).toBe('Odkaz');
+    expect(kusy.slice(1).join('')).toBe(url + ' koniec');
+    for (const k of kusy) expect(sirkaTextu(k, regular, 8.5)).toBeLessThanOrEqual(150);
+    // Every piece but the last is as long as it can be.
+    for (const k of kusy.slice(1, -2)) expect(sirkaTextu(k + 'a', regular, 8.5)).toBeGreaterThan(150);
+  });
+
+  it('measures text exactly as the PDF library draws it', () => {
+    const vzorky = ['Faktúra č. 2026045', 'ŤARCHOPIS (VRUBOPIS)', 'Ľubovoľný 1 702,29 € – “ok”', 'fi fl ffi AVATAR'];
+    const pisma: Pismo[] = [regular, tucne];
+    for (const p of pisma) {
+      for (const v of vzorky) expect(sirkaTextu(v, p, 9)).toBeCloseTo(p.pdf.widthOfTextAtSize(v, 9), 6);
+    }
+  });
+
+  it('a PDF prints "?" for a character no font has and the base letter of a missing accented one', async () => {
+    const d = ukazka();
+    const url = 'https://example.com/' + 'a1b2c3d4e5'.repeat(18);
+    d.polozky = [polozka(1, 'Čaj 中 Pǔ-erh'), polozka(2, url)];
+    const subor = uloz(await dokladNaPdf(d, ZDROJ));
+    const t = text(subor, '-layout');
+    expect(t).toContain('Čaj ? Pu-erh');
+    // The URL comes out in pieces, all inside the name column (x from 62 to 305.28 points).
+    const bbox = spusti('pdftotext', ['-bbox', subor, '-']);
+    const kusy = [...bbox.matchAll(/xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">([^<]*a1b2[^<]*)</g)];
+    expect(kusy.length).toBeGreaterThan(1);
+    expect(kusy.map((k) => k[3]).join('')).toBe(url);
+    for (const k of kusy) {
+      expect(Number(k[1])).toBeGreaterThanOrEqual(62);
+      expect(Number(k[2])).toBeLessThanOrEqual(305.28);
+    }
+  });
+});
+
+describe('page content rules', () => {
+  it('shows the country only for a party outside Slovakia and keeps the data box when empty', async () => {
+    const d = ukazka();
+    d.odberatel.adresa = { riadky: ['Náměstí 1'], mesto: 'Brno', psc: '60200', krajina: 'CZ' };
+    d.datumVystavenia = undefined;
+    d.datumDanovy = undefined;
+    d.datumSplatnosti = undefined;
+    d.platba.vs = undefined;
+    d.referencie.kupujuci = undefined;
+    const subor = uloz(await dokladNaPdf(d, ZDROJ));
+    const t = text(subor, '-layout');
+    expect(t).toContain('Česko');
+    expect(t).not.toContain('Slovensko');
+    expect(t).not.toContain('Dátum vystavenia');
+    qpdfCheck(subor);
+  });
+
+  it('a document without number, lines or payment code still gives a one-page PDF', async () => {
+    const d = ukazka();
+    d.cislo = '';
+    d.polozky = [];
+    d.rozpisDph = [];
+    d.platba = { ucty: [] };
+    d.poznamky = [];
+    d.sumy = {};
+    const subor = uloz(await dokladNaPdf(d, { nazov: 'bez-cisla.xml' }));
+    qpdfCheck(subor);
+    expect(spusti('pdfinfo', [subor])).toMatch(/^Title:\s+Faktúra\s*$/m);
+    const t = text(subor, '-layout');
+    expect(t).toContain('—');
+    expect(t).toContain('Vytlačené z XML: bez-cisla.xml');
+    expect(t).not.toContain('Názov / popis');
+    expect(t).not.toContain('PAY by square');
+    expect(t).toContain('Spolu s DPH');
+  });
+});
