@@ -34,8 +34,8 @@ export function citajUbl(koren: XmlPrvok): Doklad {
   d.druh = druhZTypKodu(d.typKod, dobropis);
   d.cislo = textZ(koren, 'ID') ?? '';
   nastav(d, 'datumVystavenia', datumZ(koren, 'IssueDate'));
-  nastav(d, 'datumSplatnosti', datumZ(koren, 'DueDate') ?? datumZ(koren, 'PaymentMeans/PaymentDueDate'));
-  nastav(d, 'datumDodania', datumZ(koren, 'Delivery/ActualDeliveryDate'));
+  nastav(d, 'datumSplatnosti', datumZ(koren, 'DueDate') ?? datumZ(najdi(koren, 'PaymentMeans'), 'PaymentDueDate'));
+  nastav(d, 'datumDodania', datumZ(najdi(koren, 'Delivery'), 'ActualDeliveryDate'));
   nastav(d, 'datumDanovy', datumZ(koren, 'TaxPointDate'));
   const obdobie = najdi(koren, 'InvoicePeriod');
   if (obdobie) d.obdobie = obdobieZ(obdobie);

@@ -77,6 +77,13 @@ describe('UBL document', () => {
     );
     expect(d.druh).toBe('zalohova');
     expect(d.datumSplatnosti).toBe('2026-04-01');
+    // Only the first payment means and the first delivery are asked.
+    const druhe = ubl(
+      `<cac:Delivery/><cac:Delivery><cbc:ActualDeliveryDate>2026-02-27</cbc:ActualDeliveryDate></cac:Delivery>` +
+        `<cac:PaymentMeans/><cac:PaymentMeans><cbc:PaymentDueDate>2026-04-01</cbc:PaymentDueDate></cac:PaymentMeans>`,
+    );
+    expect(druhe.datumDodania).toBeUndefined();
+    expect(druhe.datumSplatnosti).toBeUndefined();
     expect(ubl(`<cbc:DueDate>2026-05-01</cbc:DueDate><cac:PaymentMeans><cbc:PaymentDueDate>2026-04-01</cbc:PaymentDueDate></cac:PaymentMeans>`).datumSplatnosti).toBe('2026-05-01');
   });
 
