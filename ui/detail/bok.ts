@@ -59,9 +59,10 @@ ${kv('extra.formular', d?.extra.find((e) => e.kluc === 'formular')?.hodnota)}
 </section>`;
 }
 
+/** Without a document no check ran: an all-clear card there would contradict the error message. */
 export function bocnyStlpec(z: Zaznam, tab: DetailTab): Html {
   return html`<aside class="detail-bok">
-${tab !== 'kontrola' ? kartaKontroly(z) : ''}
+${tab !== 'kontrola' && z.doklad ? kartaKontroly(z) : ''}
 ${z.zaloha ? kartaZalohy(z.zaloha) : ''}
 ${kartaSuboru(z)}
 </aside>`;

@@ -208,6 +208,9 @@ describe('side column', () => {
     expect(text(tlacidlo)).toBe('… 15');
     expect(dom(bocnyStlpec(z, 'kontrola').text).querySelector('.bok-kontrola')).toBeNull();
     expect(dom(bocnyStlpec(zaznam(), 'doklad').text).querySelector('.bok-kontrola button')).toBeNull();
+    // No document, no checks: no all-clear beside an invalid-XML message.
+    const bezDokladu: Zaznam = { id: 2, zdroj: { nazov: 'x.xml' }, xml: '<a', chyba: 'xml:koniec', upozornenia: [] };
+    expect(dom(bocnyStlpec(bezDokladu, 'strom').text).querySelector('.bok-kontrola')).toBeNull();
   });
 
   it('shows backup metadata with state texts and colours, and the file card rows', () => {
