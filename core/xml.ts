@@ -40,7 +40,10 @@ export const MAX_HLBKA = 256;
 
 const DEKLARACIA = /^<\?xml[^>]*?\?>/;
 
-export function parsujXml(text: string): VysledokParsovania {
+export function parsujXml(vstup: string): VysledokParsovania {
+  // Line ends are normalized once for the whole text; line and column numbers stay
+  // the same because only the CR before a LF disappears or a lone CR becomes a LF.
+  const text = vstup.includes('\r') ? vstup.replace(/\r\n?/g, '\n') : vstup;
   let zaciatok = 0;
   if (text.charCodeAt(0) === 0xfeff) zaciatok = 1;
   const dekl = DEKLARACIA.exec(text.slice(zaciatok, zaciatok + 4096));
@@ -121,9 +124,12 @@ function jeZnakMena(c: number): boolean {
   return c === 0xb7 || (c >= 0x300 && c <= 0x36f) || (c >= 0x203f && c <= 0x2040) || jeZaciatokMena(c);
 }
 
-// Characters that may not appear anywhere in an XML 1.0 document; with the
-// u flag a lone surrogate matches while a proper pair does not.
-const NEPLATNY_ZNAK = /[\x00-\x08\x0B\x0C\x0E-\x1F\uFFFE\uFFFF\uD800-\uDFFF]/u;
+// Characters that may not appear anywhere in an XML 1.0 document. Lone surrogates
+// are looked for only when a surrogate occurs at all: the u flag (a proper pair
+// does not match there) makes the scan several times slower.
+const NEPLATNY_ZNAK = /[\x00-\x08\x0B\x0C\x0E-\x1F\uFFFE\uFFFF]/;
+const SUROGAT = /[\uD800-\uDFFF]/;
+const OSAMELY_SUROGAT = /[\uD800-\uDFFF]/u;
 
 const NS_XML = 'http://www.w3.org/XML/1998/namespace';
 const NS_XMLNS = 'http://www.w3.org/2000/xmlns/';
@@ -159,7 +165,8 @@ class Parser {
 
   dokument(): XmlPrvok {
     const s = this.s;
-    const zle = NEPLATNY_ZNAK.exec(this.i ? s.slice(this.i) : s);
+    const zvysok = this.i ? s.slice(this.i) : s;
+    const zle = NEPLATNY_ZNAK.exec(zvysok) ?? (SUROGAT.test(zvysok) ? OSAMELY_SUROGAT.exec(zvysok) : null);
     if (zle) this.chyba('character not allowed in XML.', this.i + zle.index);
 
     this.prolog();
@@ -302,7 +309,7 @@ class Parser {
           if (!zasobnik.length) this.chyba('CDATA outside of root node.');
           const koniec = s.indexOf(']]>', this.i + 9);
           if (koniec < 0) this.chyba('unclosed CDATA section.', zaciatokZnacky);
-          const t = koncoveRiadky(s.slice(this.i + 9, koniec));
+          const t = s.slice(this.i + 9, koniec);
           if (t) zasobnik[zasobnik.length - 1]!.obsah.push(t);
           this.i = koniec + 3;
         } else this.chyba('unexpected markup.');
@@ -460,8 +467,8 @@ class Parser {
     if (koniec < 0) this.chyba('unclosed attribute value.', this.i);
     let v = s.slice(zaciatok, koniec);
     if (v.includes('<')) this.chyba('disallowed character in attribute value.', zaciatok + v.indexOf('<'));
-    // End-of-line handling first, then white space normalization; references come last.
-    if (/[\t\n\r]/.test(v)) v = v.replace(/\r\n?|[\t\n]/g, ' ');
+    // White space normalization first (line ends are already LF); references come last.
+    if (/[\t\n]/.test(v)) v = v.replace(/[\t\n]/g, ' ');
     if (v.includes('&')) v = this.referencie(v, zaciatok);
     this.i = koniec + 1;
     return v;
@@ -469,7 +476,7 @@ class Parser {
 
   private text(surovy: string, zaciatok: number): string {
     if (surovy.includes(']]>')) this.chyba('the string "]]>" is disallowed in char data.', zaciatok + surovy.indexOf(']]>'));
-    let t = koncoveRiadky(surovy);
+    let t = surovy;
     if (t.includes('&')) t = this.referencie(t, zaciatok);
     return t;
   }
@@ -504,10 +511,6 @@ class Parser {
     }
     return out + v.slice(od);
   }
-}
-
-function koncoveRiadky(t: string): string {
-  return t.includes('\r') ? t.replace(/\r\n?/g, '\n') : t;
 }
 
 function jePlatnyZnak(c: number): boolean {
