@@ -40,41 +40,54 @@ async function detiPriecinka(p: FileSystemDirectoryEntry): Promise<FileSystemEnt
   }
 }
 
-async function prejdi(p: FileSystemEntry, predpona: string, vysledok: Vstup[]): Promise<void> {
+function vstupZoSuboru(f: File, relativna: string): Vstup {
+  return { nazov: f.name, relativna, velkost: f.size, zmenene: f.lastModified, nacitaj: bajtySuboru(f) };
+}
+
+async function prejdi(p: FileSystemEntry, predpona: string, vysledok: Vstup[], subor?: File | null): Promise<void> {
   if (p.name.startsWith('.')) return;
+  const cesta = predpona ? predpona + '/' + p.name : p.name;
   if (p.isFile) {
     if (predpona && !berieSaZPriecinka(p.name)) return;
-    const f = await suborZPolozky(p as FileSystemFileEntry);
-    vysledok.push({
-      nazov: f.name,
-      relativna: predpona ? predpona + '/' + p.name : p.name,
-      velkost: f.size,
-      zmenene: f.lastModified,
-      nacitaj: bajtySuboru(f),
-    });
-  } else if (p.isDirectory) {
-    const cesta = predpona ? predpona + '/' + p.name : p.name;
-    for (const dieta of await detiPriecinka(p as FileSystemDirectoryEntry)) {
-      await prejdi(dieta, cesta, vysledok);
+    let f = subor;
+    if (!f) {
+      try {
+        f = await suborZPolozky(p as FileSystemFileEntry);
+      } catch {
+        return;
+      }
     }
+    vysledok.push(vstupZoSuboru(f, cesta));
+  } else if (p.isDirectory) {
+    let deti: FileSystemEntry[];
+    try {
+      deti = await detiPriecinka(p as FileSystemDirectoryEntry);
+    } catch {
+      // Chromium refuses to list dropped folders in a page opened from file://; such a folder
+      // contributes nothing and the other dropped items still count.
+      return;
+    }
+    for (const dieta of deti) await prejdi(dieta, cesta, vysledok);
   }
 }
 
 /**
- * Input items for a browser drop, walking dropped folders. The dropped entries are taken
- * synchronously: the browser empties the transfer object once the drop event returns.
+ * Input items for a browser drop, walking dropped folders. The dropped entries and files are
+ * taken synchronously: the browser empties the transfer object once the drop event returns.
  */
 export function vstupyZPretiahnutia(dt: DataTransfer): Promise<Vstup[]> {
-  const polozky: FileSystemEntry[] = [];
+  // A dropped file is taken as the browser hands it over: from file:// pages Chromium cannot
+  // open it again through its entry.
+  const polozky: { p: FileSystemEntry; subor: File | null }[] = [];
   for (const item of Array.from(dt.items)) {
     const p = item.kind === 'file' ? item.webkitGetAsEntry?.() : null;
-    if (p) polozky.push(p);
+    if (p) polozky.push({ p, subor: p.isFile ? item.getAsFile() : null });
   }
   const subory = Array.from(dt.files);
   if (polozky.length === 0) return Promise.resolve(vstupyZoSuborov(subory));
   return (async () => {
     const vysledok: Vstup[] = [];
-    for (const p of polozky) await prejdi(p, '', vysledok);
+    for (const { p, subor } of polozky) await prejdi(p, '', vysledok, subor);
     return vysledok;
   })();
 }
