@@ -1,7 +1,7 @@
 // Entry point of the viewer document: the global hook, then start-up once the page is parsed.
 import { priKliknuti, priZmenePola, zaregistrujAkcie } from './akcie';
 import { akcieRamca } from './akcieRamca';
-import { akcieDetailu } from './detail';
+import { akcieDetailu } from './detail/akcie';
 import { zavriDialog } from './dialog';
 import { priKlavese } from './klavesnica';
 import { podHostitelom, pripojHostitela, vstupyZHostitela } from './most';

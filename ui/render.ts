@@ -1,6 +1,6 @@
 // The full re-render: the page is rebuilt from the workspace state.
 import { html, type Html } from '../present/html';
-import { vykresliDetail } from './detail';
+import { vykresliDetail } from './detail/pohlad';
 import { blokNacitavania } from './nacitavanie';
 import { hlavicka, pata } from './ramec';
 import { preloz, aktualnyJazyk } from './slovnik';
