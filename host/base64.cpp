@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace qln {
 namespace {
@@ -43,6 +44,16 @@ std::string base64_zakoduj(std::string_view b) {
     const auto* in = reinterpret_cast<const unsigned char*>(b.data());
     char* out = von.data();
     std::size_t i = 0;
+    // Six bytes per step from one 8-byte load: the bulk of a 5 MB file goes through here.
+    for (; i + 8 <= b.size(); i += 6, out += 8) {
+        std::uint64_t v;
+        std::memcpy(&v, in + i, 8);
+        v = __builtin_bswap64(v);
+        std::memcpy(out, &DVOJ.z[2 * ((v >> 52) & 0xFFF)], 2);
+        std::memcpy(out + 2, &DVOJ.z[2 * ((v >> 40) & 0xFFF)], 2);
+        std::memcpy(out + 4, &DVOJ.z[2 * ((v >> 28) & 0xFFF)], 2);
+        std::memcpy(out + 6, &DVOJ.z[2 * ((v >> 16) & 0xFFF)], 2);
+    }
     const std::size_t cele = b.size() - b.size() % 3;
     for (; i < cele; i += 3, out += 4) {
         const std::uint32_t v = (std::uint32_t{in[i]} << 16) | (std::uint32_t{in[i + 1]} << 8) | in[i + 2];

@@ -98,7 +98,8 @@ void zorad(std::vector<PolozkaZoznamu>& polozky) {
 // Reads to the end, starting from the size the file has now; stops one byte past the limit.
 bool citaj_vsetko(int fd, std::size_t odhad, std::string& data, int& chyba) {
     const std::size_t strop = static_cast<std::size_t>(MAX_NACITANIE) + 1;
-    data.resize(std::min(odhad, strop));
+    // One spare byte lets the final read see the end without growing the buffer.
+    data.resize(std::min(odhad + 1, strop));
     std::size_t mam = 0;
     for (;;) {
         if (mam == data.size()) {

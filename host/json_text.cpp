@@ -1,0 +1,95 @@
+#include "json_text.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace qln {
+namespace {
+
+constexpr std::uint64_t JEDNOTKY = 0x0101010101010101ull;
+constexpr std::uint64_t VRCHNE = 0x8080808080808080ull;
+
+constexpr std::uint64_t ma_nulu(std::uint64_t x) { return (x - JEDNOTKY) & ~x & VRCHNE; }
+
+bool bez_uprav(const std::string& s) {
+    // Eight bytes at a time: any byte with the top bit, below 0x20, a quote or a backslash needs the slow path.
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t x;
+        std::memcpy(&x, s.data() + i, 8);
+        const std::uint64_t zle = x | ((x - JEDNOTKY * 0x20) & ~x) | ma_nulu(x ^ (JEDNOTKY * '"')) |
+                                  ma_nulu(x ^ (JEDNOTKY * '\\'));
+        if (zle & VRCHNE) return false;
+    }
+    for (const char c : std::string_view(s).substr(i)) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u >= 0x80 || u == '"' || u == '\\') return false;
+    }
+    return true;
+}
+
+void pripis(const Json& h, std::string& von) {
+    switch (h.type()) {
+    case Json::value_t::object: {
+        von.push_back('{');
+        bool prvy = true;
+        for (const auto& [kluc, hodnota] : h.items()) {
+            if (!prvy) von.push_back(',');
+            prvy = false;
+            pripis(Json(kluc), von);
+            von.push_back(':');
+            pripis(hodnota, von);
+        }
+        von.push_back('}');
+        break;
+    }
+    case Json::value_t::array: {
+        von.push_back('[');
+        bool prvy = true;
+        for (const auto& prvok : h) {
+            if (!prvy) von.push_back(',');
+            prvy = false;
+            pripis(prvok, von);
+        }
+        von.push_back(']');
+        break;
+    }
+    case Json::value_t::string: {
+        const auto& s = h.get_ref<const std::string&>();
+        if (bez_uprav(s)) {
+            von.push_back('"');
+            von += s;
+            von.push_back('"');
+        } else {
+            von += h.dump(-1, ' ', false, Json::error_handler_t::replace);
+        }
+        break;
+    }
+    default:
+        von += h.dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+}
+
+std::size_t odhad(const Json& h) {
+    if (h.is_string()) return h.get_ref<const std::string&>().size() + 2;
+    if (!h.is_structured()) return 16;
+    std::size_t n = 2;
+    if (h.is_object()) {
+        for (const auto& [kluc, hodnota] : h.items()) n += kluc.size() + 4 + odhad(hodnota);
+    } else {
+        for (const auto& prvok : h) n += 1 + odhad(prvok);
+    }
+    return n;
+}
+
+}  // namespace
+
+std::string json_text(const Json& hodnota) {
+    std::string von;
+    von.reserve(odhad(hodnota));
+    pripis(hodnota, von);
+    return von;
+}
+
+}  // namespace qln
