@@ -22,12 +22,19 @@ const jednoKolo = obsah.reduce((a, b) => a + b.length, 0);
 const kola = Math.max(1, Math.round(CIEL_BAJTOV / jednoKolo));
 const spolu = jednoKolo * kola;
 
+// Best of a few runs, so that a machine shared with other work does not decide the figure.
+const OPAKOVANI = Number(process.env.BENCH_OPAKOVANI ?? 3);
+
 function meraj(nazov: string, prace: () => number): void {
   // One warm-up round so that the JIT has compiled the hot paths.
   for (const b of obsah) void dekodujBajty(b);
-  const t0 = performance.now();
-  const dokladov = prace();
-  const s = (performance.now() - t0) / 1000;
+  let s = Infinity;
+  let dokladov = 0;
+  for (let i = 0; i < OPAKOVANI; i++) {
+    const t0 = performance.now();
+    dokladov = prace();
+    s = Math.min(s, (performance.now() - t0) / 1000);
+  }
   const mbs = spolu / 1e6 / s;
   const docs = dokladov ? `, ${(dokladov / s).toFixed(0)} documents/s` : '';
   console.log(`${nazov.padEnd(34)} ${mbs.toFixed(1).padStart(6)} MB/s${docs}`);
@@ -77,13 +84,16 @@ meraj('decode + parse + detect + read', () => {
 try {
   const argumenty = ['--noout'];
   for (let k = 0; k < kola; k++) argumenty.push(...subory);
-  const t0 = performance.now();
-  try {
-    execFileSync('xmllint', argumenty, { stdio: 'ignore', maxBuffer: 1 << 26 });
-  } catch {
-    // A few sample files are broken on purpose; xmllint then exits non-zero.
+  let s = Infinity;
+  for (let i = 0; i < OPAKOVANI; i++) {
+    const t0 = performance.now();
+    try {
+      execFileSync('xmllint', argumenty, { stdio: 'ignore', maxBuffer: 1 << 26 });
+    } catch {
+      // A few sample files are broken on purpose; xmllint then exits non-zero.
+    }
+    s = Math.min(s, (performance.now() - t0) / 1000);
   }
-  const s = (performance.now() - t0) / 1000;
   console.log(`${'xmllint --noout (native)'.padEnd(34)} ${(spolu / 1e6 / s).toFixed(1).padStart(6)} MB/s`);
 } catch (e) {
   console.log('xmllint not available:', e instanceof Error ? e.message : e);
