@@ -23,7 +23,9 @@ export function hladanyText(z: Zaznam): string {
     for (const p of d.polozky) casti.push(p.nazov);
     casti.push(...d.poznamky);
   }
-  const text = bezDiakritiky(casti.filter((c): c is string => !!c).join('  '));
+  const spojene = casti.filter((c): c is string => !!c).join('  ');
+  // Plain ASCII has nothing to decompose; lower case alone folds it the same way, much faster.
+  const text = /[^\x00-\x7f]/.test(spojene) ? bezDiakritiky(spojene) : spojene.toLowerCase();
   hladaneTexty.set(z, text);
   return text;
 }

@@ -8,14 +8,98 @@ export function porovnajText(a: string, b: string): number {
   return kolator.compare(a, b);
 }
 
+// The collator is several times slower than comparing plain strings, too slow for tens of thousands
+// of entries. For text made only of ASCII letters, digits and common punctuation, `klucTextu` builds a
+// key whose plain string order is the collator's order: punctuation, then numbers by value, then
+// letters, all case-blind, with "ch" as the Slovak letter after "h"; then, letter by letter, lower case
+// before upper case (ch, cH, Ch, CH). The punctuation ranks are taken from the collator itself. Text
+// with other characters or very long digit runs gets no key and is compared by the collator.
+const INTERPUNKCIA = ' _-,;:!?.\'"()[]{}@*/\\&#%`^+<=>|~$';
+const RYCHLY_TEXT = /^[0-9A-Za-z _\-,;:!?.'"()[\]{}@*/\\&#%`^+<=>|~$]*$/;
+const PRIMARNE_INTERPUNKCIA = 0x100;
+const PRIMARNE_CISLO = 0x200;
+const PRIMARNE_PISMENO = 0x300;
+const NAJDLHSIE_CISLO = 200;
+
+const vahyInterpunkcie = ((): Map<string, number> => {
+  const znaky = [...INTERPUNKCIA].sort(porovnajText);
+  const vahy = new Map<string, number>();
+  let rad = 0;
+  znaky.forEach((z, i) => {
+    if (i > 0 && porovnajText(znaky[i - 1]!, z) !== 0) rad++;
+    vahy.set(z, PRIMARNE_INTERPUNKCIA + rad);
+  });
+  return vahy;
+})();
+
+/** The plain-order key of a text, or nothing when only the collator can order it. */
+export function klucTextu(text: string): string | undefined {
+  if (!RYCHLY_TEXT.test(text)) return undefined;
+  let primarne = '';
+  let terciarne = '';
+  for (let i = 0; i < text.length; ) {
+    const k = text.charCodeAt(i);
+    if (k >= 48 && k <= 57) {
+      let j = i;
+      while (j < text.length && text.charCodeAt(j) >= 48 && text.charCodeAt(j) <= 57) j++;
+      // Leading zeros do not count; a run of zeros is the number 0.
+      let cislice = text.slice(i, j).replace(/^0+/, '');
+      if (cislice === '') cislice = '0';
+      if (cislice.length > NAJDLHSIE_CISLO) return undefined;
+      primarne += String.fromCharCode(PRIMARNE_CISLO + cislice.length);
+      for (let d = 0; d < cislice.length; d++) primarne += String.fromCharCode(PRIMARNE_CISLO + cislice.charCodeAt(d) - 48);
+      i = j;
+    } else if ((k >= 65 && k <= 90) || (k >= 97 && k <= 122)) {
+      const male = k >= 97;
+      const poradie = male ? k - 97 : k - 65;
+      const dalsi = text.charCodeAt(i + 1) | 0x20;
+      if (poradie === 2 && dalsi === 0x68) {
+        primarne += String.fromCharCode(PRIMARNE_PISMENO + 2 * 7 + 1);
+        terciarne += String(2 * (male ? 0 : 1) + (text.charCodeAt(i + 1) >= 97 ? 0 : 1));
+        i += 2;
+        continue;
+      }
+      primarne += String.fromCharCode(PRIMARNE_PISMENO + 2 * poradie);
+      terciarne += male ? '0' : '1';
+      i++;
+    } else {
+      primarne += String.fromCharCode(vahyInterpunkcie.get(text[i]!)!);
+      i++;
+    }
+  }
+  return primarne + '\u0001' + terciarne;
+}
+
+// Sorting the same entries by another column, or after a filter change, meets the same texts again.
+const NAJVIAC_V_PAMATI = 200_000;
+const pamatKlucov = new Map<string, string | null>();
+const pamatMien = new Map<string, string>();
+
+function zapamataj<T>(pamat: Map<string, T>, text: string, vyrob: (t: string) => T): T {
+  const ulozeny = pamat.get(text);
+  if (ulozeny !== undefined) return ulozeny;
+  if (pamat.size >= NAJVIAC_V_PAMATI) pamat.clear();
+  const v = vyrob(text);
+  pamat.set(text, v);
+  return v;
+}
+
+function klucTextuZPamate(text: string): string | undefined {
+  return zapamataj(pamatKlucov, text, (t) => klucTextu(t) ?? null) ?? undefined;
+}
+
+/** Text order with its keys when both have one, else by the collator. */
+function porovnajSKlucmi(a: string, ka: string | undefined, b: string, kb: string | undefined): number {
+  if (ka !== undefined && kb !== undefined) return ka < kb ? -1 : ka > kb ? 1 : 0;
+  return porovnajText(a, b);
+}
+
 const CISELNE = new Set(['bezDph', 'sDph', 'naUhradu']);
 
 /** Columns that start descending when first chosen. */
 const ZOSTUPNE_NAJPRV = new Set(['datum', 'sDph', 'bezDph']);
 
-type Kluc = string | number | undefined;
-
-function kluc(z: Zaznam, stlpec: string): Kluc {
+function kluc(z: Zaznam, stlpec: string): string | number | undefined {
   const d = z.doklad;
   switch (stlpec) {
     case 'cislo':
@@ -23,7 +107,7 @@ function kluc(z: Zaznam, stlpec: string): Kluc {
     case 'datum':
       return d?.datumVystavenia ?? '';
     case 'odberatel':
-      return bezDiakritiky(protistrana(z)?.nazov ?? '');
+      return zapamataj(pamatMien, protistrana(z)?.nazov ?? '', bezDiakritiky);
     case 'bezDph':
       return d?.sumy.bezDph;
     case 'sDph':
@@ -39,25 +123,36 @@ function kluc(z: Zaznam, stlpec: string): Kluc {
   }
 }
 
-function porovnajKluce(a: Kluc, b: Kluc): number {
-  if (typeof a === 'number' && typeof b === 'number') return a - b;
+interface Riadok {
+  z: Zaznam;
+  /** The column's key: a number for amounts (absent when missing), else text. */
+  k: string | number | undefined;
+  rk: string | undefined;
+  c: string;
+  rc: string | undefined;
+}
+
+function porovnajRiadky(a: Riadok, b: Riadok): number {
+  if (typeof a.k === 'number' && typeof b.k === 'number') return a.k - b.k;
   // A missing amount is the lowest of all.
-  if (a === undefined || b === undefined) return a === b ? 0 : a === undefined ? -1 : 1;
-  return porovnajText(String(a), String(b));
+  if (a.k === undefined || b.k === undefined) return a.k === b.k ? 0 : a.k === undefined ? -1 : 1;
+  return porovnajSKlucmi(String(a.k), a.rk, String(b.k), b.rk);
 }
 
 /** A sorted copy; equal entries keep their order, descending reverses the tie-break too. */
 export function zoradZaznamy(zaznamy: readonly Zaznam[], zoradenie: Zoradenie): Zaznam[] {
   const { stlpec, zostupne } = zoradenie;
   const ciselny = CISELNE.has(stlpec);
-  const riadky = zaznamy.map((z) => {
-    const k = kluc(z, stlpec);
-    return { z, k: ciselny ? k : (k ?? ''), c: z.doklad?.cislo ?? '' };
+  const riadky: Riadok[] = zaznamy.map((z) => {
+    const k = ciselny ? kluc(z, stlpec) : String(kluc(z, stlpec) ?? '');
+    const c = z.doklad?.cislo ?? '';
+    const rk = typeof k === 'string' ? klucTextuZPamate(k) : undefined;
+    return { z, k, rk, c, rc: stlpec === 'cislo' ? undefined : klucTextuZPamate(c) };
   });
   const znamienko = zostupne ? -1 : 1;
   riadky.sort((a, b) => {
-    let r = porovnajKluce(a.k, b.k);
-    if (r === 0 && stlpec !== 'cislo') r = porovnajText(a.c, b.c);
+    let r = porovnajRiadky(a, b);
+    if (r === 0 && stlpec !== 'cislo') r = porovnajSKlucmi(a.c, a.rc, b.c, b.rc);
     return znamienko * r;
   });
   return riadky.map((r) => r.z);

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { zmenZoradenie, zoradZaznamy } from '../../../ui/zoradenie';
+import { klucTextu, porovnajText, zmenZoradenie, zoradZaznamy } from '../../../ui/zoradenie';
 import type { Zaznam } from '../../../ui/stav';
 import { zaznam } from './zaznamyZoznamu';
 
@@ -75,5 +75,85 @@ describe('zmenZoradenie', () => {
     [{ stlpec: 'datum', zostupne: true }, 'splatnost', { stlpec: 'splatnost', zostupne: false }],
   ])('from %o choosing %s gives %o', (teraz, stlpec, po) => {
     expect(zmenZoradenie(teraz, stlpec)).toEqual(po);
+  });
+});
+
+describe('klucTextu', () => {
+  // A small generator so that a failure can be replayed from its seed.
+  function nahodne(seed: number): () => number {
+    let x = seed;
+    return () => {
+      x = (x * 1103515245 + 12345) % 2147483648;
+      return x / 2147483648;
+    };
+  }
+  const ABECEDA = ['a', 'A', 'b', 'c', 'C', 'd', 'D', 'h', 'H', 'z', 'Z', 's', 'x', 'y', '0', '0', '1', '2', '9', ' ', '-', '/', '.', '_', ',', '&', '(', '+', '~', 'č', 'á', 'ß'];
+
+  it('orders like the Slovak numeric collator wherever it gives a key', () => {
+    const r = nahodne(2026);
+    const texty = Array.from({ length: 3000 }, () => {
+      const n = Math.floor(r() * 9);
+      let t = '';
+      for (let i = 0; i < n; i++) t += ABECEDA[Math.floor(r() * ABECEDA.length)];
+      return t;
+    });
+    const skKlucom = texty.filter((t) => klucTextu(t) !== undefined);
+    expect(skKlucom.length).toBeGreaterThan(1000);
+    const znamienko = (x: number) => Math.sign(x);
+    let porovnani = 0;
+    for (let i = 0; i + 1 < skKlucom.length; i++) {
+      for (const j of [i + 1, (i * 7919) % skKlucom.length]) {
+        const a = skKlucom[i]!;
+        const b = skKlucom[j]!;
+        const ka = klucTextu(a)!;
+        const kb = klucTextu(b)!;
+        expect([a, b, znamienko(ka < kb ? -1 : ka > kb ? 1 : 0)]).toEqual([a, b, znamienko(porovnajText(a, b))]);
+        porovnani++;
+      }
+    }
+    expect(porovnani).toBeGreaterThan(2000);
+  });
+
+  it('orders texts that differ only in letter case or leading zeros like the collator', () => {
+    const r = nahodne(45);
+    let porovnani = 0;
+    for (let i = 0; i < 3000; i++) {
+      let a = '';
+      for (let j = 0; j < 1 + Math.floor(r() * 7); j++) a += ABECEDA[Math.floor(r() * 20)];
+      const b = [...a].map((z) => (r() < 0.5 ? z.toUpperCase() : z.toLowerCase())).join('').replace(/(^|\D)(?=\d)/, (m) => m + (r() < 0.5 ? '0' : ''));
+      const ka = klucTextu(a);
+      const kb = klucTextu(b);
+      if (ka === undefined || kb === undefined) continue;
+      expect([a, b, Math.sign(ka < kb ? -1 : ka > kb ? 1 : 0)]).toEqual([a, b, Math.sign(porovnajText(a, b))]);
+      porovnani++;
+    }
+    expect(porovnani).toBeGreaterThan(2000);
+  });
+
+  it.each([
+    ['F2', 'F10', -1],
+    ['f01', 'F1', -1],
+    ['a01', 'a1', 0],
+    ['a00', 'a0', 0],
+    ['a0', 'a', 1],
+    ['a-b', 'ab', -1],
+    ['aB', 'Ab', -1],
+    ['2026-10-15', '2026-9-1', 1],
+    ['', ' ', -1],
+    ['hz', 'ch', -1],
+    ['cha', 'cHa', -1],
+    ['cH', 'Ch', -1],
+    ['Ch', 'CH', -1],
+    ['cc', 'ch', -1],
+    ['cz', 'ch', -1],
+  ])('%s against %s', (a, b, ocakavane) => {
+    const ka = klucTextu(a)!;
+    const kb = klucTextu(b)!;
+    expect(Math.sign(ka < kb ? -1 : ka > kb ? 1 : 0)).toBe(ocakavane);
+    expect(Math.sign(porovnajText(a, b))).toBe(ocakavane);
+  });
+
+  it.each(['Košice', 'straße', '1'.repeat(201)])('leaves %s to the collator', (t) => {
+    expect(klucTextu(t)).toBeUndefined();
   });
 });

@@ -1,0 +1,248 @@
+// The filter panel shared by the list, the overview and the address book: fields, totals and their events.
+import { html, type Html } from '../present/html';
+import { formatujSumu } from '../present/format';
+import type { Akcia } from './akcie';
+import { render } from './render';
+import { aktualnyJazyk, preloz } from './slovnik';
+import { stav, type Filter, type Zaznam } from './stav';
+import { suctyPodlaMeny, zoskupZaznamy, type SuctyMeny } from './sucty';
+
+const DRUHY = ['faktura', 'dobropis', 'zalohova', 'vrubopis', 'opravna', 'dodaci', 'ine'] as const;
+
+/** "Protistrana" once any loaded document was received according to its backup, else "Odberateľ". */
+export function klucStlpcaProtistrany(): string {
+  return stav.polozky.some((z) => z.zaloha?.smer === 'prijate') ? 'st.protistrana' : 'st.odberatel';
+}
+
+interface MoznostiPanela {
+  roky: string[];
+  mesiace: string[];
+  firmy: { kluc: string; text: string }[];
+  druhy: string[];
+  formaty: string[];
+}
+
+// The choices depend only on the entries (and the language for labels); building them over tens of
+// thousands of entries at every render would make each filter change slow.
+let ulozeneMoznosti: { polozky: readonly Zaznam[]; pocet: number; moznosti: MoznostiPanela } | undefined;
+
+function moznostiPanela(): MoznostiPanela {
+  const polozky = stav.polozky;
+  if (ulozeneMoznosti && ulozeneMoznosti.polozky === polozky && ulozeneMoznosti.pocet === polozky.length) {
+    return ulozeneMoznosti.moznosti;
+  }
+  const roky = new Set<string>();
+  const mesiace = new Set<string>();
+  const druhy = new Set<string>();
+  const formaty = new Set<string>();
+  const sDokladom: Zaznam[] = [];
+  for (const z of polozky) {
+    const d = z.doklad;
+    formaty.add(d?.format ?? 'neznamy');
+    if (!d) continue;
+    sDokladom.push(z);
+    druhy.add(d.druh);
+    const datum = d.datumVystavenia ?? '';
+    if (datum.length >= 4) roky.add(datum.slice(0, 4));
+    if (datum.length >= 7) mesiace.add(datum.slice(0, 7));
+  }
+  const firmy = zoskupZaznamy(sDokladom, 'firma')
+    .filter((s) => s.kluc !== '—')
+    .map((s) => ({ kluc: s.kluc, text: `${s.nazov} (${s.polozky.length})` }));
+  const moznosti: MoznostiPanela = {
+    roky: [...roky].sort().reverse(),
+    mesiace: [...mesiace].sort(),
+    firmy,
+    druhy: DRUHY.filter((d) => druhy.has(d)),
+    formaty: [...formaty],
+  };
+  ulozeneMoznosti = { polozky, pocet: polozky.length, moznosti };
+  return moznosti;
+}
+
+/** "október 2026" / "October 2026"; anything that is not a month stays as written. */
+export function nazovMesiaca(rokMesiac: string): string {
+  const m = /^(\d{4})-(\d{2})$/.exec(rokMesiac);
+  const mesiac = m ? Number(m[2]) : 0;
+  if (!m || mesiac < 1 || mesiac > 12) return rokMesiac;
+  const loc = aktualnyJazyk() === 'sk' ? 'sk-SK' : 'en-GB';
+  return new Intl.DateTimeFormat(loc, { month: 'long', year: 'numeric', timeZone: 'UTC' }).format(
+    Date.UTC(Number(m[1]), mesiac - 1, 1),
+  );
+}
+
+type PoleFiltra = Exclude<keyof Filter, 'text'>;
+
+interface Moznost {
+  v: string;
+  t: string;
+}
+
+/** Above this many choices a select gets its options only when the user reaches for it. */
+const NAJVIAC_MOZNOSTI_HNED = 300;
+
+function htmlMoznosti(pole: PoleFiltra, moznosti: readonly Moznost[]): Html {
+  const teraz = stav.filter[pole];
+  return html`<option value="">${preloz('vsetko')}</option>${moznosti.map(
+    (o) => html`<option value="${o.v}"${String(teraz) === o.v ? html` selected` : ''}>${o.t}</option>`,
+  )}`;
+}
+
+// Thousands of companies would make every full render parse thousands of options; the select
+// shows only the current choice until it is focused or pressed, and then gets all of them.
+const odlozeneMoznosti = new Map<string, () => Html>();
+
+function vyber(pole: PoleFiltra, popis: string, moznosti: readonly Moznost[], vypnute = false): Html {
+  const id = `f-${pole}`;
+  const odlozit = moznosti.length > NAJVIAC_MOZNOSTI_HNED;
+  const teraz = stav.filter[pole];
+  const ukazane = odlozit ? moznosti.filter((o) => String(teraz) === o.v) : moznosti;
+  if (odlozit) odlozeneMoznosti.set(id, () => htmlMoznosti(pole, moznosti));
+  else odlozeneMoznosti.delete(id);
+  return html`<label class="f-pole" for="${id}"><span>${popis}</span><select id="${id}" data-filter="${pole}"${odlozit ? html` data-doplnit="1"` : ''}${vypnute ? html` disabled` : ''}>
+${htmlMoznosti(pole, ukazane)}</select></label>`;
+}
+
+/** Fills a select whose options were held back, before it opens. */
+export function doplnMoznosti(e: Event): void {
+  const ciel = e.target;
+  if (!(ciel instanceof HTMLSelectElement) || !ciel.dataset.doplnit) return;
+  const moznosti = odlozeneMoznosti.get(ciel.id);
+  delete ciel.dataset.doplnit;
+  if (moznosti) ciel.innerHTML = moznosti().text;
+}
+
+function vstup(pole: PoleFiltra, typ: 'date' | 'number', popis: string): Html {
+  const teraz = stav.filter[pole];
+  const id = `f-${pole}`;
+  const cislo = typ === 'number' ? html` inputmode="decimal" step="any"` : '';
+  return html`<label class="f-pole" for="${id}"><span>${popis}</span><input type="${typ}" id="${id}" data-filter="${pole}" value="${teraz ?? ''}"${cislo}></label>`;
+}
+
+function blokSuctov(s: SuctyMeny): Html {
+  const riadok = (kluc: string, hodnota: string, tucne = false): Html =>
+    html`<div class="sucet${tucne ? ' tucne' : ''}"><span>${preloz(kluc)}</span><span>${hodnota}</span></div>`;
+  return html`<div class="sucty-mena" data-mena="${s.mena}">${riadok('pocet', String(s.pocet))}${riadok(
+    'st.bezDph',
+    formatujSumu(s.bezDph, s.mena),
+  )}${riadok('st.dph', formatujSumu(s.dph, s.mena))}${riadok('st.sDph', formatujSumu(s.sDph, s.mena), true)}</div>`;
+}
+
+let ulozeneSucty: { zobrazene: readonly Zaznam[]; jazyk: string; obsah: Html } | undefined;
+
+/** The totals of the displayed entries, one block per currency; kept until the displayed list changes. */
+export function obsahSuctov(): Html {
+  const jazyk = aktualnyJazyk();
+  if (ulozeneSucty && ulozeneSucty.zobrazene === stav.zobrazene && ulozeneSucty.jazyk === jazyk) return ulozeneSucty.obsah;
+  const obsah = html`${suctyPodlaMeny(stav.zobrazene).map(blokSuctov)}`;
+  ulozeneSucty = { zobrazene: stav.zobrazene, jazyk, obsah };
+  return obsah;
+}
+
+export function panelFiltrov(): Html {
+  const m = moznostiPanela();
+  const f = stav.filter;
+  const mesiace = f.rok ? m.mesiace.filter((x) => x.startsWith(f.rok + '-')) : [];
+  const kluc = klucStlpcaProtistrany();
+  return html`<aside class="filtre${stav.filtreOtvorene ? ' otvorene' : ''}" id="filtre">
+<button type="button" class="tlacidlo filtre-prepni" data-akcia="filtre-prepni" aria-expanded="${stav.filtreOtvorene ? 'true' : 'false'}" aria-controls="filtre-obsah">${preloz('filtre')}</button>
+<div class="filtre-obsah" id="filtre-obsah">
+<label class="f-pole" for="f-text"><span>${preloz('hladat')}</span><input type="search" id="f-text" value="${f.text}" placeholder="${preloz('hladat')}" autocomplete="off"></label>
+<div class="f-dvojica">${vyber('rok', preloz('f.rok'), m.roky.map((r) => ({ v: r, t: r })))}${vyber(
+    'mesiac',
+    preloz('f.mesiac'),
+    mesiace.map((x) => ({ v: x, t: nazovMesiaca(x) })),
+    !f.rok,
+  )}</div>
+<div class="f-dvojica">${vstup('od', 'date', preloz('obdobieOd'))}${vstup('do', 'date', preloz('obdobieDo'))}</div>
+${vyber('firma', preloz(kluc === 'st.protistrana' ? kluc : 'f.firma'), m.firmy.map((x) => ({ v: x.kluc, t: x.text })))}
+${vyber('druh', preloz('f.typ'), m.druhy.map((d) => ({ v: d, t: preloz('druh.' + d) })))}
+${vyber('splatnost', preloz('f.splatnost'), [
+    { v: 'uplynula', t: preloz('f.splatnost.uplynula') },
+    { v: 'buduca', t: preloz('f.splatnost.buduca') },
+  ])}
+<fieldset class="f-suma"><legend>${preloz('f.suma')}</legend><div class="f-dvojica">${vstup('sumaOd', 'number', preloz('f.sumaOd'))}${vstup(
+    'sumaDo',
+    'number',
+    preloz('f.sumaDo'),
+  )}</div></fieldset>
+${m.formaty.length > 1 ? vyber('format', preloz('f.format'), m.formaty.map((x) => ({ v: x, t: x }))) : ''}
+${
+  stav.zalohy.length > 0
+    ? html`${vyber('smer', preloz('f.smer'), [
+        { v: 'odoslane', t: preloz('zaloha.odoslane') },
+        { v: 'prijate', t: preloz('zaloha.prijate') },
+      ])}${vyber('integrita', preloz('f.integrita'), [{ v: 'problem', t: preloz('f.integrita.problem') }])}`
+    : ''
+}
+${vyber('stav', preloz('f.stav'), [
+    { v: 'chyby', t: preloz('f.stav.chyby') },
+    { v: 'ok', t: preloz('f.stav.ok') },
+  ])}
+<button type="button" class="tlacidlo" data-akcia="filtre-zrus">${preloz('zrusitFiltre')}</button>
+<section class="f-sucty"><h3>${preloz('sucty')}</h3><div id="sucty">${obsahSuctov()}</div></section>
+</div>
+</aside>`;
+}
+
+const CISELNE: ReadonlySet<PoleFiltra> = new Set(['sumaOd', 'sumaDo']);
+
+/** Sets one filter field from its input; an empty value removes it. Returns whether the filter changed. */
+export function nastavPoleFiltra(pole: string, hodnota: string): boolean {
+  if (pole === 'text' || !(pole in POLIA)) return false;
+  const p = pole as PoleFiltra;
+  const f = stav.filter as Record<PoleFiltra, string | number | undefined>;
+  const pred = JSON.stringify(stav.filter);
+  const cislo = CISELNE.has(p) ? Number(hodnota) : NaN;
+  if (hodnota === '' || (CISELNE.has(p) && !Number.isFinite(cislo))) delete f[p];
+  else f[p] = CISELNE.has(p) ? cislo : hodnota;
+  // A month belongs to its year.
+  if (p === 'rok') delete stav.filter.mesiac;
+  return JSON.stringify(stav.filter) !== pred;
+}
+
+const POLIA: Readonly<Record<PoleFiltra, true>> = {
+  rok: true,
+  mesiac: true,
+  od: true,
+  do: true,
+  firma: true,
+  druh: true,
+  splatnost: true,
+  sumaOd: true,
+  sumaDo: true,
+  format: true,
+  smer: true,
+  integrita: true,
+  stav: true,
+};
+
+/** Change of a select, date or amount field of the panel. */
+export function priZmeneFiltra(e: Event): void {
+  const ciel = e.target;
+  if (!(ciel instanceof HTMLSelectElement || ciel instanceof HTMLInputElement)) return;
+  const pole = ciel.dataset.filter;
+  if (!pole) return;
+  nastavPoleFiltra(pole, ciel.value);
+  render();
+}
+
+/** The page-wide listeners of the panel's fields. */
+export function pripojFiltre(): void {
+  document.addEventListener('change', priZmeneFiltra);
+  document.addEventListener('mousedown', doplnMoznosti, true);
+  document.addEventListener('focusin', doplnMoznosti);
+}
+
+export const akcieFiltrov: Readonly<Record<string, Akcia>> = {
+  'filtre-prepni': (el) => {
+    stav.filtreOtvorene = !stav.filtreOtvorene;
+    const panel = el.closest('.filtre');
+    panel?.classList.toggle('otvorene', stav.filtreOtvorene);
+    el.setAttribute('aria-expanded', stav.filtreOtvorene ? 'true' : 'false');
+  },
+  'filtre-zrus': () => {
+    stav.filter = { text: '' };
+    render();
+  },
+};
