@@ -2,8 +2,9 @@
 // builds it. The same tree serves the readers, format detection and the XML
 // tree view, so prefixes and attributes are kept as written.
 //
-// The parser is hand-written because it is about twice as fast as the
-// event-based parsers available to us and runs the same in every engine.
+// The parser is hand-written: on the sample invoices it runs about 1.7 times as
+// fast as saxes (events alone) in V8 and in JavaScriptCore, and behaves the same
+// in every engine.
 // Only the predefined entities and character references are expanded: a DTD is
 // skipped, so nothing external is ever read and no entity can grow the text.
 
