@@ -1,0 +1,88 @@
+import { beforeEach, describe, expect, it } from 'vitest';
+import { hlavickaZoznamu, riadok } from '../../../ui/riadok';
+import { nastavJazyk } from '../../../ui/slovnik';
+import { stav, type Zaznam } from '../../../ui/stav';
+import { zaznam } from './zaznamyZoznamu';
+
+/** The row's cells as text, tags and titles included, so that a case reads like the screen. */
+function bunky(z: Zaznam): Record<string, string> {
+  const h = riadok(z).text;
+  const vysledok: Record<string, string> = {};
+  for (const m of h.matchAll(/<span class="(c-[^"]*)"([^>]*)>(.*?)<\/span>\n/gs)) {
+    const titulok = /title="([^"]*)"/.exec(m[2]!)?.[1];
+    const vnutro = m[3]!
+      .replace(/<span class="stitok ([^"]*)"(?: title="([^"]*)")?>([^<]*)<\/span>/g, (_, t, tip, x) => `[${x}|${t}${tip ? '|' + tip : ''}]`)
+      .replace(/<span class="(druh-z|smer-z)">([^<]*)<\/span>/g, '{$2}')
+      .replace(/<small class="muted">([^<]*)<\/small>/g, '($1)')
+      .replace(/<[^>]+>/g, '');
+    vysledok[m[1]!] = titulok !== undefined ? `${vnutro} @${titulok}` : vnutro;
+  }
+  return vysledok;
+}
+
+beforeEach(() => {
+  nastavJazyk('sk');
+  stav.vybrane.clear();
+  stav.polozky = [];
+});
+
+describe('list row', () => {
+  it('shows an invoice with every column', () => {
+    const z = zaznam({
+      cislo: 'F2026045', datum: '2026-10-15', splatnost: '2026-10-29', bezDph: 1389.8, sDph: 1702.29,
+      odberatel: { nazov: 'Testovací odberateľ a.s.', ico: '87654326' },
+    });
+    expect(bunky(z)).toEqual({
+      'c-vyber': '',
+      'c-cislo': 'F2026045',
+      'c-datum': '15. 10. 2026',
+      'c-firma': 'Testovací odberateľ a.s. (87654326) @Testovací odberateľ a.s.',
+      'c-n c-bez': '1\u00a0389,80',
+      'c-n c-suma': '1\u00a0702,29\u00a0€',
+      'c-datum c-spl': '29. 10. 2026',
+      'c-stav': '[✓|ok]',
+    });
+  });
+
+  it.each<[string, Parameters<typeof zaznam>[0], Record<string, string>]>([
+    ['a credit note stored positive gets the minus sign and its kind', { cislo: 'D1', druh: 'dobropis', sDph: 100 }, { 'c-cislo': 'D1 {Dobropis}', 'c-n c-suma': '−100,00\u00a0€' }],
+    ['a credit note stored negative shows its own sign only', { cislo: 'D2', druh: 'dobropis', sDph: -100 }, { 'c-n c-suma': '-100,00\u00a0€' }],
+    ['errors are counted', { cislo: 'E', upozornenia: ['chyba', 'varovanie', 'chyba'] }, { 'c-stav': '[2|chyba]' }],
+    ['a document from the file name alone', { cislo: 'N', neuplny: true }, { 'c-stav': '[0 B|varovanie]' }],
+    ['an empty file', { nazov: 'prazdny.xml', bezDokladu: 'prazdny' }, { 'c-cislo': 'prazdny.xml', 'c-firma': 'prazdny.xml @prazdny.xml', 'c-stav': '[0 B|chyba]' }],
+    ['unknown XML shows its file name twice and "XML"', { nazov: 'objednavka.xml', bezDokladu: 'neznamy:objednavka' }, { 'c-cislo': 'objednavka.xml', 'c-firma': 'objednavka.xml @objednavka.xml', 'c-stav': '[XML|chyba]' }],
+    ['no number shows the file name', { nazov: 'bez.xml' }, { 'c-cislo': 'bez.xml', 'c-firma': ' @' }],
+    ['a received document shows its supplier and direction', { cislo: 'P', odberatel: { nazov: 'My' }, dodavatel: { nazov: 'Oni', ico: '1' }, zaloha: { smer: 'prijate', integrita: 'ok' } }, { 'c-cislo': 'P {Prijatá}', 'c-firma': 'Oni (1) @Oni', 'c-stav': '[✓|ok]' }],
+    ['changed XML', { cislo: 'Z', zaloha: { smer: 'odoslane', integrita: 'zmena' } }, { 'c-cislo': 'Z {Odoslaná}', 'c-stav': '[✓|ok] [SHA|chyba sha|Obsah sa zmenil]' }],
+    ['missing PDF', { cislo: 'M', zaloha: { smer: 'odoslane', integrita: 'ok', pdf: { cesta: 'm.pdf', integrita: 'chyba' } } }, { 'c-stav': '[✓|ok] [SHA|chyba sha|PDF nesedí s kontrolným súčtom]' }],
+    ['XML outside the index', { cislo: 'X', zaloha: { integrita: 'mimo' } }, { 'c-cislo': 'X', 'c-stav': '[✓|ok] [SHA|chyba sha|Nie je v indexe zálohy]' }],
+  ])('%s', (_, navrh, ocakavane) => {
+    expect(bunky(zaznam(navrh))).toMatchObject(ocakavane);
+  });
+
+  it('marks a selected row and ticks its box', () => {
+    const z = zaznam({ cislo: 'S' });
+    expect(riadok(z).text).not.toContain('checked');
+    stav.vybrane.add(z.id);
+    expect(riadok(z).text).toMatch(/^<div class="riadok vybrany" data-akcia="detail" data-id="\d+">/);
+    expect(riadok(z).text).toContain(`data-akcia="vyber" data-id="${z.id}" aria-label="S" checked>`);
+  });
+
+  it('escapes what comes from the document', () => {
+    expect(riadok(zaznam({ cislo: '<b>', odberatel: { nazov: '"x" & <y>' } })).text).not.toMatch(/<b><b>|"x"|<y>/);
+  });
+});
+
+describe('list header', () => {
+  it('marks the sort column and direction, and names the counterparty once something was received', () => {
+    stav.zoradenie = { stlpec: 'sDph', zostupne: false };
+    const h = hlavickaZoznamu().text;
+    expect([...h.matchAll(/data-s="(\w+)">([^<]*)</g)].map((m) => `${m[1]}:${m[2]}`)).toEqual([
+      'cislo:Číslo', 'datum:Vystavená', 'odberatel:Odberateľ', 'bezDph:Bez DPH', 'sDph:S DPH ▴', 'splatnost:Splatnosť',
+    ]);
+    stav.zoradenie = { stlpec: 'datum', zostupne: true };
+    stav.polozky = [zaznam({ zaloha: { smer: 'prijate', integrita: 'ok' } })];
+    expect(hlavickaZoznamu().text).toContain('data-s="datum">Vystavená ▾<');
+    expect(hlavickaZoznamu().text).toContain('data-s="odberatel">Protistrana<');
+  });
+});
