@@ -8,6 +8,7 @@ import {
   type Adresa,
   type Doklad,
   type Kontakt,
+  type Obdobie,
   type Platba,
   type Polozka,
   type Priloha,
@@ -68,8 +69,8 @@ export function citajUbl(koren: XmlPrvok): Doklad {
   return d;
 }
 
-function obdobieZ(el: XmlPrvok): { od?: string; do?: string } {
-  const o: { od?: string; do?: string } = {};
+function obdobieZ(el: XmlPrvok): Obdobie {
+  const o: Obdobie = {};
   nastav(o, 'od', datumZ(el, 'StartDate'));
   nastav(o, 'do', datumZ(el, 'EndDate'));
   return o;
@@ -113,9 +114,9 @@ function citajDph(koren: XmlPrvok, d: Doklad, menaDph: string | undefined): void
 function citajPlatbu(koren: XmlPrvok): Platba {
   const p: Platba = { ucty: [] };
   for (const pm of deti(koren, 'PaymentMeans')) {
-    p.sposobKod ??= textZ(pm, 'PaymentMeansCode');
-    p.sposobText ??= atributZ(pm, 'PaymentMeansCode', 'name');
-    p.referencia ??= textZ(pm, 'PaymentID');
+    if (p.sposobKod === undefined) nastav(p, 'sposobKod', textZ(pm, 'PaymentMeansCode'));
+    if (p.sposobText === undefined) nastav(p, 'sposobText', atributZ(pm, 'PaymentMeansCode', 'name'));
+    if (p.referencia === undefined) nastav(p, 'referencia', textZ(pm, 'PaymentID'));
     const ucet = najdi(pm, 'PayeeFinancialAccount');
     if (ucet) {
       const u: Platba['ucty'][number] = {};
@@ -146,8 +147,6 @@ function citajPlatbu(koren: XmlPrvok): Platba {
       p.inkaso = ink;
     }
   }
-  // Removes the keys the ??= chains left undefined.
-  for (const k of ['sposobKod', 'sposobText', 'referencia'] as const) if (p[k] === undefined) delete p[k];
   nastav(p, 'podmienky', spojene(najdiVsetky(koren, 'PaymentTerms/Note').flatMap((n) => textZ(n) ?? [])));
   symbolyZReferencie(p);
   return p;
