@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include <gio/gio.h>
+
 #include "base64.h"
 #include "cesty.h"
 #include "dialogy.h"
+#include "lib/glib_ptr.h"
 #include "shell.h"
 #include "zapis.h"
 #include "zoznam.h"
@@ -127,7 +130,14 @@ Vysledok vyber_priecinok(const Json&, const Prostredie& prostredie) {
 }
 
 Vysledok ukaz_v_systeme(const Json& argumenty, const Prostredie&) {
-    if (auto chyba = ukaz_cestu(argumenty.at("cesta").get<std::string>())) return Vysledok::zlyhanie(*chyba);
+    const auto cesta = argumenty.at("cesta").get<std::string>();
+    // A missing path is refused before the session bus is even looked up.
+    if (auto chyba = over_existenciu(cesta)) return Vysledok::zlyhanie(*chyba);
+    GChybaOut bez_zbernice;
+    GObjPtr<GDBusConnection> zbernica(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, bez_zbernice.out()));
+    if (auto chyba = ukaz_cestu(cesta, zbernica.get())) {
+        return Vysledok::zlyhanie(*chyba);
+    }
     return Vysledok::uspech(nullptr);
 }
 

@@ -60,9 +60,14 @@ void po_ukazani(GObject* zdroj, GAsyncResult* vysledok, gpointer data) {
 
 std::string_view adresa_webu(std::string_view jazyk) { return jazyk == "en" ? WEB_MEDZINARODNY : WEB_SLOVENSKY; }
 
-std::optional<std::string> ukaz_cestu(const std::string& cesta) {
+std::optional<std::string> over_existenciu(const std::string& cesta) {
     struct stat st {};
     if (stat(cesta.c_str(), &st) != 0) return cesta + ": neexistuje";
+    return std::nullopt;
+}
+
+std::optional<std::string> ukaz_cestu(const std::string& cesta, GDBusConnection* zbernica) {
+    if (auto chyba = over_existenciu(cesta)) return chyba;
     struct stat vlastne {};
     const bool priecinok = lstat(cesta.c_str(), &vlastne) == 0 && S_ISDIR(vlastne.st_mode);
 
@@ -75,14 +80,12 @@ std::optional<std::string> ukaz_cestu(const std::string& cesta) {
                                   : g_filename_to_uri(nadradeny.get(), nullptr, chyba.out()));
     if (!uri_priecinka) return std::string(chyba.sprava());
 
-    GChybaOut bez_zbernice;
-    GObjPtr<GDBusConnection> zbernica(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, bez_zbernice.out()));
-    if (zbernica && ma_spravcu(zbernica.get())) {
+    if (zbernica && ma_spravcu(zbernica)) {
         GVariantBuilder uris;
         g_variant_builder_init(&uris, G_VARIANT_TYPE("as"));
         g_variant_builder_add(&uris, "s", uri_polozky.get());
         auto zalozny = std::make_unique<std::string>(uri_priecinka.get());
-        g_dbus_connection_call(zbernica.get(), SPRAVCA, SPRAVCA_OBJEKT, SPRAVCA,
+        g_dbus_connection_call(zbernica, SPRAVCA, SPRAVCA_OBJEKT, SPRAVCA,
                                priecinok ? "ShowFolders" : "ShowItems", g_variant_new("(ass)", &uris, ""), nullptr,
                                G_DBUS_CALL_FLAGS_NONE, -1, nullptr, po_ukazani, zalozny.release());
         return std::nullopt;

@@ -8,6 +8,8 @@
 
 #include "lib/prikaz.h"
 
+typedef struct _GDBusConnection GDBusConnection;
+
 namespace qln {
 
 // The product page; the only place these addresses live.
@@ -18,8 +20,12 @@ inline constexpr std::string_view CHYBA_TLACE_MIMO_OKNA = "tlač je dostupná le
 
 std::string_view adresa_webu(std::string_view jazyk);
 
+// "…: neexistuje" when nothing is at the path (links followed).
+std::optional<std::string> over_existenciu(const std::string& cesta);
+
 // Each answers an error text, or nothing when the request was handed to the desktop.
-std::optional<std::string> ukaz_cestu(const std::string& cesta);
+// `zbernica` is the session bus, or null when there is none (then the folder opens the ordinary way).
+std::optional<std::string> ukaz_cestu(const std::string& cesta, GDBusConnection* zbernica);
 std::optional<std::string> otvor_adresu(const std::string& adresa);
 std::optional<std::string> vytlac(const Prostredie& prostredie);
 
