@@ -5,13 +5,27 @@ import { zoradZaznamy } from './zoradenie';
 
 let poslednyKluc: string | undefined;
 
+// All entries in the current order. Filtering keeps order, so a search only filters this list
+// instead of sorting again: the result is the same, the sort being stable.
+let zoradene: { polozky: readonly Zaznam[]; pocet: number; zoradenie: string; zoznam: Zaznam[] } | undefined;
+
 /** Recomputes `zobrazene` when the filter, the sort order or the entry count changed, or when forced. */
 export function prepocitajZobrazene(): boolean {
   const vynutene = prevezmiVynutenyPrepocet();
   const kluc = JSON.stringify([stav.filter, stav.zoradenie, stav.polozky.length]);
   if (!vynutene && kluc === poslednyKluc) return false;
   poslednyKluc = kluc;
-  stav.zobrazene = zoradZaznamy(filtruj(stav.polozky, stav.filter), stav.zoradenie);
+  const zoradenie = JSON.stringify(stav.zoradenie);
+  if (
+    vynutene ||
+    !zoradene ||
+    zoradene.polozky !== stav.polozky ||
+    zoradene.pocet !== stav.polozky.length ||
+    zoradene.zoradenie !== zoradenie
+  ) {
+    zoradene = { polozky: stav.polozky, pocet: stav.polozky.length, zoradenie, zoznam: zoradZaznamy(stav.polozky, stav.zoradenie) };
+  }
+  stav.zobrazene = filtruj(zoradene.zoznam, stav.filter);
   return true;
 }
 
