@@ -1,0 +1,104 @@
+import { beforeEach, describe, expect, it } from 'vitest';
+import { nastavPoleFiltra, nazovMesiaca, obsahSuctov, panelFiltrov } from '../../../ui/filtre';
+import { nastavJazyk } from '../../../ui/slovnik';
+import { stav, vymazStav, type SuhrnZalohy } from '../../../ui/stav';
+import { prepocitajZobrazene } from '../../../ui/zobrazene';
+import { zaznam } from './zaznamyZoznamu';
+
+/** Options of one select as value=label pairs, and whether it is disabled. */
+function moznosti(h: string, id: string): { vypnuty: boolean; moznosti: string[] } | undefined {
+  const m = new RegExp(`<select id="${id}"[^>]*?( disabled)?>(.*?)</select>`, 's').exec(h);
+  if (!m) return undefined;
+  return {
+    vypnuty: !!m[1],
+    moznosti: [...m[2]!.matchAll(/<option value="([^"]*)"( selected)?>([^<]*)<\/option>/g)].map((o) => `${o[1]}=${o[3]}${o[2] ? '*' : ''}`),
+  };
+}
+
+const zaloha: SuhrnZalohy = { firma: '', dokladov: 0, suborov: 0, ok: 0, zmenene: [], chybajuce: [], mimoIndexu: 0 };
+
+beforeEach(() => {
+  nastavJazyk('sk');
+  vymazStav();
+  stav.filter = { text: '' };
+  stav.polozky = [
+    zaznam({ datum: '2025-12-01', druh: 'dobropis', odberatel: { nazov: 'Beta', ico: '2' }, sDph: 10 }),
+    zaznam({ datum: '2026-10-15', odberatel: { nazov: 'Alfa', ico: '1' }, sDph: 30, format: 'cii' }),
+    zaznam({ datum: '2026-02-03', druh: 'dodaci', odberatel: { nazov: 'Alfa nová', ico: '1' }, mena: 'CZK', sDph: 500 }),
+    zaznam({ datum: '2026-10-01', odberatel: {} }),
+    zaznam({ bezDokladu: 'xml:zlé' }),
+  ];
+  prepocitajZobrazene();
+});
+
+describe('filter panel', () => {
+  it('offers what the workspace holds, in the documented order', () => {
+    const h = panelFiltrov().text;
+    expect(moznosti(h, 'f-rok')).toEqual({ vypnuty: false, moznosti: ['=Všetko', '2026=2026', '2025=2025'] });
+    expect(moznosti(h, 'f-mesiac')).toEqual({ vypnuty: true, moznosti: ['=Všetko'] });
+    // Alfa's name is from its newest document; a counterparty without IČO or name is a group of its own.
+    expect(moznosti(h, 'f-firma')?.moznosti).toEqual(['=Všetko', 'ico:1=Alfa (2)', 'n:=— (1)', 'ico:2=Beta (1)']);
+    expect(moznosti(h, 'f-druh')?.moznosti).toEqual(['=Všetko', 'faktura=Faktúra', 'dobropis=Dobropis', 'dodaci=Dodací list']);
+    expect(moznosti(h, 'f-splatnost')?.moznosti).toEqual(['=Všetko', 'uplynula=Splatnosť uplynula', 'buduca=Pred splatnosťou']);
+    expect(moznosti(h, 'f-format')?.moznosti).toEqual(['=Všetko', 'ubl=ubl', 'cii=cii', 'neznamy=neznamy']);
+    expect(moznosti(h, 'f-stav')?.moznosti).toEqual(['=Všetko', 'chyby=S chybami', 'ok=Bez chýb']);
+    expect(moznosti(h, 'f-smer')).toBeUndefined();
+    expect(moznosti(h, 'f-integrita')).toBeUndefined();
+    expect(h).toContain('<span>Firma</span><select id="f-firma"');
+    expect(h).toMatch(/<input type="search" id="f-text" value="" placeholder="Hľadať \(číslo, firma, IČO, položka…\)"/);
+    expect(h).toContain('<input type="number" id="f-sumaOd" data-filter="sumaOd" value="" inputmode="decimal"');
+  });
+
+  it('lists the months of the chosen year by name, and backup fields only with backups', () => {
+    stav.filter.rok = '2026';
+    stav.filter.mesiac = '2026-10';
+    stav.zalohy = [zaloha];
+    stav.polozky[0]!.zaloha = { smer: 'prijate', integrita: 'ok' };
+    let h = panelFiltrov().text;
+    expect(moznosti(h, 'f-mesiac')).toEqual({ vypnuty: false, moznosti: ['=Všetko', '2026-02=február 2026', '2026-10=október 2026*'] });
+    expect(moznosti(h, 'f-smer')?.moznosti).toEqual(['=Všetko', 'odoslane=Odoslané', 'prijate=Prijaté']);
+    expect(moznosti(h, 'f-integrita')?.moznosti).toEqual(['=Všetko', 'problem=Len s problémom']);
+    expect(h).toContain('<span>Protistrana</span><select id="f-firma"');
+    nastavJazyk('en');
+    h = panelFiltrov().text;
+    expect(moznosti(h, 'f-mesiac')?.moznosti).toEqual(['=All', '2026-02=February 2026', '2026-10=October 2026*']);
+    expect(nazovMesiaca('2026-13')).toBe('2026-13');
+  });
+
+  it('shows the totals of the displayed entries per currency', () => {
+    const h = obsahSuctov().text.replace(/<[^>]+>/g, ' ').replace(/\s+/g, ' ').trim();
+    expect(h).toBe('Počet 3 Bez DPH 0,00 € DPH 0,00 € S DPH 20,00 € Počet 1 Bez DPH 0,00 CZK DPH 0,00 CZK S DPH 500,00 CZK');
+    stav.filter.text = 'alfa';
+    prepocitajZobrazene();
+    expect(obsahSuctov().text).toContain('30,00');
+  });
+
+  it('holds back the options of a select with very many choices until it is reached', () => {
+    stav.polozky = Array.from({ length: 400 }, (_, i) => zaznam({ odberatel: { nazov: `Firma ${i}`, ico: String(1000 + i) } }));
+    stav.filter.firma = 'ico:1007';
+    const h = panelFiltrov().text;
+    expect(h).toContain('data-filter="firma" data-doplnit="1"');
+    expect(moznosti(h, 'f-firma')?.moznosti).toEqual(['=Všetko', 'ico:1007=Firma 7 (1)*']);
+  });
+});
+
+describe('nastavPoleFiltra', () => {
+  it.each<[string, string, Record<string, unknown>]>([
+    ['rok', '2026', { text: '', rok: '2026' }],
+    ['sumaOd', '12.5', { text: '', sumaOd: 12.5 }],
+    ['sumaDo', 'x', { text: '' }],
+    ['druh', '', { text: '' }],
+    ['text', 'nie', { text: '' }],
+    ['neznáme', '1', { text: '' }],
+  ])('%s = %s', (pole, hodnota, ocakavane) => {
+    nastavPoleFiltra(pole, hodnota);
+    expect(stav.filter).toEqual(ocakavane);
+  });
+
+  it('drops the month when the year changes', () => {
+    nastavPoleFiltra('rok', '2026');
+    nastavPoleFiltra('mesiac', '2026-10');
+    nastavPoleFiltra('rok', '2025');
+    expect(stav.filter).toEqual({ text: '', rok: '2025' });
+  });
+});
