@@ -1,6 +1,13 @@
 // The blocks of the PDF page, drawn top to bottom in the order of the invoice sheet.
 import type { RGB } from '@cantoo/pdf-lib';
-import { pushGraphicsState, popGraphicsState, rectangle, fill, setFillingRgbColor } from '@cantoo/pdf-lib';
+import {
+  PDFOperator,
+  PDFOperatorNames,
+  fill,
+  popGraphicsState,
+  pushGraphicsState,
+  setFillingRgbColor,
+} from '@cantoo/pdf-lib';
 import type { Doklad, Polozka, Strana } from '../../core/model';
 import { nazovFormatu } from '../../core/nazovFormatu';
 import { preloz } from '../../ui/slovnik';
@@ -24,6 +31,7 @@ import {
   CIARA,
   CIERNA,
   OKRAJ,
+  bod,
   PRAVY_OKRAJ,
   SIRKA_OBSAHU,
   SPODOK,
@@ -310,13 +318,31 @@ export function maticaPlatby(d: Doklad): QrMatica | undefined {
   }
 }
 
+/**
+ * The dark modules as filled rectangles with a small overlap against hairline gaps. Adjacent
+ * dark modules of a row are one rectangle: the same area as the modules drawn one by one.
+ */
 function kresliQr(r: Rozlozenie, m: QrMatica, x: number, vrch: number, strana: number, farba: RGB): void {
   const modul = strana / m.velkost;
   const ops = [pushGraphicsState(), setFillingRgbColor(farba.red, farba.green, farba.blue)];
   for (let riadok = 0; riadok < m.velkost; riadok++) {
-    for (let k = 0; k < m.velkost; k++) {
-      // The small overlap keeps viewers from showing hairline gaps between modules.
-      if (m.je(riadok, k)) ops.push(rectangle(x + k * modul, vrch - (riadok + 1) * modul, modul + 0.05, modul + 0.05));
+    let k = 0;
+    while (k < m.velkost) {
+      if (!m.je(riadok, k)) {
+        k++;
+        continue;
+      }
+      const zaciatok = k;
+      while (k < m.velkost && m.je(riadok, k)) k++;
+      const y = vrch - (riadok + 1) * modul;
+      ops.push(
+        PDFOperator.of(PDFOperatorNames.AppendRectangle, [
+          bod(x + zaciatok * modul),
+          bod(y),
+          bod((k - zaciatok) * modul + 0.05),
+          bod(modul + 0.05),
+        ]),
+      );
     }
   }
   ops.push(fill(), popGraphicsState());

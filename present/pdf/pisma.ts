@@ -57,12 +57,70 @@ function prisposobPodmnozinu(font: Font): void {
   };
 }
 
+interface GlyfFontkitu {
+  id: number;
+  advanceWidth: number;
+  _decode(): unknown;
+}
+
+interface VnutroFontkitu {
+  getGlyph(id: number, znaky?: number[]): GlyfFontkitu | null;
+  glyphForCodePoint(kod: number): GlyfFontkitu;
+  layout(text: string): { glyphs: GlyfFontkitu[] };
+}
+
+/**
+ * Two shortcuts that keep a PDF within a few milliseconds (fontkit 1.1 as locked):
+ * - the subsetter decodes the outline of every glyph it copies, for every document; the
+ *   outline of a glyph never changes, so it is decoded once;
+ * - pdf-lib gets glyphs through full text shaping, which costs more than all the rest of
+ *   the drawing; it uses nothing but the glyph ids and advances (no kerning, no positions),
+ *   so a direct character-to-glyph lookup gives the same PDF for the scripts these fonts cover.
+ */
+function zrychliFont(font: Font): void {
+  const f = font as unknown as VnutroFontkitu;
+  const povodnyGlyf = f.getGlyph.bind(f);
+  const upravene = new Set<number>();
+  f.getGlyph = (id, znaky) => {
+    const g = povodnyGlyf(id, znaky);
+    if (g && !upravene.has(id)) {
+      upravene.add(id);
+      const dekoduj = g._decode.bind(g);
+      let hotovo = false;
+      let obrys: unknown;
+      g._decode = () => {
+        if (!hotovo) {
+          obrys = dekoduj();
+          hotovo = true;
+        }
+        return obrys;
+      };
+    }
+    return g;
+  };
+  const glyfy = new Map<number, GlyfFontkitu>();
+  f.layout = (text) => {
+    const glyphs: GlyfFontkitu[] = [];
+    for (const z of text) {
+      const kod = z.codePointAt(0)!;
+      let g = glyfy.get(kod);
+      if (!g) {
+        g = f.glyphForCodePoint(kod);
+        glyfy.set(kod, g);
+      }
+      glyphs.push(g);
+    }
+    return { glyphs };
+  };
+}
+
 function nacitaj(rez: Rez): NacitanePismo {
   let p = nacitane.get(rez);
   if (!p) {
     const bajty = base64NaBajty(rez === 'regular' ? __PISMO_REGULAR__ : __PISMO_TUCNE__);
     const font = fontkit.create(bajty);
     prisposobPodmnozinu(font);
+    zrychliFont(font);
     p = { bajty, font, metrika: metrikaFontu(font) };
     nacitane.set(rez, p);
   }

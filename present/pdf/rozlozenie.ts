@@ -1,5 +1,17 @@
 // Page geometry, colours and the drawing primitives shared by every block of the PDF.
-import { rgb, type PDFDocument, type PDFPage, type RGB } from '@cantoo/pdf-lib';
+import {
+  PDFName,
+  PDFOperator,
+  PDFOperatorNames,
+  beginText,
+  endText,
+  rgb,
+  showText,
+  type PDFDocument,
+  type PDFFont,
+  type PDFPage,
+  type RGB,
+} from '@cantoo/pdf-lib';
 import { sirkaTextu, textPreFont, type Pismo } from './pisma';
 
 export const SIRKA_STRANY = 595.28;
@@ -44,6 +56,39 @@ function naJedenRiadok(text: string, pismo: Pismo): string {
   return textPreFont(text.replace(/\r\n|\r|\n/g, ' '), pismo);
 }
 
+/** A number as content-stream text, to a thousandth of a point. */
+export const bod = (n: number): string => String(Math.round(n * 1000) / 1000);
+
+// pdf-lib's drawText adds a fresh font resource to the page for every call, which makes pages
+// heavy and slow; each page here names each of its two fonts once.
+const menaPisiem = new WeakMap<PDFPage, Map<PDFFont, PDFName>>();
+
+function menoPisma(r: Rozlozenie, pismo: Pismo): PDFName {
+  let mena = menaPisiem.get(r.strana);
+  if (!mena) {
+    mena = new Map();
+    menaPisiem.set(r.strana, mena);
+  }
+  let meno = mena.get(pismo.pdf);
+  if (!meno) {
+    meno = PDFName.of(`F${mena.size + 1}`);
+    r.strana.node.setFontDictionary(meno, pismo.pdf.ref);
+    mena.set(pismo.pdf, meno);
+  }
+  return meno;
+}
+
+function kresliText(r: Rozlozenie, text: string, x: number, y: number, velkost: number, pismo: Pismo, farba: RGB): void {
+  r.strana.pushOperators(
+    beginText(),
+    PDFOperator.of(PDFOperatorNames.NonStrokingColorRgb, [bod(farba.red), bod(farba.green), bod(farba.blue)]),
+    PDFOperator.of(PDFOperatorNames.SetFontAndSize, [menoPisma(r, pismo), bod(velkost)]),
+    PDFOperator.of(PDFOperatorNames.MoveText, [bod(x), bod(y)]),
+    showText(pismo.pdf.encodeText(text)),
+    endText(),
+  );
+}
+
 export function pisText(
   r: Rozlozenie,
   text: string,
@@ -55,7 +100,7 @@ export function pisText(
 ): void {
   const t = naJedenRiadok(text, pismo);
   if (t === '') return;
-  r.strana.drawText(t, { x, y, size: velkost, font: pismo.pdf, color: farba });
+  kresliText(r, t, x, y, velkost, pismo, farba);
 }
 
 /** Draws the text so that it ends at x. */
@@ -70,7 +115,7 @@ export function pisVpravo(
 ): void {
   const t = naJedenRiadok(text, pismo);
   if (t === '') return;
-  r.strana.drawText(t, { x: x - sirkaTextu(t, pismo, velkost), y, size: velkost, font: pismo.pdf, color: farba });
+  kresliText(r, t, x - sirkaTextu(t, pismo, velkost), y, velkost, pismo, farba);
 }
 
 export function ciara(r: Rozlozenie, x1: number, x2: number, y: number, hrubka: number, farba: RGB): void {
