@@ -1,7 +1,7 @@
 // The filter panel shared by the list, the overview and the address book: fields, totals and their events.
 import { html, type Html } from '../present/html';
 import { formatujSumu } from '../present/format';
-import type { Akcia } from './akcie';
+import { zaregistrujPole, type Akcia } from './akcie';
 import { render } from './render';
 import { aktualnyJazyk, preloz } from './slovnik';
 import { stav, type Filter, type Zaznam } from './stav';
@@ -97,8 +97,12 @@ function vyber(pole: PoleFiltra, popis: string, moznosti: readonly Moznost[], vy
   const odlozit = moznosti.length > NAJVIAC_MOZNOSTI_HNED;
   const teraz = stav.filter[pole];
   const ukazane = odlozit ? moznosti.filter((o) => String(teraz) === o.v) : moznosti;
-  if (odlozit) odlozeneMoznosti.set(id, () => htmlMoznosti(pole, moznosti));
-  else odlozeneMoznosti.delete(id);
+  if (odlozit) {
+    odlozeneMoznosti.set(id, () => htmlMoznosti(pole, moznosti));
+    zapniDoplnanie();
+  } else {
+    odlozeneMoznosti.delete(id);
+  }
   return html`<label class="f-pole" for="${id}"><span>${popis}</span><select id="${id}" data-filter="${pole}"${odlozit ? html` data-doplnit="1"` : ''}${vypnute ? html` disabled` : ''}>
 ${htmlMoznosti(pole, ukazane)}</select></label>`;
 }
@@ -110,6 +114,16 @@ export function doplnMoznosti(e: Event): void {
   const moznosti = odlozeneMoznosti.get(ciel.id);
   delete ciel.dataset.doplnit;
   if (moznosti) ciel.innerHTML = moznosti().text;
+}
+
+let doplnanieZapnute = false;
+
+/** Pressing or focusing a held-back select fills it; listened for on the whole page, once. */
+function zapniDoplnanie(): void {
+  if (doplnanieZapnute || typeof document === 'undefined') return;
+  doplnanieZapnute = true;
+  document.addEventListener('mousedown', doplnMoznosti, true);
+  document.addEventListener('focusin', doplnMoznosti);
 }
 
 function vstup(pole: PoleFiltra, typ: 'date' | 'number', popis: string): Html {
@@ -218,20 +232,17 @@ const POLIA: Readonly<Record<PoleFiltra, true>> = {
 };
 
 /** Change of a select, date or amount field of the panel. */
-export function priZmeneFiltra(e: Event): void {
-  const ciel = e.target;
-  if (!(ciel instanceof HTMLSelectElement || ciel instanceof HTMLInputElement)) return;
-  const pole = ciel.dataset.filter;
+function priZmeneFiltra(el: HTMLElement): void {
+  if (!(el instanceof HTMLSelectElement || el instanceof HTMLInputElement)) return;
+  const pole = el.dataset.filter;
   if (!pole) return;
-  nastavPoleFiltra(pole, ciel.value);
+  nastavPoleFiltra(pole, el.value);
   render();
 }
 
-/** The page-wide listeners of the panel's fields. */
+/** Registers the change handlers of the panel's fields. */
 export function pripojFiltre(): void {
-  document.addEventListener('change', priZmeneFiltra);
-  document.addEventListener('mousedown', doplnMoznosti, true);
-  document.addEventListener('focusin', doplnMoznosti);
+  for (const pole of Object.keys(POLIA)) zaregistrujPole('change', `f-${pole}`, priZmeneFiltra);
 }
 
 export const akcieFiltrov: Readonly<Record<string, Akcia>> = {

@@ -55,7 +55,7 @@ export function riadok(z: Zaznam): Html {
 function tlacidloStlpca(stlpec: string, kluc: string): Html {
   const z = stav.zoradenie;
   const sipka = z.stlpec === stlpec ? (z.zostupne ? ' ▾' : ' ▴') : '';
-  return html`<button type="button" class="triedenie" data-akcia="zorad" data-s="${stlpec}">${preloz(kluc)}${sipka}</button>`;
+  return html`<button type="button" class="zoradit" data-akcia="zorad" data-s="${stlpec}">${preloz(kluc)}${sipka}</button>`;
 }
 
 export function hlavickaZoznamu(): Html {
