@@ -2,6 +2,8 @@ import { describe, expect, it } from 'vitest';
 import { execFileSync } from 'node:child_process';
 import { dekodujBajty } from '../../../core/dekodovanie';
 import { nacitajDoklady, type VysledokNacitania } from '../../../core/nacitanie';
+import { nazovFormatu } from '../../../core/nazovFormatu';
+import { base64NaBajty } from '../../../core/base64';
 import { bajtyKorpusu, cestaKorpusu, suboryKorpusu } from './korpus';
 
 function nacitaj(subor: string): VysledokNacitania {
@@ -125,5 +127,57 @@ describe.each([
       }
     }
     expect(chyby, tabulka.join('\n')).toBe(0);
+  });
+});
+
+describe('reader facts on real files (values read from the files by hand)', () => {
+  const doklad = (subor: string) => {
+    const v = nacitaj(subor);
+    expect(v.doklady, subor).toHaveLength(1);
+    return v.doklady[0]!;
+  };
+
+  it('foreign-currency UBL invoice: VAT in the document and the accounting currency', () => {
+    const d = doklad('ubl/BIS_Billing_30-Valutor i faktura.xml');
+    expect([d.mena, d.menaDph, d.sumy.dph, d.sumy.dphMenaUctovania]).toEqual(['USD', 'SEK', 23000, { suma: 205845.4, mena: 'SEK' }]);
+    expect(nazovFormatu(d)).toBe('Peppol BIS Billing 3.0 (UBL Invoice)');
+  });
+
+  it('UBL credit note: kind, type code and credited quantities', () => {
+    const d = doklad('ubl/CreditNote-Max_content.xml');
+    expect([d.druh, d.typKod, d.syntax]).toEqual(['dobropis', '381', 'UBL 2.1 CreditNote']);
+    expect(d.polozky.map((p) => [p.mnozstvo, p.jednotka])).toEqual([[500, 'EA'], [10000, 'EA']]);
+  });
+
+  it('UBL domestic account with a bank-giro branch and an 11-digit payment id', () => {
+    const d = doklad('ubl/BIS_Billing_30-Elnat.xml');
+    expect(d.platba.ucty[0]).toEqual({ cislo: '3334444', bic: 'SE:BANKGIRO' });
+    expect(d.platba.referencia).toBe('82202787022');
+    expect(d.platba.vs).toBeUndefined();
+  });
+
+  it('UBL embedded PDF of 3 MB arrives as one Base64 text that decodes to a PDF', () => {
+    const d = doklad('ubl/FT G2G_TD01 con Allegato, Bonifico e Split Payment.xml');
+    expect(d.prilohy).toHaveLength(1);
+    const p = d.prilohy[0]!;
+    expect([p.mime, p.nazovSuboru, p.data?.length]).toEqual(['application/pdf', 'mappatura_ubl_sdi.pdf', 3285640]);
+    expect(new TextDecoder().decode(base64NaBajty(p.data!).subarray(0, 5))).toBe('%PDF-');
+  });
+
+  it('CII sub-lines: every line naming a parent is out of the sums, parents stay in', () => {
+    const d = doklad('cii/Extended___SubInvoiceLines_Kaffee_Bundle_Set_Bsp4__.xml');
+    expect(d.polozky.map((p) => `${p.cislo}${p.mimoSuctu ? '*' : ''}`)).toEqual(['1', '1.1*', '1.2*', '1.3*', '1.3.1*', '1.3.2*']);
+  });
+
+  it('CII notes with subject codes and line notes', () => {
+    const d = doklad('cii/test_invoice_note.xml');
+    expect(d.poznamky).toEqual(['#TXD# This service is tax-exempt.']);
+    expect(d.polozky[0]!.poznamka).toBe('Associated document note for test');
+  });
+
+  it('CII BASIC WL without lines', () => {
+    const d = doklad('cii/Facture_FR_BASICWL.factur-x.xml');
+    expect(nazovFormatu(d)).toBe('Factur-X / ZUGFeRD BASIC WL');
+    expect(d.polozky).toEqual([]);
   });
 });
