@@ -5,7 +5,8 @@ import { cisloZTextu, datumZTextu } from './hodnoty';
 
 export function deti(el: XmlPrvok | undefined, nazov?: string): XmlPrvok[] {
   if (!el) return [];
-  if (nazov === undefined) return el.deti;
+  // A copy: callers may sort or filter it without touching the tree.
+  if (nazov === undefined) return el.deti.slice();
   const out: XmlPrvok[] = [];
   for (const d of el.deti) if (d.nazov === nazov) out.push(d);
   return out;
