@@ -14,6 +14,9 @@ import { formatujSumu } from '../../../present/format';
 import { dokladNaPdf, spojPdf, textPreFont, zalomRiadky } from '../../../present/pdf';
 import { metrika, sirkaTextu, vlozPisma, type Pismo } from '../../../present/pdf/pisma';
 import { platobnyQr } from '../../../present/platba';
+import { bezpecnyNazov } from '../../../ui/nazvy';
+import { cestaPdf, nazovPdf, type SchemaPdf } from '../../../ui/pdfExport';
+import type { Zaznam } from '../../../ui/stav';
 import { ukazkovaFaktura } from '../../../ui/ukazka';
 import { cestaKorpusu, korpus } from '../core/korpus';
 
@@ -333,5 +336,38 @@ describe('page content rules', () => {
     expect(t).not.toContain('Názov / popis');
     expect(t).not.toContain('PAY by square');
     expect(t).toContain('Spolu s DPH');
+  });
+});
+
+describe('file names and folders of exported PDFs', () => {
+  function zaznam(uprav: (d: Doklad) => void, nazovSuboru = 'faktura.xml', prijate = false): Zaznam {
+    const d = ukazka();
+    uprav(d);
+    const z: Zaznam = { id: 1, zdroj: { nazov: nazovSuboru }, xml: '', doklad: d, upozornenia: [] };
+    if (prijate) z.zaloha = { smer: 'prijate', integrita: 'ok' };
+    return z;
+  }
+  const dlhy = 'Veľmi dlhý názov firmy '.repeat(6);
+
+  it.each<[string, Zaznam, SchemaPdf, string]>([
+    ['number and buyer', zaznam(() => {}), 'plocho', '2026045 Testovací odberateľ a.s.pdf'],
+    ['received: the seller', zaznam(() => {}, 'f.xml', true), 'plocho', '2026045 Vzorový dodávateľ s.r.o.pdf'],
+    ['no number: file name without .xml', zaznam((d) => (d.cislo = ''), 'FA 12.XML'), 'plocho', 'FA 12 Testovací odberateľ a.s.pdf'],
+    ['forbidden characters', zaznam((d) => (d.cislo = 'FV/2026:7')), 'plocho', 'FV_2026_7 Testovací odberateľ a.s.pdf'],
+    ['year and month', zaznam(() => {}), 'rokMesiac', '2026/2026-10/2026045 Testovací odberateľ a.s.pdf'],
+    ['no issue date', zaznam((d) => delete d.datumVystavenia), 'rokMesiac', 'bez-datumu/bez-datumu/2026045 Testovací odberateľ a.s.pdf'],
+    ['per buyer', zaznam(() => {}), 'firma', 'Testovací odberateľ a.s/2026045 Testovací odberateľ a.s.pdf'],
+    ['no buyer name', zaznam((d) => delete d.odberatel.nazov), 'firma', 'bez-odberatela/2026045.pdf'],
+  ])('%s', (_, z, schema, cesta) => {
+    expect(cestaPdf(z, schema)).toBe(cesta);
+  });
+
+  it('cuts the name to 90 characters and a buyer folder to 60', () => {
+    const z = zaznam((d) => (d.odberatel.nazov = dlhy));
+    const [priecinok, nazov] = cestaPdf(z, 'firma').split('/');
+    expect(nazov).toBe(bezpecnyNazov(`2026045 ${dlhy}`, 90) + '.pdf');
+    expect(nazov!.length).toBe(94);
+    expect(priecinok!.length).toBeLessThanOrEqual(60);
+    expect(nazovPdf(z)).toBe(nazov);
   });
 });
