@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "glib_ptr.h"
+#include "../json_text.h"
 
 namespace qln {
 namespace {
@@ -38,7 +39,7 @@ std::string Most::skript() {
   const text = (e) => (e && typeof e === 'object' && 'message' in e) ? String(e.message) : String(e);
   const invoke = (prikaz, argumenty) =>
     kanal.postMessage({ prikaz: String(prikaz), argumenty: argumenty === undefined ? null : argumenty })
-      .catch((e) => { throw text(e); });
+      .then((json) => JSON.parse(json), (e) => { throw text(e); });
   const listen = (nazov, spracuj) => {
     let zoznam = posluchaci.get(nazov);
     if (!zoznam) { zoznam = new Set(); posluchaci.set(nazov, zoznam); }
@@ -78,8 +79,9 @@ void Most::odpovedz(Uloha& uloha, const Vysledok& vysledok) {
         webkit_script_message_reply_return_error_message(uloha.odpoved.get(), vysledok.chyba.c_str());
         return;
     }
-    const std::string json = vysledok.hodnota.dump(-1, ' ', false, Json::error_handler_t::replace);
-    GObjPtr<JSCValue> hodnota(jsc_value_new_from_json(uloha.kontext.get(), json.c_str()));
+    // Sent as text and parsed in the page: an object handed over as a value loses its member order.
+    const std::string json = json_text(vysledok.hodnota);
+    GObjPtr<JSCValue> hodnota(jsc_value_new_string(uloha.kontext.get(), json.c_str()));
     webkit_script_message_reply_return_value(uloha.odpoved.get(), hodnota.get());
 }
 
