@@ -1,6 +1,10 @@
 // Entry point of the viewer document: the global hook, then start-up once the page is parsed.
 import { priKliknuti, priZmenePola, zaregistrujAkcie } from './akcie';
 import { akcieRamca } from './akcieRamca';
+import { akcieAdresara } from './adresar';
+import { akcieExportu } from './export/akcieExportu';
+import { akciePrehladu } from './prehlad';
+import { akcieTriedenia } from './triedenie';
 import { akcieDetailu } from './detail/akcie';
 import { zavriDialog } from './dialog';
 import { priKlavese } from './klavesnica';
@@ -47,6 +51,10 @@ function start(): void {
   });
   zaregistrujAkcie(akcieRamca);
   zaregistrujAkcie(akcieDetailu);
+  zaregistrujAkcie(akciePrehladu);
+  zaregistrujAkcie(akcieAdresara);
+  zaregistrujAkcie(akcieExportu);
+  zaregistrujAkcie(akcieTriedenia);
   document.addEventListener('click', (e) => {
     if (e.target instanceof Element && e.target.id === 'modal') zavriDialog();
     else priKliknuti(e);

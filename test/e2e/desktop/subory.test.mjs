@@ -1,0 +1,170 @@
+// The file and dialog commands through the real bridge: answers as the page receives them, compared
+// as JSON text (member order included), and the native file choosers answered through the X server.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, utimesSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { Relacia, kopiaProgramu, pockaj, vlastnaZbernica, KOREN } from './webdriver.mjs';
+
+const korpus = join(KOREN, '../shared/corpus');
+const CAS = new Date('2024-03-01T10:20:30.456Z');
+
+// The answer as JSON text built in the page, so that member order is what the page sees.
+function volaj(relacia, prikaz, argumenty) {
+  return relacia.asyncSkript(`const hotovo = arguments[arguments.length - 1];
+    window.__HOST__.core.invoke(arguments[0], arguments[1] ?? undefined)
+      .then((h) => hotovo({ ok: true, text: JSON.stringify(h) }), (c) => hotovo({ ok: false, chyba: String(c) }));`,
+  prikaz, argumenty ?? null);
+}
+
+function xdotool(...args) {
+  return execFileSync('xdotool', args, { encoding: 'utf8' }).trim();
+}
+
+async function oknoDialogu(titulok) {
+  return pockaj(() => {
+    try { return xdotool('search', '--onlyvisible', '--name', `^${titulok}$`).split('\n')[0] || null; } catch { return null; }
+  }, { popis: `dialog "${titulok}"` });
+}
+
+// Types into the focused chooser: the location field takes a full path.
+function napisCestu(okno, cesta) {
+  xdotool('windowfocus', '--sync', okno);
+  xdotool('key', '--clearmodifiers', 'ctrl+l');
+  xdotool('type', '--delay', '5', cesta);
+  xdotool('sleep', '0.3');
+  xdotool('key', 'Return');
+}
+
+describe('file commands under the host', () => {
+  let zbernica, kopia, relacia, t;
+
+  before(async () => {
+    zbernica = await vlastnaZbernica();
+    kopia = kopiaProgramu();
+    t = mkdtempSync(join(tmpdir(), 'qln-subory-'));
+    // Choosers open in the working folder rather than in an empty "Recent" list, so typed paths are taken.
+    mkdirSync(join(t, 'xdg/glib-2.0/settings'), { recursive: true });
+    writeFileSync(join(t, 'xdg/glib-2.0/settings/keyfile'), "[org/gtk/settings/file-chooser]\nstartup-mode='cwd'\n");
+    const env = { ...process.env, DBUS_SESSION_BUS_ADDRESS: zbernica.adresa, NO_AT_BRIDGE: '1',
+      GSETTINGS_BACKEND: 'keyfile', XDG_CONFIG_HOME: join(t, 'xdg') };
+    relacia = await Relacia.spusti({ program: kopia.program, cwd: kopia.priecinok, env });
+  });
+
+  after(async () => {
+    await relacia?.koniec();
+    zbernica?.zastav();
+    kopia?.upratat();
+    rmSync(t, { recursive: true, force: true });
+  });
+
+  test('zoznam_ciest and nacitaj_subory answer exactly', async () => {
+    const faktury = join(t, 'Faktury');
+    mkdirSync(join(faktury, 'sub'), { recursive: true });
+    mkdirSync(join(faktury, '.git'));
+    const ubl = readFileSync(join(korpus, 'ubl', readdirSync(join(korpus, 'ubl')).filter((n) => n.endsWith('.xml')).sort()[0]));
+    writeFileSync(join(faktury, 'a.XML'), ubl);
+    writeFileSync(join(faktury, 'sub', 'f.xml'), '<f/>');
+    writeFileSync(join(faktury, '.git', 'g.xml'), '<g/>');
+    writeFileSync(join(faktury, 'e.txt'), 'text');
+    for (const m of ['a.XML', 'sub/f.xml']) utimesSync(join(faktury, m), CAS, CAS);
+
+    const zoznam = await volaj(relacia, 'zoznam_ciest', { cesty: [faktury], rekurzivne: true });
+    assert.deepEqual(zoznam, { ok: true, text:
+      `[{"cesta":${JSON.stringify(join(faktury, 'a.XML'))},"nazov":"a.XML","relativna":"Faktury/a.XML","velkost":${ubl.length},"zmenene_ms":${CAS.getTime()}},` +
+      `{"cesta":${JSON.stringify(join(faktury, 'sub/f.xml'))},"nazov":"f.xml","relativna":"Faktury/sub/f.xml","velkost":4,"zmenene_ms":${CAS.getTime()}}]` });
+
+    const citanie = await volaj(relacia, 'nacitaj_subory', { cesty: [join(faktury, 'a.XML'), faktury, join(t, 'nie.xml')] });
+    assert.deepEqual(citanie, { ok: true, text:
+      `[{"cesta":${JSON.stringify(join(faktury, 'a.XML'))},"nazov":"a.XML","velkost":${ubl.length},"data_b64":"${ubl.toString('base64')}","chyba":null},` +
+      `{"cesta":${JSON.stringify(faktury)},"nazov":"Faktury","velkost":0,"data_b64":"","chyba":"nie je súbor"},` +
+      `{"cesta":${JSON.stringify(join(t, 'nie.xml'))},"nazov":"nie.xml","velkost":0,"data_b64":"","chyba":"súbor sa nedá otvoriť: No such file or directory"}]` });
+  });
+
+  test('zapis_subory and kopiruj_subory answer exactly and never overwrite', async () => {
+    const ciel = join(t, 'vystup');
+    const zapis = await volaj(relacia, 'zapis_subory', { ciel, subory: [
+      { relativna: 'a.xml', data_b64: Buffer.from('prvy').toString('base64') },
+      { relativna: 'a.xml', dataB64: Buffer.from('druhy').toString('base64') },
+      { relativna: '../von.xml', data_b64: '' },
+    ] });
+    assert.deepEqual(zapis, { ok: true, text: '{"zapisane":2,"chyby":["cesta nesmie obsahovať „..“: ../von.xml"]}' });
+    assert.equal(readFileSync(join(ciel, 'a.xml'), 'utf8'), 'prvy');
+    assert.equal(readFileSync(join(ciel, 'a (2).xml'), 'utf8'), 'druhy');
+
+    const zdroj = join(t, 'zdroj.xml');
+    writeFileSync(zdroj, 'zdroj');
+    utimesSync(zdroj, CAS, CAS);
+    const polozky = [{ zdroj, relativna: '2024/03/zdroj.xml' }, { zdroj: join(t, 'nie.xml'), relativna: 'x.xml' }];
+    assert.deepEqual(await volaj(relacia, 'kopiruj_subory', { ciel, polozky }), { ok: true, text:
+      `{"skopirovane":1,"preskocene":0,"chyby":[${JSON.stringify(join(t, 'nie.xml') + ': No such file or directory')}]}` });
+    assert.equal(statSync(join(ciel, '2024/03/zdroj.xml')).mtimeMs, CAS.getTime());
+    assert.deepEqual(await volaj(relacia, 'kopiruj_subory', { ciel, polozky: polozky.slice(0, 1) }),
+      { ok: true, text: '{"skopirovane":0,"preskocene":1,"chyby":[]}' });
+    assert.deepEqual(await volaj(relacia, 'zapis_subory', { ciel: 'faktury', subory: [] }),
+      { ok: true, text: '{"zapisane":0,"chyby":["cieľový priečinok musí byť absolútna cesta"]}' });
+    assert.deepEqual(await volaj(relacia, 'zapis_subory', { ciel, subory: [{ relativna: 'b.xml' }] }),
+      { ok: false, chyba: 'neplatný alebo chýbajúci argument subory príkazu zapis_subory' });
+    assert.deepEqual(await volaj(relacia, 'ukaz_v_systeme', { cesta: join(t, 'nie') }),
+      { ok: false, chyba: `${join(t, 'nie')}: neexistuje` });
+  });
+
+  test('the folder chooser answers the typed folder, and null when cancelled, while the page keeps working', async () => {
+    const priecinok = join(t, 'vybrany');
+    mkdirSync(priecinok);
+    await relacia.skript(`window.__dialog = null;
+      window.__HOST__.core.invoke('vyber_priecinok').then((h) => { window.__dialog = { h }; }, (c) => { window.__dialog = { c }; });`);
+    const okno = await oknoDialogu('Vybrať priečinok s eFaktúrami');
+    // Other commands are answered while the dialog waits.
+    assert.deepEqual(await volaj(relacia, 'zoznam_ciest', { cesty: [], rekurzivne: false }), { ok: true, text: '[]' });
+    napisCestu(okno, priecinok + '/');
+    // The chooser may open the typed folder first; a second Return then chooses it.
+    const vysledok = await pockaj(() => relacia.skript('return window.__dialog'), { limit: 3000, popis: 'folder answer' }).catch(() => {
+      xdotool('key', 'Return');
+      return pockaj(() => relacia.skript('return window.__dialog'), { popis: 'folder answer' });
+    });
+    assert.deepEqual(vysledok, { h: priecinok });
+
+    await relacia.skript(`window.__dialog = null;
+      window.__HOST__.core.invoke('vyber_priecinok').then((h) => { window.__dialog = { h }; });`);
+    const druhe = await oknoDialogu('Vybrať priečinok s eFaktúrami');
+    xdotool('windowfocus', '--sync', druhe);
+    xdotool('key', 'Escape');
+    assert.deepEqual(await pockaj(() => relacia.skript('return window.__dialog'), { popis: 'cancel' }), { h: null });
+  });
+
+  test('the open-files chooser answers [] when cancelled and the chosen file otherwise', async () => {
+    writeFileSync(join(t, 'vyber.xml'), '<v/>');
+    await relacia.skript(`window.__dialog = null;
+      window.__HOST__.core.invoke('vyber_subory').then((h) => { window.__dialog = { h }; });`);
+    let okno = await oknoDialogu('Otvoriť eFaktúry');
+    xdotool('windowfocus', '--sync', okno);
+    xdotool('key', 'Escape');
+    assert.deepEqual(await pockaj(() => relacia.skript('return window.__dialog'), { popis: 'cancel' }), { h: [] });
+
+    await relacia.skript(`window.__dialog = null;
+      window.__HOST__.core.invoke('vyber_subory').then((h) => { window.__dialog = { h }; });`);
+    okno = await oknoDialogu('Otvoriť eFaktúry');
+    napisCestu(okno, join(t, 'vyber.xml'));
+    assert.deepEqual(await pockaj(() => relacia.skript('return window.__dialog'), { popis: 'files' }), { h: [join(t, 'vyber.xml')] });
+  });
+
+  test('the save dialog writes the bytes to the typed path; bad data is refused before any dialog', async () => {
+    assert.deepEqual(await volaj(relacia, 'uloz_subor', { navrhNazvu: 'a.pdf', dataB64: 'QU=D' }),
+      { ok: false, chyba: 'neplatné dáta (base64): znak „=“ na pozícii 2 pred koncom' });
+    const cesta = join(t, 'ulozene.pdf');
+    await relacia.skript(`window.__dialog = null;
+      window.__HOST__.core.invoke('uloz_subor', { navrhNazvu: '2024/jan/faktura.pdf', dataB64: 'JVBERi0=' })
+        .then((h) => { window.__dialog = { h }; }, (c) => { window.__dialog = { c }; });`);
+    const okno = await oknoDialogu('Uložiť');
+    xdotool('windowfocus', '--sync', okno);
+    // The name field holds the proposal and has the focus: replace it with a full path.
+    xdotool('key', '--clearmodifiers', 'ctrl+a');
+    xdotool('type', '--delay', '5', cesta);
+    xdotool('key', 'Return');
+    assert.deepEqual(await pockaj(() => relacia.skript('return window.__dialog'), { popis: 'save answer' }), { h: cesta });
+    assert.equal(readFileSync(cesta, 'latin1'), '%PDF-');
+  });
+});
