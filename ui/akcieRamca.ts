@@ -1,5 +1,6 @@
 // The shell's own actions: opening files, the sample, views, theme, language, clearing, about.
 import type { Akcia } from './akcie';
+import { zahodAdresar } from './adresar';
 import { zavriDialog } from './dialog';
 import { otvorWeb, podHostitelom, vstupyZHostitela, vyberPriecinok, vyberSubory } from './most';
 import { aktualnaTema, nastavTemu, prepniJazyk } from './nastavenia';
@@ -33,6 +34,7 @@ export const akcieRamca: Readonly<Record<string, Akcia>> = {
   },
   jazyk: () => {
     prepniJazyk(aktualnyJazyk() === 'sk' ? 'en' : 'sk');
+    zahodAdresar();
     render();
   },
   vymazat: () => {

@@ -1,8 +1,10 @@
 // The full re-render: the page is rebuilt from the workspace state.
 import { html, type Html } from '../present/html';
+import { vykresliAdresar } from './adresar';
 import { vykresliDetail } from './detail/pohlad';
 import { blokNacitavania } from './nacitavanie';
 import { hlavicka, pata } from './ramec';
+import { vykresliPrehlad } from './prehlad';
 import { preloz, aktualnyJazyk } from './slovnik';
 import { stav, type Pohlad } from './stav';
 import { uvod, uvodSNacitavanim } from './uvod';
@@ -13,6 +15,8 @@ import { vykresliRiadky, vykresliZoznam } from './zoznam';
 const pohlady: Partial<Record<Pohlad, () => Html>> = {
   zoznam: vykresliZoznam,
   detail: vykresliDetail,
+  prehlad: vykresliPrehlad,
+  adresar: vykresliAdresar,
 };
 
 function hlavnyObsah(): Html {

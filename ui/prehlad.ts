@@ -1,0 +1,85 @@
+// The overview: counts and totals of the displayed entries by year, by month and by
+// counterparty; each row filters the list.
+import { html, type Html } from '../present/html';
+import { formatujDatum, formatujSumu } from '../present/format';
+import type { Akcia } from './akcie';
+import { klucStlpcaProtistrany, nazovMesiaca, panelFiltrov } from './filtre';
+import { render } from './render';
+import { preloz } from './slovnik';
+import { stav } from './stav';
+import { zoskupZaznamy, type Skupina, type SuctyMeny, type Zoskupenie } from './sucty';
+
+interface Karta {
+  typ: Zoskupenie;
+  nadpis: string;
+  riadkov: number;
+}
+
+const KARTY: readonly Karta[] = [
+  { typ: 'rok', nadpis: 'poRokoch', riadkov: 400 },
+  { typ: 'mesiac', nadpis: 'poMesiacoch', riadkov: 400 },
+  { typ: 'firma', nadpis: 'poFirmach', riadkov: 300 },
+];
+
+/** The group's totals in EUR when it has any EUR document, else in its first currency. */
+export function suctyNaZobrazenie(s: Skupina): SuctyMeny | undefined {
+  return s.sucty.find((x) => x.mena === 'EUR') ?? s.sucty[0];
+}
+
+function popis(s: Skupina, typ: Zoskupenie): string {
+  if (typ === 'mesiac') return nazovMesiaca(s.kluc);
+  return typ === 'firma' ? s.nazov : s.kluc;
+}
+
+function riadok(s: Skupina, typ: Zoskupenie): Html {
+  const sucty = suctyNaZobrazenie(s);
+  const suma = (x: number | undefined): string => (sucty ? formatujSumu(x, sucty.mena) : '');
+  return html`<tr data-akcia="prehlad-filter" data-typ="${typ}" data-k="${s.kluc}">
+<td class="p-popis" title="${popis(s, typ)}">${popis(s, typ)}</td><td class="c-n">${s.polozky.length}</td>
+<td class="c-n">${suma(sucty?.bezDph)}</td><td class="c-n">${suma(sucty?.dph)}</td><td class="c-n"><b>${suma(sucty?.sDph)}</b></td>${
+    typ === 'firma' ? html`<td class="c-n">${formatujDatum(s.posledna)}</td>` : ''
+  }</tr>`;
+}
+
+function karta(k: Karta): Html {
+  const skupiny = zoskupZaznamy(stav.zobrazene, k.typ).slice(0, k.riadkov);
+  const firma = k.typ === 'firma';
+  return html`<section class="karta prehlad-karta"><h2>${preloz(k.nadpis)}</h2>
+<div class="prehlad-tabulka"><table>
+<thead><tr><th>${firma ? preloz(klucStlpcaProtistrany()) : ''}</th><th class="c-n">${preloz('pocet')}</th><th class="c-n">${preloz(
+    'st.bezDph',
+  )}</th><th class="c-n">${preloz('st.dph')}</th><th class="c-n">${preloz('st.sDph')}</th>${
+    firma ? html`<th class="c-n">${preloz('posledna')}</th>` : ''
+  }</tr></thead>
+<tbody>${skupiny.map((s) => riadok(s, k.typ))}</tbody>
+</table></div></section>`;
+}
+
+export function vykresliPrehlad(): Html {
+  return html`<div class="s-filtrami">${panelFiltrov()}<main class="prehlad">${KARTY.map(karta)}</main></div>`;
+}
+
+export const akciePrehladu: Readonly<Record<string, Akcia>> = {
+  // A "—" row sets a value no entry has: the list then shows nothing, which is what the row counts.
+  'prehlad-filter': (el) => {
+    const k = el.dataset.k ?? '';
+    const f = stav.filter;
+    switch (el.dataset.typ) {
+      case 'rok':
+        f.rok = k;
+        delete f.mesiac;
+        break;
+      case 'mesiac':
+        f.rok = k.slice(0, 4);
+        f.mesiac = k;
+        break;
+      case 'firma':
+        f.firma = k;
+        break;
+      default:
+        return;
+    }
+    stav.pohlad = 'zoznam';
+    render();
+  },
+};
