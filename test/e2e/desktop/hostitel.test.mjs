@@ -2,10 +2,12 @@
 // command-line paths, hand-over from a later start, and the web view's data folder.
 import assert from 'node:assert/strict';
 import { spawn, execFileSync } from 'node:child_process';
-import { existsSync, mkdirSync, readdirSync, writeFileSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdirSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { Relacia, kopiaProgramu, pockaj, vlastnaZbernica, KOREN } from './webdriver.mjs';
+
+const UKAZKA = join(KOREN, '../shared/corpus/ubl/base-example.xml');
 
 function prostredie(zbernica) {
   return { ...process.env, DBUS_SESSION_BUS_ADDRESS: zbernica.adresa, NO_AT_BRIDGE: '1' };
@@ -25,8 +27,9 @@ describe('desktop program', () => {
     zbernica = await vlastnaZbernica();
     kopia = kopiaProgramu();
     env = prostredie(zbernica);
-    writeFileSync(join(kopia.priecinok, 'a.xml'), '<a/>');
+    copyFileSync(UKAZKA, join(kopia.priecinok, 'a.xml'));
     mkdirSync(join(kopia.priecinok, 'priecinok'));
+    copyFileSync(UKAZKA, join(kopia.priecinok, 'priecinok', 'c.xml'));
     // WebKitWebDriver starts the program in its own working directory: the temporary folder.
     relacia = await Relacia.spusti({ program: kopia.program, args: ['a.xml', '-x', 'priecinok', 'nie-je.xml'], cwd: kopia.priecinok, env });
   });
@@ -69,9 +72,12 @@ describe('desktop program', () => {
     assert.deepEqual(popis, { configurable: false, writable: false, invoke: 'function', listen: 'function' });
   });
 
-  test('queued command-line paths come once, in order, absolute, options and missing paths left out', async () => {
-    const prve = await relacia.prikaz('cakajuce_subory');
-    assert.deepEqual(prve, { ok: true, hodnota: [join(kopia.priecinok, 'a.xml'), join(kopia.priecinok, 'priecinok')] });
+  test('the page takes the queued command-line paths at start-up: in order, absolute, options and missing paths left out', async () => {
+    // The page's own start-up asks for them through the bridge, so the bridge was there before its script.
+    const cesty = await pockaj(() => relacia.skript(
+      'const p = window.__qln.stav.polozky; return p.length === 2 ? p.map((z) => z.zdroj.cesta) : null'),
+    { popis: 'entries from the command line' });
+    assert.deepEqual(cesty, [join(kopia.priecinok, 'a.xml'), join(kopia.priecinok, 'priecinok', 'c.xml')]);
     assert.deepEqual(await relacia.prikaz('cakajuce_subory'), { ok: true, hodnota: [] });
   });
 
@@ -86,7 +92,6 @@ describe('desktop program', () => {
   test('a later start hands its paths over as one event, relative to its own folder, and ends with 0', async () => {
     await relacia.skript(`window.__udalosti = [];
       window.__HOST__.event.listen('otvorit-subory', (e) => window.__udalosti.push(e.payload));`);
-    await relacia.prikaz('cakajuce_subory');  // the page is ready from here on
     const druhy = join(kopia.priecinok, 'druhy');
     mkdirSync(druhy);
     writeFileSync(join(druhy, 'b.xml'), '<b/>');
