@@ -85,3 +85,24 @@ export function filtruj(zaznamy: readonly Zaznam[], filter: Filter, dnes: string
   const vyrazy = hladaneVyrazy(filter.text);
   return zaznamy.filter((z) => prejde(z, filter, dnes, vyrazy));
 }
+
+// The first search over tens of thousands of entries would build all their search texts at once;
+// building them in small steps while the page is idle keeps that keystroke as fast as the rest.
+const KROK_PRIPRAVY = 1000;
+let priprava: { zaznamy: readonly Zaznam[]; pocet: number; i: number } | undefined;
+
+/** Builds the search texts of the given entries in the background, a thousand at a time. */
+export function pripravHladanie(zaznamy: readonly Zaznam[]): void {
+  if (priprava?.zaznamy === zaznamy && priprava.pocet === zaznamy.length) return;
+  const uloha = { zaznamy, pocet: zaznamy.length, i: 0 };
+  priprava = uloha;
+  const krok = (): void => {
+    if (priprava !== uloha) return;
+    // Clearing empties the list in place of a new one; never read past its end.
+    const vsetky = Math.min(uloha.pocet, zaznamy.length);
+    const koniec = Math.min(vsetky, uloha.i + KROK_PRIPRAVY);
+    for (; uloha.i < koniec; uloha.i++) hladanyText(zaznamy[uloha.i]!);
+    if (uloha.i < vsetky) setTimeout(krok, 0);
+  };
+  setTimeout(krok, 0);
+}

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { filtruj, hladanyText } from '../../../ui/filter';
+import { filtruj, hladanyText, pripravHladanie } from '../../../ui/filter';
 import type { Filter } from '../../../ui/stav';
 import { ukazkovaFaktura } from '../../../ui/ukazka';
 import { zaznamyZTextu } from '../../../ui/zaznamy';
@@ -81,5 +81,22 @@ describe('filtruj', () => {
     expect(t).toBe('subor.xml  f-1  777  odberatel  obchod  111  sk222  333  zilina  dodavatel  444  obj-9  prijemca  polozka a  poznamka');
     x.doklad!.cislo = 'zmenené';
     expect(hladanyText(x)).toBe(t);
+  });
+});
+
+describe('pripravHladanie', () => {
+  it('builds the search texts a thousand at a time, each step after other waiting work', async () => {
+    const zz = Array.from({ length: 2500 }, (_, i) => zaznam({ cislo: `P${i}` }));
+    const dalsiKrok = () => new Promise((ok) => setTimeout(ok, 0));
+    pripravHladanie(zz);
+    zz[0]!.doklad!.cislo = 'A';
+    await dalsiKrok();
+    // The first step built entries 0 to 999 after the change above; the rest still wait.
+    zz[0]!.doklad!.cislo = 'B';
+    zz[1500]!.doklad!.cislo = 'C';
+    await dalsiKrok();
+    await dalsiKrok();
+    for (const z of zz) z.doklad!.cislo = 'D';
+    expect([0, 999, 1000, 1500, 2499].map((i) => hladanyText(zz[i]!).split('  ')[1])).toEqual(['a', 'p999', 'p1000', 'c', 'p2499']);
   });
 });
