@@ -5,6 +5,7 @@ import { akcieAdresara } from './adresar';
 import { akcieExportu } from './export/akcieExportu';
 import { akciePrehladu } from './prehlad';
 import { akcieTriedenia } from './triedenie';
+import { akciePdf } from './pdfExport';
 import { akcieDetailu } from './detail/akcie';
 import { zavriDialog } from './dialog';
 import { priKlavese } from './klavesnica';
@@ -55,6 +56,7 @@ function start(): void {
   zaregistrujAkcie(akcieAdresara);
   zaregistrujAkcie(akcieExportu);
   zaregistrujAkcie(akcieTriedenia);
+  zaregistrujAkcie(akciePdf);
   document.addEventListener('click', (e) => {
     if (e.target instanceof Element && e.target.id === 'modal') zavriDialog();
     else priKliknuti(e);
