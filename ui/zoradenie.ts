@@ -143,16 +143,32 @@ function porovnajRiadky(a: Riadok, b: Riadok): number {
 export function zoradZaznamy(zaznamy: readonly Zaznam[], zoradenie: Zoradenie): Zaznam[] {
   const { stlpec, zostupne } = zoradenie;
   const ciselny = CISELNE.has(stlpec);
+  const podlaCisla = stlpec === 'cislo';
+  let vsetkyRychle = true;
   const riadky: Riadok[] = zaznamy.map((z) => {
     const k = ciselny ? kluc(z, stlpec) : String(kluc(z, stlpec) ?? '');
     const c = z.doklad?.cislo ?? '';
     const rk = typeof k === 'string' ? klucTextuZPamate(k) : undefined;
-    return { z, k, rk, c, rc: stlpec === 'cislo' ? undefined : klucTextuZPamate(c) };
+    const rc = podlaCisla ? undefined : klucTextuZPamate(c);
+    if ((!ciselny && rk === undefined) || (!podlaCisla && rc === undefined)) vsetkyRychle = false;
+    return { z, k, rk, c, rc };
   });
   const znamienko = zostupne ? -1 : 1;
+  if (vsetkyRychle) {
+    // Every key has its plain-order form: one comparison of numbers or strings per pair.
+    if (ciselny) {
+      const n = riadky.map((r) => ({ z: r.z, n: typeof r.k === 'number' ? r.k : -Infinity, c: r.rc! }));
+      n.sort((a, b) => znamienko * (a.n < b.n ? -1 : a.n > b.n ? 1 : a.c < b.c ? -1 : a.c > b.c ? 1 : 0));
+      return n.map((r) => r.z);
+    }
+    // "\0" sorts below every character of a key, so the number decides only between equal keys.
+    const t = riadky.map((r) => ({ z: r.z, t: podlaCisla ? r.rk! : r.rk! + '\0' + r.rc! }));
+    t.sort((a, b) => znamienko * (a.t < b.t ? -1 : a.t > b.t ? 1 : 0));
+    return t.map((r) => r.z);
+  }
   riadky.sort((a, b) => {
     let r = porovnajRiadky(a, b);
-    if (r === 0 && stlpec !== 'cislo') r = porovnajSKlucmi(a.c, a.rc, b.c, b.rc);
+    if (r === 0 && !podlaCisla) r = porovnajSKlucmi(a.c, a.rc, b.c, b.rc);
     return znamienko * r;
   });
   return riadky.map((r) => r.z);

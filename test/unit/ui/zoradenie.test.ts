@@ -49,6 +49,21 @@ describe('zoradZaznamy', () => {
     expect(zoradZaznamy(zz, { stlpec, zostupne: false })).toEqual(poradie.map((i) => zz[i]));
   });
 
+  it.each(['cislo', 'datum', 'odberatel', 'sDph', 'splatnost'])(
+    'orders by %s the same whether or not every key has a plain form',
+    (stlpec) => {
+      const navrhy = ['F10', 'f2', 'F1', 'ch3', 'H1', 'A-1', 'a 1', 'F1', ''].map((cislo, i) =>
+        zaznam({ cislo, datum: `2026-0${(i % 3) + 1}-01`, sDph: i % 4 === 0 ? undefined : i % 3, odberatel: { nazov: ['Beta', 'alfa', 'Chata'][i % 3] }, ...(i % 2 ? { splatnost: '2026-05-05' } : {}) }),
+      );
+      const cudzi = zaznam({ cislo: 'Č-1', datum: '2026-02-01', sDph: 1, odberatel: { nazov: 'Ďateľ' } });
+      for (const zostupne of [false, true]) {
+        const bez = zoradZaznamy(navrhy, { stlpec, zostupne });
+        const s = zoradZaznamy([...navrhy, cudzi], { stlpec, zostupne });
+        expect(s.filter((z) => z !== cudzi)).toEqual(bez);
+      }
+    },
+  );
+
   it('sorts by file path, else name', () => {
     const a = zaznam({ nazov: 'b.xml' });
     const b = zaznam({ nazov: 'a.xml' });
