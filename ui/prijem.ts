@@ -100,9 +100,20 @@ function dovod(e: unknown): string {
   return e instanceof Error ? e.message : String(e);
 }
 
-/** Lets the page repaint between chunks. */
+/**
+ * Lets the page handle events and repaint between chunks. A message, unlike a timer, is not
+ * clamped or throttled, and a chunk takes longer than a frame, so a paint falls between chunks.
+ */
 function uvolni(): Promise<void> {
-  return new Promise((ok) => setTimeout(ok, 0));
+  if (typeof MessageChannel !== 'function') return new Promise((ok) => setTimeout(ok, 0));
+  return new Promise((ok) => {
+    const kanal = new MessageChannel();
+    kanal.port1.onmessage = () => {
+      kanal.port1.close();
+      ok();
+    };
+    kanal.port2.postMessage(null);
+  });
 }
 
 /** Reads the items in chunks and makes their entries; does not touch `polozky`. */
