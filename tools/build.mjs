@@ -3,7 +3,7 @@
 // (standalone copy, policy in a meta tag), their Brotli forms for the host, and the script hash.
 import { build } from 'esbuild';
 import { createHash } from 'node:crypto';
-import { mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, readdirSync, renameSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { brotliCompressSync, constants } from 'node:zlib';
@@ -70,9 +70,20 @@ mkdirSync(vystup, { recursive: true });
 const brotli = (text) => brotliCompressSync(Buffer.from(text, 'utf8'), {
   params: { [constants.BROTLI_PARAM_QUALITY]: 11, [constants.BROTLI_PARAM_SIZE_HINT]: Buffer.byteLength(text) },
 });
-writeFileSync(join(vystup, 'index.html'), index);
-writeFileSync(join(vystup, 'quillon.html'), samostatny);
-writeFileSync(join(vystup, 'index.html.br'), brotli(index));
-writeFileSync(join(vystup, 'quillon.html.br'), brotli(samostatny));
-writeFileSync(join(vystup, 'hash_skriptu.txt'), hash);
+const vystupy = {
+  'index.html': index,
+  'quillon.html': samostatny,
+  'index.html.br': brotli(index),
+  'quillon.html.br': brotli(samostatny),
+  'hash_skriptu.txt': hash,
+};
+// Each file appears whole (rename), and an unchanged file keeps its time so the host is not relinked.
+for (const [nazov, obsah] of Object.entries(vystupy)) {
+  const ciel = join(vystup, nazov);
+  const bajty = Buffer.isBuffer(obsah) ? obsah : Buffer.from(obsah, 'utf8');
+  if (existsSync(ciel) && readFileSync(ciel).equals(bajty)) continue;
+  const docasny = `${ciel}.${process.pid}.tmp`;
+  writeFileSync(docasny, bajty);
+  renameSync(docasny, ciel);
+}
 console.log(`ui: index.html ${index.length} B, quillon.html ${samostatny.length} B, ${hash}`);
