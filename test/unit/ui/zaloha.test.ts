@@ -263,3 +263,33 @@ describe('overZalohu', () => {
     expect([...subory.keys()]).toEqual(['z/2026/x.XML', 'z/2026/y.isdoc']);
   });
 });
+
+describe('kartyZaloh', () => {
+  const suhrn = (z: Partial<SuhrnZalohy>): SuhrnZalohy => ({ firma: '', dokladov: 1, suborov: 70, ok: 0, zmenene: [], chybajuce: [], mimoIndexu: 0, ...z });
+
+  it('lists at most 50 files, changed ones first, and leaves out empty parts of the first line', () => {
+    const zmenene = Array.from({ length: 40 }, (_, i) => `z${i}.xml`);
+    const chybajuce = Array.from({ length: 30 }, (_, i) => `ch${i}.pdf`);
+    const h = kartyZaloh([suhrn({ zmenene, chybajuce })]).text;
+    const riadky = [...h.matchAll(/<div>([^<]*)<\/div>/g)].map((m) => m[1]);
+    expect(riadky).toHaveLength(50);
+    expect(riadky[0]).toBe('z0.xml — Obsah sa zmenil');
+    expect(riadky[40]).toBe('ch0.pdf — Chýba v zálohe');
+    expect(riadky[49]).toBe('ch9.pdf — Chýba v zálohe');
+    expect(h).toContain('Pozor: 70 z 70 súborov nesedí');
+    expect(h).toContain('<b>Záloha archívu eFaktúr</b><span class="muted"> · dokladov: 1</span>');
+  });
+
+  it('shows one card per backup in the current language', () => {
+    nastavJazyk('en');
+    const h = kartyZaloh([suhrn({ suborov: 2, ok: 2, od: '2026-01-01' }), suhrn({ chybajuce: ['a.pdf'], mimoIndexu: 2 })]).text;
+    expect(h.match(/class="zaloha-banner (ok|zle)" role="status"/g)).toEqual([
+      'class="zaloha-banner ok" role="status"',
+      'class="zaloha-banner zle" role="status"',
+    ]);
+    expect(h).toContain('eInvoice archive backup</b><span class="muted"> · 01/01/2026 –  · documents: 1</span>');
+    expect(h).toContain('Integrity verified: all 2 files match their SHA-256 checksums.');
+    expect(h).toContain('Warning: 1 of 70 files do not match their SHA-256 checksums (changed or missing). · XML outside the backup index: 2');
+    expect(h).toContain('a.pdf — Missing in backup');
+  });
+});
