@@ -49,25 +49,29 @@ void zmeraj(const char* nazov, const fs::path& priecinok, const std::vector<std:
     double mb = 0;
     for (const auto& c : cesty) mb += static_cast<double>(fs::file_size(c)) / 1e6;
     const std::string subory = "find '" + priecinok.string() + "' -type f -print0 | xargs -0 cat";
-    const double cat = najlepsi_cas(3, [&] { spusti(subory + " > /dev/null"); });
-    const double meradlo = najlepsi_cas(3, [&] { spusti(subory + " | base64 -w0 > /dev/null"); });
-    std::size_t bajty_json = 0;
     auto volania = [&](bool aj_json) {
         for (std::size_t od = 0; od < cesty.size(); od += davka) {
             qln::Json argumenty = {{"cesty", qln::Json::array()}};
             for (std::size_t i = od; i < std::min(cesty.size(), od + davka); ++i) argumenty["cesty"].push_back(cesty[i]);
             const auto v = qln::nacitaj_subory(argumenty, {});
-            if (aj_json) bajty_json += qln::json_text(v.hodnota).size();
+            if (aj_json && qln::json_text(v.hodnota).empty()) std::abort();
         }
     };
-    const double prikaz = najlepsi_cas(3, [&] { volania(false); });
-    const double s_json = najlepsi_cas(3, [&] { volania(true); });
+    // Rounds interleave the yardstick and the command, so a busy moment on a shared machine hits both;
+    // the best time of each counts.
+    double cat = 1e30, meradlo = 1e30, prikaz = 1e30, s_json = 1e30;
+    for (int kolo = 0; kolo < 5; ++kolo) {
+        cat = std::min(cat, najlepsi_cas(1, [&] { spusti(subory + " > /dev/null"); }));
+        meradlo = std::min(meradlo, najlepsi_cas(1, [&] { spusti(subory + " | base64 -w0 > /dev/null"); }));
+        prikaz = std::min(prikaz, najlepsi_cas(1, [&] { volania(false); }));
+        s_json = std::min(s_json, najlepsi_cas(1, [&] { volania(true); }));
+    }
     std::printf("%s: %.1f MB\n", nazov, mb);
     std::printf("  cat > /dev/null              %8.1f MB/s\n", mb / cat);
     std::printf("  cat | base64 (yardstick)     %8.1f MB/s\n", mb / meradlo);
     std::printf("  nacitaj_subory               %8.1f MB/s  = %5.0f %% of the yardstick\n", mb / prikaz,
                 100.0 * meradlo / prikaz);
-    std::printf("  nacitaj_subory + json_text  %8.1f MB/s  = %5.0f %% of the yardstick\n", mb / s_json,
+    std::printf("  nacitaj_subory + json_text   %8.1f MB/s  = %5.0f %% of the yardstick\n", mb / s_json,
                 100.0 * meradlo / s_json);
 }
 

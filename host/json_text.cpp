@@ -4,6 +4,10 @@
 #include <cstring>
 #include <string_view>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace qln {
 namespace {
 
@@ -15,6 +19,18 @@ constexpr std::uint64_t ma_nulu(std::uint64_t x) { return (x - JEDNOTKY) & ~x & 
 bool bez_uprav(const std::string& s) {
     // Eight bytes at a time: any byte with the top bit, below 0x20, a quote or a backslash needs the slow path.
     std::size_t i = 0;
+#ifdef __SSE2__
+    const __m128i uvodzovka = _mm_set1_epi8('"');
+    const __m128i lomka = _mm_set1_epi8('\\');
+    const __m128i medzera = _mm_set1_epi8(0x20);
+    for (; i + 16 <= s.size(); i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i));
+        // Signed compare: bytes from 0x80 up are negative, so "below 0x20" also catches them.
+        const __m128i zle = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, uvodzovka), _mm_cmpeq_epi8(x, lomka)),
+                                         _mm_cmpgt_epi8(medzera, x));
+        if (_mm_movemask_epi8(zle) != 0) return false;
+    }
+#endif
     for (; i + 8 <= s.size(); i += 8) {
         std::uint64_t x;
         std::memcpy(&x, s.data() + i, 8);

@@ -171,6 +171,11 @@ std::vector<PolozkaZoznamu> zostav_zoznam(const std::vector<std::string>& cesty,
 }
 
 NacitanySubor nacitaj_subor(const std::string& cesta) {
+    std::string bajty;
+    return nacitaj_subor(cesta, bajty);
+}
+
+NacitanySubor nacitaj_subor(const std::string& cesta, std::string& data) {
     NacitanySubor s;
     s.cesta = cesta;
     const auto posledna = posledna_zlozka(cesta);
@@ -193,7 +198,6 @@ NacitanySubor nacitaj_subor(const std::string& cesta) {
     }
     // O_NONBLOCK: if the path was swapped for a pipe since stat, opening must not hang.
     Deskriptor fd(::open(cesta.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    std::string data;
     int chyba = 0;
     struct stat otvoreny {};
     if (fd.fd() < 0) chyba = errno;
@@ -221,9 +225,10 @@ std::vector<NacitanySubor> nacitaj_subory_paralelne(const std::vector<std::strin
     std::vector<NacitanySubor> von(cesty.size());
     std::atomic<std::size_t> dalsi{0};
     auto citac = [&] {
+        std::string bajty;
         for (std::size_t i = dalsi++; i < cesty.size(); i = dalsi++) {
             try {
-                von[i] = nacitaj_subor(cesty[i]);
+                von[i] = nacitaj_subor(cesty[i], bajty);
             } catch (const std::bad_alloc&) {
                 NacitanySubor s;
                 s.cesta = cesty[i];

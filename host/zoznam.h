@@ -42,6 +42,9 @@ std::uint64_t cas_ms(std::int64_t sekundy, std::int64_t nanosekundy);
 std::vector<PolozkaZoznamu> zostav_zoznam(const std::vector<std::string>& cesty, bool rekurzivne);
 
 NacitanySubor nacitaj_subor(const std::string& cesta);
+// The same with a caller's buffer for the raw bytes: a reader thread reuses it from file to file,
+// so memory already mapped is filled again instead of fresh pages for every file.
+NacitanySubor nacitaj_subor(const std::string& cesta, std::string& bajty);
 
 // Reads on a small pool of threads; the answer keeps the order of `cesty`.
 std::vector<NacitanySubor> nacitaj_subory_paralelne(const std::vector<std::string>& cesty);

@@ -28,8 +28,8 @@ TEST(JsonText, RovnakyAkoDump) {
 TEST(JsonText, KazdyZnakNaKazdejPozicii) {
     // Bytes that need escaping (or are kept as they are) at every offset of a word-sized scan.
     for (const std::string vlozene : {"\"", "\\", "\x1f", "\x01", "\x7f", " ", "\xC3\xA1", "\xFF", "~"}) {
-        for (std::size_t pozicia = 0; pozicia < 20; ++pozicia) {
-            std::string s(20, 'Q');
+        for (std::size_t pozicia = 0; pozicia < 40; ++pozicia) {
+            std::string s(40, 'Q');
             s.replace(pozicia, 1, vlozene);
             const Json h = Json::array({s});
             EXPECT_EQ(json_text(h), h.dump(-1, ' ', false, Json::error_handler_t::replace)) << pozicia;
