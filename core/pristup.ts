@@ -39,12 +39,12 @@ export function najdiVsetky(el: XmlPrvok | undefined, cesta: string): XmlPrvok[]
 
 export function najdi(el: XmlPrvok | undefined, cesta: string): XmlPrvok | undefined {
   if (!el) return undefined;
-  const seg = segmenty(cesta);
-  if (seg.length === 1) {
-    const meno = seg[0];
-    for (const d of el.deti) if (d.nazov === meno) return d;
+  if (cesta && cesta.indexOf('/') < 0) {
+    // The common case: one child by name.
+    for (const d of el.deti) if (d.nazov === cesta) return d;
     return undefined;
   }
+  const seg = segmenty(cesta);
   // Depth-first: the first match in document order, without building the full lists.
   return prvyPodla(el, seg, 0);
 }
