@@ -151,6 +151,14 @@ describe('file commands under the host', () => {
     assert.deepEqual(await pockaj(() => relacia.skript('return window.__dialog'), { popis: 'files' }), { h: [join(t, 'vyber.xml')] });
   });
 
+  test('tlacit answers null and then runs the page\'s own print function', async () => {
+    await relacia.skript(`window.__tlac = 0;
+      const povodna = window.print;
+      window.print = function () { window.__tlac++; window.print = povodna; };`);
+    assert.deepEqual(await volaj(relacia, 'tlacit'), { ok: true, text: 'null' });
+    assert.equal(await pockaj(() => relacia.skript('return window.__tlac'), { popis: 'print call' }), 1);
+  });
+
   test('the save dialog writes the bytes to the typed path; bad data is refused before any dialog', async () => {
     assert.deepEqual(await volaj(relacia, 'uloz_subor', { navrhNazvu: 'a.pdf', dataB64: 'QU=D' }),
       { ok: false, chyba: 'neplatné dáta (base64): znak „=“ na pozícii 2 pred koncom' });
