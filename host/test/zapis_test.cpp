@@ -163,6 +163,21 @@ TEST(ZapisSuborov, SubezniZapisovateliaNeprepisuju) {
     EXPECT_TRUE(fs::exists(t / "a (100).xml"));
 }
 
+TEST(ZapisSuborov, VsetkyMenaObsadene) {
+    DocasnyPriecinok t;
+    fs::create_directories(t.cesta() / "ciel");
+    for (int n = 1; n <= MAX_POKUSOV; ++n) {
+        std::ofstream(cesta_s_poradim(t / "ciel/a.xml", n));
+    }
+    zapis(t.cesta() / "zdroj.xml", "iny obsah");
+    const auto z = zapis_subory_do(t / "ciel", {{"a.xml", "MQ=="}});
+    EXPECT_EQ(z.zapisane, 0u);
+    EXPECT_EQ(z.chyby, std::vector<std::string>{t / "ciel/a.xml" + ": príliš veľa súborov s rovnakým menom"});
+    const auto k = kopiruj_subory_do(t / "ciel", {{t / "zdroj.xml", "a.xml"}});
+    EXPECT_EQ(k.skopirovane + k.preskocene, 0u);
+    EXPECT_EQ(k.chyby, std::vector<std::string>{t / "ciel/a.xml" + ": príliš veľa súborov s rovnakým menom"});
+}
+
 // The process file-size limit makes the disk "full" after a few bytes: write() fails half-way.
 class MalyDisk {
 public:
