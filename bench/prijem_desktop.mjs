@@ -1,0 +1,114 @@
+// End-to-end intake in the real desktop program: a generated workspace of 10,000 files given as
+// a folder on the command line, from the process start to the last entry in the workspace, read
+// through the automation route; peak memory is the web process's high-water RSS from /proc.
+// Needs a display (scripts/bench.sh starts Xvfb). Run: node bench/prijem_desktop.mjs
+import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { vytvorPracovisko } from './pracovisko.mjs';
+import { riadok } from './tabulka.mjs';
+import { Relacia, kopiaProgramu, pockaj, vlastnaZbernica } from '../test/e2e/desktop/webdriver.mjs';
+
+const POCET = Number(process.env.BENCH_SUBOROV ?? 10000);
+const KUS = 60;
+
+/** Processes as pid → { ppid, comm, start } where start is in clock ticks since boot. */
+function procesy() {
+  const m = new Map();
+  for (const n of readdirSync('/proc')) {
+    if (!/^\d+$/.test(n)) continue;
+    try {
+      const s = readFileSync(`/proc/${n}/stat`, 'utf8');
+      const koniecMena = s.lastIndexOf(')');
+      const polia = s.slice(koniecMena + 2).split(' ');
+      m.set(Number(n), { ppid: Number(polia[1]), comm: s.slice(s.indexOf('(') + 1, koniecMena), start: Number(polia[19]) });
+    } catch {
+      // The process ended while the list was read.
+    }
+  }
+  return m;
+}
+
+function potomkovia(m, koren) {
+  const von = [];
+  for (const [pid] of m) {
+    for (let p = pid, hlbka = 0; p > 1 && hlbka < 20; p = m.get(p)?.ppid ?? 0, hlbka++) {
+      if (p === koren) { von.push(pid); break; }
+    }
+  }
+  return von;
+}
+
+function stavPamate(pid) {
+  const s = readFileSync(`/proc/${pid}/status`, 'utf8');
+  const kb = (k) => Number(new RegExp(`^${k}:\\s+(\\d+)`, 'm').exec(s)?.[1] ?? 0);
+  return { rss: kb('VmRSS') * 1024, hwm: kb('VmHWM') * 1024 };
+}
+
+// Wall-clock time of a process start: boot time from /proc/uptime, plus the start in ticks (100 Hz).
+function zaciatokProcesu(start) {
+  const uptime = Number(readFileSync('/proc/uptime', 'utf8').split(' ')[0]);
+  return Date.now() - uptime * 1000 + start * 10;
+}
+
+const priecinok = mkdtempSync(join(tmpdir(), 'qln-bench-desktop-'));
+const faktury = join(priecinok, 'faktury');
+const { bajtov } = vytvorPracovisko(faktury, POCET);
+const mb = bajtov / 1e6;
+console.log(`${POCET} files, ${mb.toFixed(1)} MB; load: ${readFileSync('/proc/loadavg', 'utf8').trim()}`);
+
+const zbernica = await vlastnaZbernica();
+const kopia = kopiaProgramu();
+const env = { ...process.env, DBUS_SESSION_BUS_ADDRESS: zbernica.adresa, NO_AT_BRIDGE: '1' };
+let relacia;
+try {
+  // The page cache holds the files now, as it would after a first look at the folder.
+  relacia = await Relacia.spusti({ program: kopia.program, args: [faktury], cwd: kopia.priecinok, env });
+  const vsetky = procesy();
+  const program = [...vsetky].find(([pid, p]) => p.comm === 'quillon' && readFileSync(`/proc/${pid}/cmdline`, 'utf8').startsWith(kopia.program));
+  if (!program) throw new Error('program process not found');
+  const [pidProgramu, infoProgramu] = program;
+  const zaciatok = zaciatokProcesu(infoProgramu.start);
+
+  // Progress states painted, sampled once per frame from here on.
+  await relacia.skript(`globalThis.__namalovane = new Set();
+    const krok = () => { const t = document.getElementById('nac-text')?.textContent; if (t) __namalovane.add(t); requestAnimationFrame(krok); };
+    requestAnimationFrame(krok);`);
+  let webovy;
+  let vrchol = 0;
+  let koniec = 0;
+  const stav = await pockaj(async () => {
+    if (!webovy) {
+      const teraz = procesy();
+      webovy = potomkovia(teraz, pidProgramu).find((pid) => teraz.get(pid).comm.startsWith('WebKitWebProces'));
+    }
+    if (webovy) vrchol = Math.max(vrchol, stavPamate(webovy).hwm);
+    const s = await relacia.skript(`const s = window.__qln?.stav; return s ? { n: s.polozky.length, nacitava: !!s.nacitavanie } : null;`);
+    koniec = Date.now();
+    return s && s.n > 0 && !s.nacitava ? s : null;
+  }, { limit: 600_000, krok: 50, popis: 'the last entry' });
+  const s = (koniec - zaciatok) / 1000;
+  if (webovy) vrchol = Math.max(vrchol, stavPamate(webovy).hwm);
+  const fakty = await relacia.skript(`const s = __qln.stav;
+    return { dokladov: s.polozky.filter((z) => z.doklad).length, suborov: new Set(s.polozky.map((z) => z.zdroj.cesta ?? z.zdroj.relativna)).size,
+      chyb: s.polozky.filter((z) => z.chyba).length, namalovane: __namalovane.size };`);
+  console.log(`desktop intake: ${stav.n} entries (${fakty.dokladov} documents, ${fakty.chyb} with an error) from ${fakty.suborov} files in ${s.toFixed(2)} s`);
+  console.log(`progress painted in ${fakty.namalovane} distinct states for ${Math.ceil(POCET / KUS)} chunks`);
+  if (fakty.suborov !== POCET) console.log(`WARNING: ${POCET - fakty.suborov} files gave no entry`);
+  riadok('desktop intake, 10,000 files: time from process start', s, 's', 'target 10 s', 10);
+  riadok('desktop intake: throughput', mb / s, 'MB/s', 'target 20 MB/s', 20);
+  riadok('desktop intake: documents per second', fakty.dokladov / s, 'documents/s', 'target 1,000 documents/s', 1000);
+  if (webovy) {
+    console.log(`web process ${webovy}: peak RSS ${(vrchol / 1e6).toFixed(0)} MB for ${mb.toFixed(0)} MB of files`);
+    // The ratio is the multiple of the files' size; the target is under 3.
+    riadok('desktop intake: peak RSS of the web process', vrchol / 1e6, 'MB', `the files, ${mb.toFixed(0)} MB (target < 3×)`, mb);
+    riadok('desktop intake: peak RSS per document', vrchol / 1e3 / fakty.dokladov, 'KB', 'mean file size (target < 3×)', bajtov / 1e3 / POCET);
+  } else {
+    console.log('web process not found; no memory figures');
+  }
+} finally {
+  await relacia?.koniec();
+  zbernica.zastav();
+  kopia.upratat();
+  rmSync(priecinok, { recursive: true, force: true });
+}
