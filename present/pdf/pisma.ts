@@ -47,13 +47,71 @@ function metrikaFontu(font: Font): MetrikaPisma {
   };
 }
 
-// pdf-lib calls a subset's `encode()` without arguments when it exists, which suits newer
-// fontkit builds; this one's `encode` needs a stream and only `encodeStream()` serves.
+interface ZapisovacFontkitu {
+  pos: number;
+  push(kus: Uint8Array | null): boolean;
+  flush(): void;
+}
+
+interface PodmnozinaFontkitu {
+  includeGlyph(g: number | object): number;
+  encode(zapisovac: ZapisovacFontkitu): void;
+  encodeStream(): ZapisovacFontkitu;
+}
+
+type NovyZapisovac = new () => ZapisovacFontkitu;
+
+/**
+ * The subset's bytes at once: the subsetter writes into a stream object, collected here as it
+ * pushes, instead of the library's own stream that starts only on a later timer tick (a wait of
+ * one or more milliseconds for every document). Undefined when the stream class does not behave
+ * as expected; then the timer-driven way serves.
+ */
+function zapisPodmnoziny(font: Font): ((s: PodmnozinaFontkitu) => Uint8Array) | undefined {
+  const zapis = (Zapisovac: NovyZapisovac, s: PodmnozinaFontkitu): Uint8Array => {
+    const z = new Zapisovac();
+    const kusy: Uint8Array[] = [];
+    z.push = (kus) => {
+      if (kus) kusy.push(new Uint8Array(kus));
+      return true;
+    };
+    s.encode(z);
+    z.flush();
+    const vysledok = new Uint8Array(kusy.reduce((n, k) => n + k.length, 0));
+    let i = 0;
+    for (const k of kusy) {
+      vysledok.set(k, i);
+      i += k.length;
+    }
+    return vysledok;
+  };
+  try {
+    // The stream class, taken from a throwaway subset of the missing glyph alone.
+    const vzor = font.createSubset() as unknown as PodmnozinaFontkitu;
+    const Zapisovac = Object.getPrototypeOf(vzor.encodeStream()).constructor as NovyZapisovac;
+    const skuska = zapis(Zapisovac, font.createSubset() as unknown as PodmnozinaFontkitu);
+    // A TrueType file: its version tag ("true" or 1.0), then a table directory.
+    const znacka = String.fromCharCode(...skuska.subarray(0, 4));
+    if (skuska.length < 12 || (znacka !== 'true' && znacka !== '\0\x01\0\0')) return undefined;
+    return (s) => zapis(Zapisovac, s);
+  } catch {
+    return undefined;
+  }
+}
+
+// pdf-lib calls a subset's `encode()` without arguments when it exists, as newer fontkit builds
+// define it; this build's `encode` wants a stream, so pdf-lib gets an `encode()` that returns
+// the bytes, or else only `encodeStream()`.
 function prisposobPodmnozinu(font: Font): void {
   const povodna = font.createSubset.bind(font);
+  const zapis = zapisPodmnoziny(font);
   font.createSubset = () => {
-    const s = povodna();
-    return { includeGlyph: (g: number | object) => s.includeGlyph(g as number), encodeStream: () => s.encodeStream() } as unknown as ReturnType<typeof povodna>;
+    const s = povodna() as unknown as PodmnozinaFontkitu;
+    const includeGlyph = (g: number | object): number => s.includeGlyph(g);
+    const podmnozina = zapis
+      ? { includeGlyph, encode: () => zapis(s) }
+      : { includeGlyph, encodeStream: () => s.encodeStream() };
+    return podmnozina as unknown as ReturnType<typeof povodna>;
   };
 }
 
