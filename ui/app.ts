@@ -16,7 +16,8 @@ import { pridajVstupy } from './prijem';
 import { klucOdberatela } from './protistrana';
 import { render } from './render';
 import { stav } from './stav';
-import { vykresliRiadky } from './zoznam';
+import { akcieFiltrov } from './filtre';
+import { akcieZoznamu, pripojUdalostiZoznamu, vykresliRiadky } from './zoznam';
 
 (globalThis as { __qln?: unknown }).__qln = { pridajVstupy, stav, render, klucOdberatela };
 
@@ -57,6 +58,9 @@ function start(): void {
   zaregistrujAkcie(akcieExportu);
   zaregistrujAkcie(akcieTriedenia);
   zaregistrujAkcie(akciePdf);
+  zaregistrujAkcie(akcieZoznamu);
+  zaregistrujAkcie(akcieFiltrov);
+  pripojUdalostiZoznamu();
   document.addEventListener('click', (e) => {
     if (e.target instanceof Element && e.target.id === 'modal') zavriDialog();
     else priKliknuti(e);

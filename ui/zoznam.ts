@@ -1,53 +1,133 @@
-// The list view: every entry as one row, drawn only for the visible part of the list.
+// The list view: filter panel, backup summaries, action bar, header and the rows of the visible part only.
 import { html, type Html } from '../present/html';
-import { formatujDatum, formatujSumu } from '../present/format';
+import { maAkciu, zaregistrujPole, type Akcia } from './akcie';
+import { pripravHladanie } from './filter';
+import { obsahSuctov, panelFiltrov, pripojFiltre } from './filtre';
+import { render } from './render';
+import { hlavickaZoznamu, riadok } from './riadok';
 import { preloz } from './slovnik';
-import { stav, type Zaznam } from './stav';
+import { stav } from './stav';
+import { kartyZaloh } from './zaloha/suhrn';
+import { prepocitajZobrazene } from './zobrazene';
+import { zmenZoradenie } from './zoradenie';
 
-function stitok(z: Zaznam): Html {
-  if (!z.doklad) return html`<span class="stitok chyba">${z.chyba === 'prazdny' ? '0 B' : 'XML'}</span>`;
-  if (z.doklad.neuplny) return html`<span class="stitok varovanie">0 B</span>`;
-  const chyby = z.upozornenia.filter((u) => u.uroven === 'chyba').length;
-  return chyby > 0 ? html`<span class="stitok chyba">${chyby}</span>` : html`<span class="stitok ok">✓</span>`;
+/** Rows drawn above and below the visible part. */
+const REZERVA = 10;
+const ONESKORENIE_HLADANIA = 120;
+
+/** Row height in px: card rows on narrow screens; the row styles use the same two heights. */
+export function vyskaRiadku(): number {
+  // The media query's width is the window's inner width, so this agrees with the style sheet.
+  return window.innerWidth <= 720 ? 74 : 40;
 }
 
-function riadok(z: Zaznam): Html {
-  const d = z.doklad;
-  const firma = d?.odberatel.nazov ?? (z.chyba ? z.zdroj.nazov : '');
-  return html`<div class="riadok" data-akcia="detail" data-id="${z.id}">
-<span class="c-cislo"><b>${d?.cislo || z.zdroj.nazov}</b></span>
-<span class="c-datum">${formatujDatum(d?.datumVystavenia)}</span>
-<span class="c-firma" title="${firma}">${firma}</span>
-<span class="c-n">${d ? html`<b>${formatujSumu(d.sumy.sDph, d.mena)}</b>` : ''}</span>
-<span class="c-stav">${stitok(z)}</span>
+/** The rows to draw, first inclusive and last exclusive, for a scroll position. */
+export function oknoRiadkov(scrollTop: number, vyska: number, pocet: number, h: number): { prvy: number; posledny: number } {
+  return {
+    prvy: Math.max(0, Math.floor(scrollTop / h) - REZERVA),
+    posledny: Math.min(pocet, Math.ceil((scrollTop + vyska) / h) + REZERVA),
+  };
+}
+
+function vyberVlavo(): Html {
+  const n = stav.vybrane.size;
+  return n > 0
+    ? html`<span class="pocet-vybranych">${preloz('vybrane', { n })}</span> <button type="button" class="tlacidlo tiche" data-akcia="vyber-zrus">${preloz('zrusitVyber')}</button>`
+    : html`<button type="button" class="tlacidlo tiche" data-akcia="vyber-vsetky">${preloz('vybratVsetky')}</button>`;
+}
+
+function tlacidlo(akcia: string, text: string): Html {
+  // Actions of parts not yet present stay visible but disabled.
+  return html`<button type="button" class="tlacidlo" data-akcia="${akcia}"${maAkciu(akcia) ? '' : html` disabled`}>${text}</button>`;
+}
+
+function listaAkcii(): Html {
+  return html`<div class="akcie-zoznamu">
+<div class="az-vlavo"><span id="pocet" class="pocet">${preloz('dokladov', { n: stav.zobrazene.length })}</span><span id="zoz-vyber" class="zoz-vyber">${vyberVlavo()}</span></div>
+<div class="az-vpravo">${tlacidlo('export-csv', preloz('exportCsv'))}${tlacidlo('export-xlsx', preloz('exportXlsx'))}${tlacidlo(
+    'pdf-dialog',
+    preloz('exportPdf'),
+  )}${tlacidlo('tlac-vybrane', preloz('tlacitVybrane'))}${tlacidlo('triedenie-dialog', preloz('roztriedit'))}${tlacidlo('export-mksoft', 'MK Soft XML')}</div>
 </div>`;
 }
 
 export function vykresliZoznam(): Html {
-  return html`<main class="zoznam">
-<div class="akcie-zoznamu"><span id="pocet">${preloz('dokladov', { n: stav.zobrazene.length })}</span></div>
-<div class="zoz-okno" id="zoz-okno"><div class="zoz-telo" id="zoz-telo"></div></div>
-</main>`;
+  pripravHladanie(stav.polozky);
+  return html`<div class="s-filtrami">${panelFiltrov()}<main class="zoznam">${kartyZaloh(stav.zalohy)}${listaAkcii()}<div class="zoz-karta">${hlavickaZoznamu()}<div class="zoz-okno" id="zoz-okno"><div class="zoz-telo" id="zoz-telo"></div></div></div></main></div>`;
 }
 
-const REZERVA = 10;
-
-/** Row height in px; the row styles use the same two heights. */
-function vyskaRiadku(): number {
-  return window.innerWidth <= 720 ? 74 : 40;
-}
-
-/** Draws the rows of the visible part of the list, with a margin above and below. */
+/** Draws the rows of the visible part of the list, with ten rows above and below. */
 export function vykresliRiadky(): void {
   const okno = document.getElementById('zoz-okno');
   const telo = document.getElementById('zoz-telo');
   if (!okno || !telo) return;
   const pocet = stav.zobrazene.length;
   const h = vyskaRiadku();
-  const prvy = Math.max(0, Math.floor(okno.scrollTop / h) - REZERVA);
-  const posledny = Math.min(pocet, Math.ceil((okno.scrollTop + okno.clientHeight) / h) + REZERVA);
+  const { prvy, posledny } = oknoRiadkov(okno.scrollTop, okno.clientHeight, pocet, h);
+  const riadky: Html[] = [];
+  for (let i = prvy; i < posledny; i++) riadky.push(riadok(stav.zobrazene[i]!));
   telo.style.height = `${pocet * h}px`;
-  telo.innerHTML = html`<div class="zoz-posun" style="transform:translateY(${prvy * h}px)">${stav.zobrazene
-    .slice(prvy, posledny)
-    .map(riadok)}</div>`.text;
+  telo.innerHTML = html`<div class="zoz-posun" style="transform:translateY(${prvy * h}px)">${riadky}</div>`.text;
 }
+
+/** After a search: the list in place (top, rows, count, totals), any other view by a full render. */
+export function obnovPoHladani(): void {
+  const okno = document.getElementById('zoz-okno');
+  if (!okno) {
+    render();
+    return;
+  }
+  prepocitajZobrazene();
+  okno.scrollTop = 0;
+  vykresliRiadky();
+  const pocet = document.getElementById('pocet');
+  if (pocet) pocet.textContent = preloz('dokladov', { n: stav.zobrazene.length });
+  const sucty = document.getElementById('sucty');
+  if (sucty) sucty.innerHTML = obsahSuctov().text;
+}
+
+let casovacHladania: ReturnType<typeof setTimeout> | undefined;
+
+/** Typing in the search box: the text is kept at once, the list follows once typing pauses. */
+export function priPisaniHladania(pole: HTMLElement): void {
+  if (!(pole instanceof HTMLInputElement)) return;
+  stav.filter.text = pole.value;
+  if (casovacHladania !== undefined) clearTimeout(casovacHladania);
+  casovacHladania = setTimeout(() => {
+    casovacHladania = undefined;
+    obnovPoHladani();
+  }, ONESKORENIE_HLADANIA);
+}
+
+/** The handlers of the filter panel's fields: typing in the search box, changes of the others. */
+export function pripojUdalostiZoznamu(): void {
+  zaregistrujPole('input', 'f-text', priPisaniHladania);
+  pripojFiltre();
+}
+
+export const akcieZoznamu: Readonly<Record<string, Akcia>> = {
+  zorad: (el) => {
+    const stlpec = el.dataset.s;
+    if (!stlpec) return;
+    stav.zoradenie = zmenZoradenie(stav.zoradenie, stlpec);
+    render();
+  },
+  vyber: (el) => {
+    const id = Number(el.dataset.id);
+    if (stav.vybrane.has(id)) stav.vybrane.delete(id);
+    else stav.vybrane.add(id);
+    const vybrany = stav.vybrane.has(id);
+    if (el instanceof HTMLInputElement) el.checked = vybrany;
+    el.closest('.riadok')?.classList.toggle('vybrany', vybrany);
+    const vlavo = document.getElementById('zoz-vyber');
+    if (vlavo) vlavo.innerHTML = vyberVlavo().text;
+  },
+  'vyber-vsetky': () => {
+    for (const z of stav.zobrazene) stav.vybrane.add(z.id);
+    render();
+  },
+  'vyber-zrus': () => {
+    stav.vybrane.clear();
+    render();
+  },
+};

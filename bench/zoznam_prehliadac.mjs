@@ -1,0 +1,125 @@
+// The list with 50,000 entries in headless Chromium: one search keystroke after the pause
+// (recompute, rows, count and totals) and one sort change (full render), median of several runs.
+// Run after `node tools/build.mjs`: node bench/zoznam_prehliadac.mjs
+import { readdirSync, readFileSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const repo = resolve(dirname(fileURLToPath(import.meta.url)), '..');
+const korpus = resolve(repo, '../shared/corpus');
+const POCET = Number(process.env.BENCH_ZAZNAMOV ?? 50_000);
+
+const texty = [];
+for (const d of ['ubl', 'cii', 'isdoc']) {
+  for (const f of readdirSync(join(korpus, d)).sort()) {
+    if (/\.(xml|isdoc)$/i.test(f)) texty.push({ nazov: f, text: readFileSync(join(korpus, d, f), 'utf8') });
+  }
+}
+
+const prehliadac = await chromium.launch({
+  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+  args: ['--no-sandbox', '--disable-gpu'],
+});
+const s = await prehliadac.newPage({ viewport: { width: 1280, height: 840 }, locale: 'sk-SK' });
+await s.goto(pathToFileURL(join(repo, 'build/ui/quillon.html')).href);
+
+// Read the corpus once through the intake, then fill the workspace with copies that differ in
+// number, date, amount and counterparty, so that search, sort and totals see 50,000 distinct entries.
+await s.evaluate(async (texty) => {
+  const k = new TextEncoder();
+  await globalThis.__qln.pridajVstupy(texty.map((t) => ({ nazov: t.nazov, nacitaj: async () => k.encode(t.text) })));
+}, texty);
+await s.evaluate((POCET) => {
+  const st = globalThis.__qln.stav;
+  const vzory = st.polozky.filter((z) => z.doklad);
+  const den = Date.UTC(2022, 0, 1);
+  const nove = [];
+  for (let i = 0; i < POCET; i++) {
+    const z = vzory[i % vzory.length];
+    const d = z.doklad;
+    nove.push({
+      ...z,
+      id: 10_000 + i,
+      zdroj: { ...z.zdroj, nazov: `${i}-${z.zdroj.nazov}` },
+      doklad: {
+        ...d,
+        cislo: `F${(i * 7919) % POCET}`,
+        datumVystavenia: new Date(den + (i % 1500) * 86400000).toISOString().slice(0, 10),
+        sumy: { ...d.sumy, sDph: d.sumy.sDph === undefined ? undefined : d.sumy.sDph + (i % 97) },
+        odberatel: { ...d.odberatel, nazov: `${d.odberatel.nazov ?? ''} ${i % 1000}` },
+      },
+    });
+  }
+  st.polozky = nove;
+  st.pohlad = 'zoznam';
+  globalThis.__qln.render();
+}, POCET);
+
+// A search is typed into the box; the list follows 120 ms later. The time from the keystroke to the
+// updated count, less the pause, is the cost of one search.
+async function hladaj(text) {
+  return s.evaluate(
+    (text) =>
+      new Promise((hotovo) => {
+        const pole = document.getElementById('f-text');
+        const pocet = document.getElementById('pocet');
+        const pred = pocet.textContent;
+        let t0 = 0;
+        const pozor = new MutationObserver(() => {
+          document.body.offsetHeight;
+          const t = performance.now() - t0;
+          pozor.disconnect();
+          hotovo({ ms: t - 120, pred, po: pocet.textContent });
+        });
+        pozor.observe(pocet, { childList: true, characterData: true, subtree: true });
+        pole.focus();
+        pole.value = text;
+        t0 = performance.now();
+        pole.dispatchEvent(new Event('input', { bubbles: true }));
+      }),
+    text,
+  );
+}
+
+async function zorad(stlpec) {
+  return s.evaluate((stlpec) => {
+    const t0 = performance.now();
+    document.querySelector(`[data-akcia="zorad"][data-s="${stlpec}"]`).click();
+    document.body.offsetHeight;
+    return performance.now() - t0;
+  }, stlpec);
+}
+
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+const ms = (x) => `${x.toFixed(1)} ms`;
+// The machine may be shared: the fastest run is the cost of the work itself, the median shows the noise.
+const popis = (xs) => `fastest ${ms(Math.min(...xs))}, median ${ms(median(xs))} of ${xs.length}`;
+
+// A yardstick for how busy the machine is: sorting 50,000 numbers, best of five.
+const meradlo = await s.evaluate(() => {
+  let naj = Infinity;
+  for (let k = 0; k < 5; k++) {
+    const xs = Array.from({ length: 50_000 }, (_, i) => (i * 7919) % 50_000);
+    const t0 = performance.now();
+    xs.sort((a, b) => a - b);
+    naj = Math.min(naj, performance.now() - t0);
+  }
+  return naj;
+});
+console.log(`yardstick: sorting 50,000 numbers in the page takes ${ms(meradlo)}`);
+const prve = await hladaj('kosice');
+console.log(`entries: ${POCET}; first search: ${ms(prve.ms)} (${prve.pred} -> ${prve.po})`);
+const hladania = [];
+for (let kolo = 0; kolo < 3; kolo++) {
+  for (const t of ['s', 'sr', 'sro', 'a', 'ab', '12', 'f1', 'gmbh', '']) hladania.push((await hladaj(t)).ms);
+}
+console.log(`search keystroke after the pause (filter, rows, count, totals): ${popis(hladania)}; target < 50 ms`);
+const triedenia = [];
+for (let kolo = 0; kolo < 3; kolo++) {
+  for (const c of ['cislo', 'cislo', 'odberatel', 'sDph', 'datum', 'splatnost', 'bezDph']) triedenia.push(await zorad(c));
+}
+console.log(`sort change with full render: ${popis(triedenia)}; target < 150 ms`);
+const riadkov = await s.evaluate(() => document.querySelectorAll('#zoz-telo .riadok').length);
+console.log(`rows in the page: ${riadkov}`);
+await prehliadac.close();
