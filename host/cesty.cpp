@@ -1,6 +1,9 @@
 #include "cesty.h"
 
+#include <cerrno>
 #include <system_error>
+
+#include <sys/stat.h>
 
 namespace qln {
 
@@ -72,6 +75,14 @@ std::string spoj_cestu(std::string_view priecinok, std::string_view cast) {
     if (!von.empty() && von.back() != '/') von.push_back('/');
     von.append(cast);
     return von;
+}
+
+int stat_cesty(const std::string& cesta, struct stat* st) {
+    if (cesta.find('\0') != std::string::npos) {
+        errno = EINVAL;
+        return -1;
+    }
+    return ::stat(cesta.c_str(), st);
 }
 
 std::string popis_chyby(int cislo) { return std::generic_category().message(cislo); }

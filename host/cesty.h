@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+struct stat;
+
 namespace qln {
 
 // A value or one error text; the file commands report failures this way, never by throwing.
@@ -32,6 +34,10 @@ std::string spoj_cestu(std::string_view priecinok, std::string_view cast);
 
 // The system's own description of an errno value.
 std::string popis_chyby(int cislo);
+
+// stat() that refuses a text with a NUL character (EINVAL): the system would silently cut it there
+// and look at another path than the one asked for.
+int stat_cesty(const std::string& cesta, struct stat* st);
 
 // ASCII-only case folding, as file extensions and device names are compared.
 bool rovnake_bez_velkosti(std::string_view a, std::string_view b);

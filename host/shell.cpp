@@ -62,7 +62,7 @@ std::string_view adresa_webu(std::string_view jazyk) { return jazyk == "en" ? WE
 
 std::optional<std::string> over_existenciu(const std::string& cesta) {
     struct stat st {};
-    if (stat(cesta.c_str(), &st) != 0) return cesta + ": neexistuje";
+    if (stat_cesty(cesta, &st) != 0) return cesta + ": neexistuje";
     return std::nullopt;
 }
 

@@ -202,6 +202,9 @@ Alebo<std::string> priprav_ciel(std::string_view text) {
         return Alebo<std::string>::zle("cieľový priečinok musí byť absolútna cesta");
     }
     const std::string cesta(text);
+    if (cesta.find('\0') != std::string::npos) {
+        return Alebo<std::string>::zle("cieľový priečinok sa nedá vytvoriť: " + popis_chyby(EINVAL));
+    }
     if (int e = vytvor_priecinky(cesta)) {
         return Alebo<std::string>::zle("cieľový priečinok sa nedá vytvoriť: " + popis_chyby(e));
     }
@@ -296,13 +299,13 @@ VysledokKopie kopiruj_subory_do(std::string_view ciel, const std::vector<Polozka
         {
             char kz[PATH_MAX];
             char kc[PATH_MAX];
-            if (::realpath(zdroj.c_str(), kz) && ::realpath(cielova.c_str(), kc) && std::strcmp(kz, kc) == 0) {
+            if (zdroj.find('\0') == std::string::npos && ::realpath(zdroj.c_str(), kz) && ::realpath(cielova.c_str(), kc) && std::strcmp(kz, kc) == 0) {
                 ++v.preskocene;
                 continue;
             }
         }
         struct stat sz {};
-        if (stat(zdroj.c_str(), &sz) != 0) {
+        if (stat_cesty(zdroj, &sz) != 0) {
             v.chyby.push_back(so_systemom(zdroj, errno));
             continue;
         }

@@ -146,7 +146,7 @@ std::vector<PolozkaZoznamu> zostav_zoznam(const std::vector<std::string>& cesty,
     std::set<std::string> uz;
     for (const auto& cesta : cesty) {
         struct stat st {};
-        if (stat(cesta.c_str(), &st) != 0) continue;
+        if (stat_cesty(cesta, &st) != 0) continue;
         if (S_ISDIR(st.st_mode)) {
             const auto posledna = posledna_zlozka(cesta);
             const std::string zaklad = text_cesty(posledna ? *posledna : std::string_view(cesta));
@@ -181,7 +181,7 @@ NacitanySubor nacitaj_subor(const std::string& cesta, std::string& data) {
     const auto posledna = posledna_zlozka(cesta);
     s.nazov = posledna ? std::string(*posledna) : cesta;
     struct stat st {};
-    if (stat(cesta.c_str(), &st) != 0) {
+    if (stat_cesty(cesta, &st) != 0) {
         s.chyba = "súbor sa nedá otvoriť: " + popis_chyby(errno);
         return s;
     }

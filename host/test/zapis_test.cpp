@@ -278,6 +278,18 @@ TEST(KopiaSuborov, ZlyZdroj) {
     EXPECT_EQ(w.chyby, std::vector<std::string>{"cieľový priečinok musí byť absolútna cesta"});
 }
 
+// A NUL in a path text would cut the path short at the system call: such a path names nothing.
+TEST(CestaSNulou, NicNeotvoriNicNevytvori) {
+    DocasnyPriecinok t;
+    zapis(t.cesta() / "a", "obsah");
+    const std::string s_nulou = t / "a" + std::string(1, '\0') + "/b";
+    EXPECT_EQ(priprav_ciel(s_nulou).chyba, "cieľový priečinok sa nedá vytvoriť: Invalid argument");
+    const auto k = kopiruj_subory_do(t / "ciel", {{t / "a" + std::string(1, '\0') + ".xml", "a"}});
+    EXPECT_EQ(k.chyby, std::vector<std::string>{t / "a" + std::string(1, '\0') + ".xml: Invalid argument"});
+    EXPECT_EQ(k.skopirovane + k.preskocene, 0u);
+    EXPECT_TRUE(mena_v(t / "ciel").empty());
+}
+
 TEST(UlozNaCestu, NovyNahradenyAZlyhanie) {
     DocasnyPriecinok t;
     ASSERT_TRUE(uloz_na_cestu(t / "a.pdf", "dlhsi obsah"));

@@ -169,6 +169,14 @@ TEST(Nacitanie, PriecinokChybajuciAPrazdny) {
     EXPECT_EQ(nacitaj_subor("/").chyba, "nie je súbor");
 }
 
+TEST(Nacitanie, CestaSNulouNeukazujeInde) {
+    DocasnyPriecinok t;
+    zapis(t.cesta() / "a.xml", "<a/>");
+    const std::string s_nulou = t / "a.xml" + std::string(1, '\0') + "x";
+    EXPECT_EQ(nacitaj_subor(s_nulou).chyba, "súbor sa nedá otvoriť: Invalid argument");
+    EXPECT_TRUE(zostav_zoznam({s_nulou, t.cesta().string() + std::string(1, '\0')}, true).empty());
+}
+
 TEST(Nacitanie, RuraNeblokuje) {
     DocasnyPriecinok t;
     ASSERT_EQ(::mkfifo((t / "rura.xml").c_str(), 0600), 0);
