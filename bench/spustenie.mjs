@@ -1,0 +1,67 @@
+// Start-up of the real desktop program: process start to the first paint of the home screen,
+// cold (a fresh copy with an empty data folder) and warm (later starts of the same copy); the size
+// of the executable and of the compressed UI document.
+// Needs a display (scripts/bench.sh starts Xvfb). Run: node bench/spustenie.mjs
+import { readFileSync, readdirSync, statSync } from 'node:fs';
+import { join } from 'node:path';
+import { riadok } from './tabulka.mjs';
+import { KOREN, PROGRAM, Relacia, kopiaProgramu, pockaj, vlastnaZbernica } from '../test/e2e/desktop/webdriver.mjs';
+
+const TEPLE = Number(process.env.BENCH_STARTOV ?? 5);
+
+// Wall-clock start of the program's process: boot time from /proc/uptime plus its start in ticks (100 Hz).
+function zaciatokProcesu(program) {
+  for (const n of readdirSync('/proc')) {
+    if (!/^\d+$/.test(n)) continue;
+    try {
+      if (!readFileSync(`/proc/${n}/cmdline`, 'utf8').startsWith(program + '\0')) continue;
+      const s = readFileSync(`/proc/${n}/stat`, 'utf8');
+      const start = Number(s.slice(s.lastIndexOf(')') + 2).split(' ')[19]);
+      const uptime = Number(readFileSync('/proc/uptime', 'utf8').split(' ')[0]);
+      return Date.now() - uptime * 1000 + start * 10;
+    } catch {
+      // Not ours, or gone.
+    }
+  }
+  throw new Error('program process not found');
+}
+
+async function jedenStart(kopia, env) {
+  const relacia = await Relacia.spusti({ program: kopia.program, cwd: kopia.priecinok, env });
+  try {
+    const zaciatok = zaciatokProcesu(kopia.program);
+    // The page's own record of its first paint, on the wall clock.
+    const farba = await pockaj(
+      () => relacia.skript(`const p = performance.getEntriesByType('paint');
+        const e = p.find((x) => x.name === 'first-contentful-paint') ?? p.find((x) => x.name === 'first-paint');
+        return e && document.querySelector('.uvod') ? performance.timeOrigin + e.startTime : null;`),
+      { limit: 20000, popis: 'first paint' },
+    );
+    return farba - zaciatok;
+  } finally {
+    await relacia.koniec();
+  }
+}
+
+const zbernica = await vlastnaZbernica();
+const env = { ...process.env, DBUS_SESSION_BUS_ADDRESS: zbernica.adresa, NO_AT_BRIDGE: '1' };
+const kopia = kopiaProgramu();
+try {
+  const studeny = await jedenStart(kopia, env);
+  const teple = [];
+  for (let i = 0; i < TEPLE; i++) teple.push(await jedenStart(kopia, env));
+  teple.sort((a, b) => a - b);
+  const median = teple[Math.floor(teple.length / 2)];
+  console.log(`first paint: cold ${studeny.toFixed(0)} ms, warm ${teple.map((t) => t.toFixed(0)).join(', ')} ms; load ${readFileSync('/proc/loadavg', 'utf8').trim()}`);
+  riadok('start-up to first paint, cold (fresh data folder)', studeny, 'ms', 'target 700 ms (warm target)', 700);
+  riadok('start-up to first paint, warm (median)', median, 'ms', 'target 700 ms', 700);
+} finally {
+  zbernica.zastav();
+  kopia.upratat();
+}
+
+const program = statSync(PROGRAM).size;
+const dokument = statSync(join(KOREN, 'build/ui/index.html.br')).size;
+const nekomprimovany = statSync(join(KOREN, 'build/ui/index.html')).size;
+riadok('size of the executable', program / 1e6, 'MB', 'trivial page host, 0.3 MB', 0.3);
+riadok('size of the compressed UI document', dokument / 1e3, 'KB', `uncompressed, ${(nekomprimovany / 1e3).toFixed(0)} KB`, nekomprimovany / 1e3);
