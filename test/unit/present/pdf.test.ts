@@ -1,6 +1,6 @@
 // The PDF export checked by independent readers: qpdf, poppler's pdftotext, pdffonts, pdfinfo,
 // pdftoppm and the zbar QR reader.
-import { execFileSync } from 'node:child_process';
+import { execFile, execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -33,6 +33,11 @@ function uloz(bajty: Uint8Array): string {
 function spusti(prikaz: string, args: string[]): string {
   return execFileSync(prikaz, args, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
 }
+
+const spustiAsync = (prikaz: string, args: string[]): Promise<string> =>
+  new Promise((hotovo, chyba) =>
+    execFile(prikaz, args, { encoding: 'utf8' }, (e, vystup) => (e ? chyba(e) : hotovo(vystup))),
+  );
 
 const text = (subor: string, ...args: string[]): string => spusti('pdftotext', [...args, subor, '-']);
 const pocetStran = (subor: string): number => Number(spusti('qpdf', ['--show-npages', subor]).trim());
@@ -167,19 +172,26 @@ describe('PDF of corpus documents', () => {
   });
 
   it('every document of the corpus gives a PDF that qpdf accepts, with its number on page 1', async () => {
-    let pocet = 0;
+    const hotove: Array<{ subor: string; cislo: string }> = [];
     for (const p of ['ubl', 'cii', 'isdoc', 'pohoda', 'other']) {
       for (const f of readdirSync(path.join(korpus, p)).sort()) {
         const rel = `${p}/${f}`;
         for (const d of dokladyKorpusu(rel)) {
           const subor = uloz(await dokladNaPdf(d, { nazov: f, relativna: rel }));
-          qpdfCheck(subor);
-          expect(medzery(text(subor, '-f', '1', '-l', '1'))).toContain(medzery(textPreFont(d.cislo || '—', metrika('tucne'))));
-          pocet++;
+          hotove.push({ subor, cislo: medzery(textPreFont(d.cislo || '—', metrika('tucne'))) });
         }
       }
     }
-    expect(pocet).toBeGreaterThan(200);
+    expect(hotove.length).toBeGreaterThan(200);
+    // The readers run two at a time, as many as the machine has cores.
+    const dalsi = hotove.entries();
+    const pracovnik = async (): Promise<void> => {
+      for (const [, { subor, cislo }] of dalsi) {
+        expect(await spustiAsync('qpdf', ['--check', subor])).toContain('No syntax or stream encoding errors');
+        expect(medzery(await spustiAsync('pdftotext', ['-f', '1', '-l', '1', subor, '-']))).toContain(cislo);
+      }
+    };
+    await Promise.all([pracovnik(), pracovnik()]);
   }, 240_000);
 });
 
