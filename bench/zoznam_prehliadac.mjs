@@ -5,6 +5,7 @@ import { readdirSync, readFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
+import { riadok } from './tabulka.mjs';
 
 const repo = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 const korpus = resolve(repo, '../shared/corpus');
@@ -122,4 +123,32 @@ for (let kolo = 0; kolo < 3; kolo++) {
 console.log(`sort change with full render: ${popis(triedenia)}; target < 150 ms`);
 const riadkov = await s.evaluate(() => document.querySelectorAll('#zoz-telo .riadok').length);
 console.log(`rows in the page: ${riadkov}`);
+
+// Scrolling: a screenful per frame for 240 frames; frame intervals as the page's frames see them.
+const snimky = await s.evaluate(
+  () =>
+    new Promise((hotovo) => {
+      const okno = document.getElementById('zoz-okno');
+      const casy = [];
+      let posledny;
+      const krok = (t) => {
+        if (posledny !== undefined) casy.push(t - posledny);
+        posledny = t;
+        if (casy.length >= 240) return hotovo(casy);
+        okno.scrollTop += okno.clientHeight;
+        requestAnimationFrame(krok);
+      };
+      requestAnimationFrame(krok);
+    }),
+);
+snimky.sort((a, b) => a - b);
+const p95 = snimky[Math.floor(snimky.length * 0.95)];
+console.log(`scrolling a screenful per frame: median ${ms(median(snimky))}, 95th percentile ${ms(p95)}, worst ${ms(snimky[snimky.length - 1])}`);
+
+riadok('list 50,000: search after the pause (fastest)', Math.min(...hladania), 'ms', 'target 50 ms', 50);
+riadok('list 50,000: search after the pause (median)', median(hladania), 'ms', 'target 50 ms', 50);
+riadok('list 50,000: sort change (fastest)', Math.min(...triedenia), 'ms', 'target 150 ms', 150);
+riadok('list 50,000: sort change (median)', median(triedenia), 'ms', 'target 150 ms', 150);
+riadok('list 50,000: scroll frame time, 95th percentile', p95, 'ms', 'target 33 ms (30 frames/s)', 1000 / 30);
+riadok('list 50,000: scroll frame time, worst', snimky[snimky.length - 1], 'ms', 'target 33 ms (30 frames/s)', 1000 / 30);
 await prehliadac.close();
