@@ -73,6 +73,10 @@ void zmeraj(const char* nazov, const fs::path& priecinok, const std::vector<std:
                 100.0 * meradlo / prikaz);
     std::printf("  nacitaj_subory + json_text   %8.1f MB/s  = %5.0f %% of the yardstick\n", mb / s_json,
                 100.0 * meradlo / s_json);
+    // One row for the benchmark table (scripts/bench.sh).
+    std::printf("@@bench {\"figure\":\"host read with JSON answer (nacitaj_subory), %s\",\"value\":%.2f,\"unit\":\"MB/s\","
+                "\"yardstick\":\"cat | base64, %.1f MB/s\",\"ratio\":%.3f}\n",
+                nazov, mb / s_json, mb / meradlo, meradlo / s_json);
 }
 
 }  // namespace

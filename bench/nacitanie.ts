@@ -38,7 +38,11 @@ function meraj(nazov: string, prace: () => number): void {
   const mbs = spolu / 1e6 / s;
   const docs = dokladov ? `, ${(dokladov / s).toFixed(0)} documents/s` : '';
   console.log(`${nazov.padEnd(34)} ${mbs.toFixed(1).padStart(6)} MB/s${docs}`);
+  rychlosti.set(nazov, mbs);
 }
+
+// Throughputs by stage, for the rows of the benchmark table at the end.
+const rychlosti = new Map<string, number>();
 
 console.log(`${subory.length} files, ${(jednoKolo / 1e6).toFixed(2)} MB per round, ${kola} rounds = ${(spolu / 1e6).toFixed(1)} MB`);
 
@@ -59,6 +63,7 @@ meraj('decode + parse + detect + read', () => {
   return n;
 });
 
+let loaderSKontrolou = NaN;
 // Checks run once per document at intake; they must cost far less than reading it.
 // Reading and checking alternate and the best of five rounds counts, so that a busy
 // machine skews neither side.
@@ -74,6 +79,7 @@ meraj('decode + parse + detect + read', () => {
     for (let k = 0; k < kola; k++) for (const d of doklady) skontrolujDoklad(d, '2026-01-01');
     kontrola = Math.min(kontrola, performance.now() - t1);
   }
+  loaderSKontrolou = (spolu / 1e6) / ((citanie + kontrola) / 1000);
   const naDoklad = (ms: number) => ((ms * 1000) / (kola * doklady.length)).toFixed(1);
   console.log(
     `${'checks (skontrolujDoklad)'.padEnd(34)} ${naDoklad(kontrola)} µs per document vs ${naDoklad(citanie)} µs to read it: ` +
@@ -94,7 +100,13 @@ try {
     }
     s = Math.min(s, (performance.now() - t0) / 1000);
   }
-  console.log(`${'xmllint --noout (native)'.padEnd(34)} ${(spolu / 1e6 / s).toFixed(1).padStart(6)} MB/s`);
+  const xmllint = spolu / 1e6 / s;
+  console.log(`${'xmllint --noout (native)'.padEnd(34)} ${xmllint.toFixed(1).padStart(6)} MB/s`);
+  const tabulka = (figure: string, value: number) =>
+    console.log('@@bench ' + JSON.stringify({ figure, value, unit: 'MB/s', yardstick: `xmllint --noout, ${xmllint.toFixed(1)} MB/s`, ratio: value / xmllint }));
+  tabulka('loader in Node: parse only', rychlosti.get('parse (element tree)') ?? NaN);
+  tabulka('loader in Node: decode + parse + detect + read', rychlosti.get('decode + parse + detect + read') ?? NaN);
+  tabulka('loader in Node: the same + checks', loaderSKontrolou);
 } catch (e) {
   console.log('xmllint not available:', e instanceof Error ? e.message : e);
 }

@@ -8,6 +8,7 @@ import { fileURLToPath } from 'node:url';
 import { build } from 'esbuild';
 import { chromium } from 'playwright-core';
 import { nacitajPisma } from '../tools/pisma.mjs';
+import { riadok } from './tabulka.mjs';
 
 const repo = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 const korpus = resolve(repo, '../shared/corpus');
@@ -96,6 +97,8 @@ function vypis(motor, r) {
     `${motor}: ${SPOLU} documents combined: ${f(r.tvorba / 1000)} s for the PDFs, ${f(r.celkom / 1000)} s with ` +
       `the combined file (${(r.velkost / 1e6).toFixed(1)} MB)`,
   );
+  riadok(`PDF in ${motor}: one-page invoice, mean`, r.priemerJednostranovych, 'ms', 'target 40 ms', 40);
+  riadok(`PDF in ${motor}: ${SPOLU}-document combined export`, r.celkom / 1000, 's', `target 40 ms × ${SPOLU}`, (40 * SPOLU) / 1000);
 }
 
 globalThis.__cpu = () => {
