@@ -80,6 +80,22 @@ describe('detail view in a plain browser', () => {
 
     await s.keyboard.press('Escape');
     await s.locator('main.zoznam').waitFor();
+
+    // Printing from the list: a hidden batch of the two invoices, removed after printing.
+    // Recorded in the page as it is added, so a slow test cannot miss it.
+    await s.evaluate(() => {
+      new MutationObserver((zmeny, o) => {
+        for (const z of zmeny) for (const n of z.addedNodes) {
+          if (n.id !== 'tlac-davka') continue;
+          globalThis.davka = { listy: n.querySelectorAll(':scope > article.papier').length, vidno: n.getClientRects().length > 0 };
+          o.disconnect();
+        }
+      }).observe(document.body, { childList: true });
+    });
+    await s.click('[data-akcia="tlac-vybrane"]');
+    await s.waitForFunction(() => globalThis.davka !== undefined);
+    assert.deepEqual(await s.evaluate(() => globalThis.davka), { listy: 2, vidno: false });
+    await s.locator('#tlac-davka').waitFor({ state: 'detached' });
     assert.deepEqual(p.chyby, []);
   });
 
