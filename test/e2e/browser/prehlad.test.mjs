@@ -87,4 +87,38 @@ describe('overview, address book and exports', () => {
       if (akcia === 'adr-csv') assert.deepEqual([...readFileSync(cesta).subarray(0, 3)], [0xef, 0xbb, 0xbf]);
     }
   });
+
+  it('saves each list export under its dated name', async () => {
+    await s.click('header [data-akcia="pohlad"][data-p="zoznam"]');
+    await s.locator('main.zoznam').waitFor();
+    const d = dnes();
+    for (const [akcia, nazov] of [
+      ['export-csv', `doklady-${d}.csv`],
+      ['export-xlsx', `doklady-${d}.xlsx`],
+      ['export-mksoft', `faktury-mksoft-${d}.xml`],
+    ]) {
+      const { nazov: n, cesta } = await stiahni(`main.zoznam [data-akcia="${akcia}"]`);
+      assert.equal(n, nazov);
+      if (akcia === 'export-csv') {
+        const riadky = readFileSync(cesta, 'utf8').replace(/^\uFEFF/, '').trimEnd().split('\r\n');
+        assert.equal(riadky.length, 1 + 1 + SUBORY.length);
+      }
+      if (akcia === 'export-xlsx') execFileSync('unzip', ['-t', cesta]);
+    }
+  });
+
+  it('packs a sorted copy into one dated ZIP when the browser has no folder picker', async () => {
+    await s.click('main.zoznam [data-akcia="triedenie-dialog"]');
+    await s.locator('#modal input[name="schema"][value="rokMesiacFirma"]').check();
+    const { nazov, cesta } = await stiahni('#modal [data-akcia="triedenie-spusti"]');
+    assert.equal(nazov, `roztriedene-${dnes()}.zip`);
+    const clenovia = execFileSync('unzip', ['-Z1', cesta], { encoding: 'utf8', env: { ...process.env, LC_ALL: 'C.UTF-8' } })
+      .trim()
+      .split('\n');
+    assert.ok(clenovia.includes('2026/2026-10/Testovací odberateľ a.s/ukazka-peppol-bis3.xml'), clenovia.join('\n'));
+    assert.ok(clenovia.includes('bez-datumu/bez-datumu/bez-odberatela/EDIFACT_EXAMPLE3.xml'), clenovia.join('\n'));
+    assert.equal(clenovia.length, 1 + SUBORY.length);
+    await s.locator('#modal', { hasText: `Skopírované: ${1 + SUBORY.length}` }).waitFor();
+    assert.deepEqual(p.chyby, []);
+  });
 });
