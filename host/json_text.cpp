@@ -11,12 +11,13 @@
 namespace qln {
 namespace {
 
+constexpr std::size_t KUS = 32'768;
 constexpr std::uint64_t JEDNOTKY = 0x0101010101010101ull;
 constexpr std::uint64_t VRCHNE = 0x8080808080808080ull;
 
 constexpr std::uint64_t ma_nulu(std::uint64_t x) { return (x - JEDNOTKY) & ~x & VRCHNE; }
 
-bool bez_uprav(const std::string& s) {
+bool bez_uprav(std::string_view s) {
     // Eight bytes at a time: any byte with the top bit, below 0x20, a quote or a backslash needs the slow path.
     std::size_t i = 0;
 #ifdef __SSE2__
@@ -38,7 +39,7 @@ bool bez_uprav(const std::string& s) {
                                   ma_nulu(x ^ (JEDNOTKY * '\\'));
         if (zle & VRCHNE) return false;
     }
-    for (const char c : std::string_view(s).substr(i)) {
+    for (const char c : s.substr(i)) {
         const auto u = static_cast<unsigned char>(c);
         if (u < 0x20 || u >= 0x80 || u == '"' || u == '\\') return false;
     }
@@ -72,14 +73,20 @@ void pripis(const Json& h, std::string& von) {
         break;
     }
     case Json::value_t::string: {
-        const auto& s = h.get_ref<const std::string&>();
-        if (bez_uprav(s)) {
-            von.push_back('"');
-            von += s;
-            von.push_back('"');
-        } else {
-            von += h.dump(-1, ' ', false, Json::error_handler_t::replace);
+        // Checked and copied piece by piece, so a long text is read from memory once.
+        const std::string_view s = h.get_ref<const std::string&>();
+        const std::size_t zaciatok = von.size();
+        von.push_back('"');
+        for (std::size_t od = 0; od < s.size(); od += KUS) {
+            const std::string_view kus = s.substr(od, KUS);
+            if (!bez_uprav(kus)) {
+                von.resize(zaciatok);
+                von += h.dump(-1, ' ', false, Json::error_handler_t::replace);
+                return;
+            }
+            von.append(kus);
         }
+        von.push_back('"');
         break;
     }
     default:
