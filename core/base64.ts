@@ -6,23 +6,35 @@ for (let i = 0; i < ABECEDA.length; i++) HODNOTY[ABECEDA.charCodeAt(i)] = i;
 
 /** White space is removed and trailing "=" is optional; anything else invalid throws. */
 export function base64NaBajty(text: string): Uint8Array {
-  let t = text.replace(/\s+/g, '');
-  t = t.replace(/=+$/, '');
-  if (t.length % 4 === 1) throw new Error('Base64: neplatná dĺžka');
-  const out = new Uint8Array(Math.floor((t.length * 3) / 4));
+  // Host answers carry megabytes of Base64 without white space: skip the copy then, and decode
+  // four characters at a time.
+  const t = /\s/.test(text) ? text.replace(/\s+/g, '') : text;
+  let n = t.length;
+  while (n > 0 && t.charCodeAt(n - 1) === 61) n--;
+  if (n % 4 === 1) throw new Error('Base64: neplatná dĺžka');
+  const out = new Uint8Array(Math.floor((n * 3) / 4));
+  const hodnota = (c: number): number => (c < 128 ? HODNOTY[c]! : -1);
+  const cele = n - (n % 4);
   let o = 0;
-  let buf = 0;
-  let bity = 0;
-  for (let i = 0; i < t.length; i++) {
-    const c = t.charCodeAt(i);
-    const v = c < 128 ? HODNOTY[c]! : -1;
-    if (v < 0) throw new Error('Base64: neplatný znak');
-    buf = ((buf << 6) | v) & 0xffffff;
-    bity += 6;
-    if (bity >= 8) {
-      bity -= 8;
-      out[o++] = (buf >> bity) & 0xff;
-    }
+  let i = 0;
+  for (; i < cele; i += 4) {
+    const a = hodnota(t.charCodeAt(i));
+    const b = hodnota(t.charCodeAt(i + 1));
+    const c = hodnota(t.charCodeAt(i + 2));
+    const d = hodnota(t.charCodeAt(i + 3));
+    if ((a | b | c | d) < 0) throw new Error('Base64: neplatný znak');
+    const v = (a << 18) | (b << 12) | (c << 6) | d;
+    out[o++] = v >> 16;
+    out[o++] = (v >> 8) & 0xff;
+    out[o++] = v & 0xff;
+  }
+  if (i < n) {
+    const a = hodnota(t.charCodeAt(i));
+    const b = hodnota(t.charCodeAt(i + 1));
+    const c = i + 2 < n ? hodnota(t.charCodeAt(i + 2)) : 0;
+    if ((a | b | c) < 0) throw new Error('Base64: neplatný znak');
+    out[o++] = ((a << 2) | (b >> 4)) & 0xff;
+    if (i + 2 < n) out[o++] = ((b << 4) | (c >> 2)) & 0xff;
   }
   return out;
 }
