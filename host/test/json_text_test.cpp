@@ -11,6 +11,7 @@ TEST(JsonText, RovnakyAkoDump) {
     o["cesta"] = "/a/Faktúra \"1\"\\x.xml";
     o["data_b64"] = std::string(100'000, 'A') + "==";
     o["riadiace"] = std::string("a\x01\tb\n", 5);
+    o["dlhy_s_uvodzovkou"] = std::string(70'000, 'B') + "\"" + std::string(30'000, 'C');
     o["zle_utf8"] = std::string("zl\xFF\xFE.xml");
     o["velkost"] = 52'428'800u;
     o["zaporne"] = -3;
