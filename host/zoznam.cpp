@@ -18,6 +18,7 @@
 #include "base64.h"
 #include "cesty.h"
 #include "deskriptor.h"
+#include "lib/glib_ptr.h"
 
 namespace qln {
 namespace {
@@ -75,8 +76,7 @@ void prejdi(const std::string& zaklad, const std::string& priecinok, const std::
 }
 
 std::string male_pismena(const std::string& text) {
-    std::unique_ptr<gchar, decltype(&g_free)> male(g_utf8_strdown(text.data(), static_cast<gssize>(text.size())),
-                                                   &g_free);
+    GText male(g_utf8_strdown(text.data(), static_cast<gssize>(text.size())));
     return male ? std::string(male.get()) : text;
 }
 
