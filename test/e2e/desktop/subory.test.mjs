@@ -149,6 +149,25 @@ describe('file commands under the host', () => {
     okno = await oknoDialogu('Otvoriť eFaktúry');
     napisCestu(okno, join(t, 'vyber.xml'));
     assert.deepEqual(await pockaj(() => relacia.skript('return window.__dialog'), { popis: 'files' }), { h: [join(t, 'vyber.xml')] });
+
+    // Three files chosen at once come in the dialog's order.
+    const tri = join(t, 'tri');
+    mkdirSync(tri);
+    for (const m of ['c.xml', 'a.xml', 'b.xml']) writeFileSync(join(tri, m), '<x/>');
+    await relacia.skript(`window.__dialog = null;
+      window.__HOST__.core.invoke('vyber_subory').then((h) => { window.__dialog = { h }; });`);
+    okno = await oknoDialogu('Otvoriť eFaktúry');
+    napisCestu(okno, tri + '/');
+    xdotool('sleep', '0.5');
+    xdotool('key', 'Home');
+    xdotool('key', 'shift+End');
+    xdotool('sleep', '0.3');
+    // For the record: the chooser with its first filter selected.
+    mkdirSync(join(KOREN, 'build/test'), { recursive: true });
+    execFileSync('import', ['-window', 'root', join(KOREN, 'build/test/dialog-vyber-suborov.png')]);
+    xdotool('key', 'Return');
+    assert.deepEqual(await pockaj(() => relacia.skript('return window.__dialog'), { popis: 'three files' }),
+      { h: ['a.xml', 'b.xml', 'c.xml'].map((m) => join(tri, m)) });
   });
 
   test('tlacit answers null and then runs the page\'s own print function', async () => {
