@@ -217,12 +217,16 @@ export function blokPoloziek(r: Rozlozenie, d: Doklad): void {
   if (d.polozky.length === 0) return;
   const stlpce = stlpceTabulky(d);
   const nazov = stlpce.find((s) => s.kluc === 'p.nazov')!;
-  hlavickaTabulky(r, stlpce);
   // The most name lines that fit between a fresh page's table header and the bottom limit.
   const naStranu = Math.max(1, Math.floor((VRCH - 20 - SPODOK - 5) / KROK_NAZVU));
-  for (const p of d.polozky) {
-    const text = p.popis && p.popis !== p.nazov ? p.nazov + '\n' + p.popis : p.nazov;
-    let kusy = zalomRiadky(text, r.regular, 8.5, nazov.sirka - 8);
+  const nazvy = d.polozky.map((p) =>
+    zalomRiadky(p.popis && p.popis !== p.nazov ? p.nazov + '\n' + p.popis : p.nazov, r.regular, 8.5, nazov.sirka - 8),
+  );
+  // The header never stays alone at the foot of a page: it needs room for the first row too.
+  zabezpecMiesto(r, 20 + Math.min(nazvy[0]!.length, naStranu) * KROK_NAZVU + 5);
+  hlavickaTabulky(r, stlpce);
+  for (const [i, p] of d.polozky.entries()) {
+    let kusy = nazvy[i]!;
     const farba = p.textovyRiadok ? TLMENA : ATRAMENT;
     let prvy = true;
     while (kusy.length > 0) {
@@ -385,7 +389,8 @@ export function blokPlatby(r: Rozlozenie, d: Doklad): void {
 
 export function blokPoznamok(r: Rozlozenie, d: Doklad): void {
   if (d.poznamky.length === 0) return;
-  zabezpecMiesto(r, 30);
+  // Room for the heading and the first line of the notes, so that the heading never stays alone.
+  zabezpecMiesto(r, 32);
   pisText(r, velke('poznamky'), OKRAJ, r.y - 8, 7.5, r.tucne, AKCENT);
   r.y -= 20;
   for (const poznamka of d.poznamky) {

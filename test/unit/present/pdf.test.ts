@@ -331,6 +331,17 @@ describe('page content rules', () => {
     qpdfCheck(subor);
   });
 
+  it('keeps the notes heading on the page of the first note', async () => {
+    // This invoice's payment block ends just low enough to leave room for the heading alone.
+    const rel = 'cii/Extended___SubInvoiceLines_Kaffee_Bundle_Set_Bsp4__.xml';
+    const d = dokladyKorpusu(rel)[0]!;
+    const subor = uloz(await dokladNaPdf(d, { nazov: 'kaffee.xml', relativna: rel }));
+    const strany = Array.from({ length: pocetStran(subor) }, (_, i) => text(subor, '-raw', '-f', String(i + 1), '-l', String(i + 1)));
+    const sNadpisom = strany.findIndex((t) => t.includes('POZNÁMKY'));
+    expect(sNadpisom).toBeGreaterThanOrEqual(0);
+    expect(strany[sNadpisom]).toContain(d.poznamky[0]!.slice(0, 30));
+  });
+
   it('a document without number, lines or payment code still gives a one-page PDF', async () => {
     const d = ukazka();
     d.cislo = '';
