@@ -14,12 +14,13 @@ export function porovnajText(a: string, b: string): number {
 // letters, all case-blind, with "ch" as the Slovak letter after "h"; then, letter by letter, lower case
 // before upper case (ch, cH, Ch, CH). The punctuation ranks are taken from the collator itself. Text
 // with other characters or very long digit runs gets no key and is compared by the collator.
-const INTERPUNKCIA = ' _-,;:!?.\'"()[]{}@*/\\&#%`^+<=>|~$';
-const RYCHLY_TEXT = /^[0-9A-Za-z _\-,;:!?.'"()[\]{}@*/\\&#%`^+<=>|~$]*$/;
-const PRIMARNE_INTERPUNKCIA = 0x100;
-const PRIMARNE_CISLO = 0x200;
-const PRIMARNE_PISMENO = 0x300;
-const NAJDLHSIE_CISLO = 200;
+const INTERPUNKCIA = '\t\n\r _-,;:!?.\'"()[]{}@*/\\&#%`^+<=>|~$';
+const RYCHLY_TEXT = /^[0-9A-Za-z\t\n\r _\-,;:!?.'"()[\]{}@*/\\&#%`^+<=>|~$]*$/;
+// Every unit stays below 0x100: engines compare such one-byte strings about twice as fast.
+const PRIMARNE_INTERPUNKCIA = 0x10;
+const PRIMARNE_CISLO = 0x40;
+const PRIMARNE_PISMENO = 0x80;
+const NAJDLHSIE_CISLO = 60;
 
 const vahyInterpunkcie = ((): Map<string, number> => {
   const znaky = [...INTERPUNKCIA].sort(porovnajText);
@@ -125,11 +126,17 @@ function kluc(z: Zaznam, stlpec: string): string | number | undefined {
 
 interface Riadok {
   z: Zaznam;
+  /** Workspace position: the last word between equal entries. */
+  i: number;
   /** The column's key: a number for amounts (absent when missing), else text. */
   k: string | number | undefined;
   rk: string | undefined;
   c: string;
   rc: string | undefined;
+  /** Plain-order form of key and tie-break together, when both have one. */
+  t: string | undefined;
+  /** Amount for plain comparison; a missing one is the lowest of all. */
+  n: number;
 }
 
 function porovnajRiadky(a: Riadok, b: Riadok): number {
@@ -144,34 +151,51 @@ export function zoradZaznamy(zaznamy: readonly Zaznam[], zoradenie: Zoradenie): 
   const { stlpec, zostupne } = zoradenie;
   const ciselny = CISELNE.has(stlpec);
   const podlaCisla = stlpec === 'cislo';
-  let vsetkyRychle = true;
-  const riadky: Riadok[] = zaznamy.map((z) => {
+  const znamienko = zostupne ? -1 : 1;
+  const rychle: Riadok[] = [];
+  const pomale: Riadok[] = [];
+  zaznamy.forEach((z, i) => {
     const k = ciselny ? kluc(z, stlpec) : String(kluc(z, stlpec) ?? '');
     const c = z.doklad?.cislo ?? '';
     const rk = typeof k === 'string' ? klucTextuZPamate(k) : undefined;
     const rc = podlaCisla ? undefined : klucTextuZPamate(c);
-    if ((!ciselny && rk === undefined) || (!podlaCisla && rc === undefined)) vsetkyRychle = false;
-    return { z, k, rk, c, rc };
+    // "\0" sorts below every unit of a key, so the number decides only between equal keys.
+    const t = ciselny ? rc : podlaCisla ? rk : rk !== undefined && rc !== undefined ? rk + '\0' + rc : undefined;
+    const r: Riadok = { z, i, k, rk, c, rc, t, n: typeof k === 'number' ? k : -Infinity };
+    (t !== undefined ? rychle : pomale).push(r);
   });
-  const znamienko = zostupne ? -1 : 1;
-  if (vsetkyRychle) {
-    // Every key has its plain-order form: one comparison of numbers or strings per pair.
-    if (ciselny) {
-      const n = riadky.map((r) => ({ z: r.z, n: typeof r.k === 'number' ? r.k : -Infinity, c: r.rc! }));
-      n.sort((a, b) => znamienko * (a.n < b.n ? -1 : a.n > b.n ? 1 : a.c < b.c ? -1 : a.c > b.c ? 1 : 0));
-      return n.map((r) => r.z);
-    }
-    // "\0" sorts below every character of a key, so the number decides only between equal keys.
-    const t = riadky.map((r) => ({ z: r.z, t: podlaCisla ? r.rk! : r.rk! + '\0' + r.rc! }));
-    t.sort((a, b) => znamienko * (a.t < b.t ? -1 : a.t > b.t ? 1 : 0));
-    return t.map((r) => r.z);
-  }
-  riadky.sort((a, b) => {
+  const porovnaj = (a: Riadok, b: Riadok): number => {
     let r = porovnajRiadky(a, b);
     if (r === 0 && !podlaCisla) r = porovnajSKlucmi(a.c, a.rc, b.c, b.rc);
     return znamienko * r;
-  });
-  return riadky.map((r) => r.z);
+  };
+  // Entries whose keys have their plain-order form need one plain comparison per pair; the few
+  // others go through the collator, and the two sorted runs are merged.
+  const t = (r: Riadok): string => r.t!;
+  rychle.sort(
+    ciselny
+      ? (a, b) => znamienko * (a.n < b.n ? -1 : a.n > b.n ? 1 : t(a) < t(b) ? -1 : t(a) > t(b) ? 1 : 0)
+      : (a, b) => znamienko * (t(a) < t(b) ? -1 : t(a) > t(b) ? 1 : 0),
+  );
+  if (pomale.length === 0) return rychle.map((r) => r.z);
+  pomale.sort(porovnaj);
+  const vysledok: Zaznam[] = [];
+  let a = 0;
+  let b = 0;
+  while (a < rychle.length && b < pomale.length) {
+    const x = rychle[a]!;
+    const y = pomale[b]!;
+    if ((porovnaj(x, y) || x.i - y.i) <= 0) {
+      vysledok.push(x.z);
+      a++;
+    } else {
+      vysledok.push(y.z);
+      b++;
+    }
+  }
+  for (; a < rychle.length; a++) vysledok.push(rychle[a]!.z);
+  for (; b < pomale.length; b++) vysledok.push(pomale[b]!.z);
+  return vysledok;
 }
 
 /** The sort order after choosing a column: the same column flips, a new one starts in its own direction. */

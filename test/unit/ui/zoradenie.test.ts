@@ -64,6 +64,36 @@ describe('zoradZaznamy', () => {
     },
   );
 
+  it('agrees with a plain collator sort on random entries, plain-form keys mixed with others', () => {
+    let x = 99;
+    const r = () => ((x = (x * 1103515245 + 12345) % 2147483648), x / 2147483648);
+    const ZNAKY = ['a', 'B', 'c', 'h', 'Č', 'ž', '1', '0', '2', ' ', '-', 'ø'];
+    const slovo = () => Array.from({ length: Math.floor(r() * 4) }, () => ZNAKY[Math.floor(r() * ZNAKY.length)]).join('');
+    const zz = Array.from({ length: 400 }, () =>
+      zaznam({ cislo: slovo(), odberatel: { nazov: slovo() }, ...(r() < 0.8 ? { sDph: Math.floor(r() * 5) } : {}) }),
+    );
+    const kluc = (z: Zaznam, stlpec: string): string | number | undefined =>
+      stlpec === 'sDph' ? z.doklad!.sumy.sDph : stlpec === 'cislo' ? z.doklad!.cislo : z.doklad!.odberatel.nazov!.normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase();
+    for (const stlpec of ['cislo', 'odberatel', 'sDph']) {
+      for (const zostupne of [false, true]) {
+        const ocakavane = zz
+          .map((z, i) => ({ z, i }))
+          .sort((a, b) => {
+            const ka = kluc(a.z, stlpec);
+            const kb = kluc(b.z, stlpec);
+            let v =
+              typeof ka === 'string' && typeof kb === 'string'
+                ? porovnajText(ka, kb)
+                : ka === kb ? 0 : ka === undefined ? -1 : kb === undefined ? 1 : (ka as number) - (kb as number);
+            if (v === 0 && stlpec !== 'cislo') v = porovnajText(a.z.doklad!.cislo, b.z.doklad!.cislo);
+            return (zostupne ? -v : v) || a.i - b.i;
+          })
+          .map((y) => y.z);
+        expect(zoradZaznamy(zz, { stlpec, zostupne })).toEqual(ocakavane);
+      }
+    }
+  });
+
   it('sorts by file path, else name', () => {
     const a = zaznam({ nazov: 'b.xml' });
     const b = zaznam({ nazov: 'a.xml' });
@@ -102,7 +132,7 @@ describe('klucTextu', () => {
       return x / 2147483648;
     };
   }
-  const ABECEDA = ['a', 'A', 'b', 'c', 'C', 'd', 'D', 'h', 'H', 'z', 'Z', 's', 'x', 'y', '0', '0', '1', '2', '9', ' ', '-', '/', '.', '_', ',', '&', '(', '+', '~', 'č', 'á', 'ß'];
+  const ABECEDA = ['a', 'A', 'b', 'c', 'C', 'd', 'D', 'h', 'H', 'z', 'Z', 's', 'x', 'y', '0', '0', '1', '2', '9', ' ', '-', '/', '.', '_', ',', '&', '(', '+', '~', '\n', '\t', 'č', 'á', 'ß'];
 
   it('orders like the Slovak numeric collator wherever it gives a key', () => {
     const r = nahodne(2026);
