@@ -6,6 +6,7 @@ export const DEKLARACIA = '<?xml version="1.0" encoding="windows-1250"?>\r\n';
 
 /** MK Soft's reader expects only the ampersand and the angle brackets escaped. */
 export function escapujMk(t: string): string {
+  if (!/[&<>]/.test(t)) return t;
   return t.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
 }
 

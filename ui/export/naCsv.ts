@@ -11,18 +11,23 @@ function textBunky(b: Riadok[number], desatinnaCiarka: boolean): string {
   return b;
 }
 
+const ZVLASTNE = /["\r\n,]|^ | $/;
+
 function vUvodzovkach(t: string, oddelovac: string): string {
-  const treba =
-    t.includes('"') || t.includes(oddelovac) || t.includes(',') || t.includes('\r') || t.includes('\n') ||
-    t.startsWith(' ') || t.endsWith(' ');
+  const treba = ZVLASTNE.test(t) || t.includes(oddelovac);
   return treba ? '"' + t.replace(/"/g, '""') + '"' : t;
 }
 
 /** Rows joined with CR LF, the text ending with CR LF. Numbers with a decimal part end up quoted. */
 export function naCsv(riadky: Riadok[], oddelovac = ';', desatinnaCiarka = true): string {
-  let vystup = '';
+  const casti: string[] = [];
   for (const r of riadky) {
-    vystup += r.map((b) => vUvodzovkach(textBunky(b, desatinnaCiarka), oddelovac)).join(oddelovac) + '\r\n';
+    let riadok = '';
+    for (let i = 0; i < r.length; i++) {
+      if (i > 0) riadok += oddelovac;
+      riadok += vUvodzovkach(textBunky(r[i], desatinnaCiarka), oddelovac);
+    }
+    casti.push(riadok);
   }
-  return vystup;
+  return casti.length === 0 ? '' : casti.join('\r\n') + '\r\n';
 }

@@ -17,8 +17,11 @@ const NS_VZTAHY = 'http://schemas.openxmlformats.org/officeDocument/2006/relatio
 const NS_BALIK = 'http://schemas.openxmlformats.org/package/2006/relationships';
 const TYP_VZTAHU = 'http://schemas.openxmlformats.org/officeDocument/2006/relationships/';
 
+const NA_ESCAPOVANIE = /[&<>"\u0000-\u0008\u000b\u000c\u000e-\u001f]/;
+
 /** Escapes &, <, > and " and drops the control characters XML 1.0 does not allow. */
 export function escapujXml(t: string): string {
+  if (!NA_ESCAPOVANIE.test(t)) return t;
   return t
     .replace(/[\u0000-\u0008\u000b\u000c\u000e-\u001f]/g, '')
     .replace(/&/g, '&amp;')
@@ -107,12 +110,14 @@ function harokXml(h: Harok): string {
     casti.push('</cols>');
   }
   casti.push('<sheetData>');
+  const pismena: string[] = [];
   h.riadky.forEach((riadok, i) => {
     const r = i + 1;
     let bunky = '';
-    riadok.forEach((b, j) => {
-      bunky += bunka(b, pismenoStlpca(j + 1) + r, r === 1);
-    });
+    for (let j = 0; j < riadok.length; j++) {
+      const p = (pismena[j] ??= pismenoStlpca(j + 1));
+      bunky += bunka(riadok[j], p + r, r === 1);
+    }
     casti.push(`<row r="${r}">${bunky}</row>`);
   });
   casti.push('</sheetData>');

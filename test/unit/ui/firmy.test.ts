@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { novyDoklad, type Doklad, type Strana } from '../../../core/model';
-import { klucStrany, proKluc, zlucAdresar, type RolaFirmy } from '../../../ui/adresar';
+import { klucStrany, proKluc, zlucAdresar, type RolaFirmy } from '../../../ui/firmy';
 
 function strana(s: Partial<Strana> & { ulica?: string; mesto?: string; psc?: string; krajina?: string }): Strana {
   const { ulica, mesto, psc, krajina, ...zvysok } = s;
