@@ -170,7 +170,7 @@ Alebo<std::string> bezpecna_relativna(std::string_view text) {
             if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
         }
         if (std::find(REZERVOVANE_MENA.begin(), REZERVOVANE_MENA.end(), kmen) != REZERVOVANE_MENA.end()) {
-            meno.insert(meno.begin(), '_');
+            meno = "_" + meno;
         }
         if (!von.empty()) von.push_back('/');
         von += meno;
