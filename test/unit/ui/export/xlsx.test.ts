@@ -1,5 +1,7 @@
 import { describe, expect, it } from 'vitest';
+import { SIRKY_ADRIES, tabulkaAdries } from '../../../../ui/export/tabulkaAdries';
 import { tabulkaDokladov } from '../../../../ui/export/tabulkaDokladov';
+import { zlucAdresar } from '../../../../ui/firmy';
 import type { Riadok } from '../../../../ui/export/tabulka';
 import { pismenoStlpca, zosit } from '../../../../ui/export/zosit';
 import { docasnyPriecinok, python, spusti, zapis, zaznamyKorpusu } from './pomocnik';
@@ -50,6 +52,18 @@ describe('zosit', () => {
     expect(h!.bold.every((b) => b)).toBe(true);
     expect(Object.values(h!.formaty).length).toBeGreaterThan(10);
     expect(new Set(Object.values(h!.formaty))).toEqual(new Set(['#,##0.00']));
+  });
+
+  it('writes the address book of the corpus with its column widths', () => {
+    const doklady = zaznamyKorpusu().flatMap((z) => (z.doklad && !z.doklad.neuplny ? [z.doklad] : []));
+    const tabulka = tabulkaAdries(zlucAdresar(doklady, ['odberatel', 'dodavatel', 'prijemca']));
+    const [h] = citaj(zosit([{ nazov: 'Adresar', riadky: tabulka, sirky: SIRKY_ADRIES }]));
+    expect(h!.nazov).toBe('Adresar');
+    expect(h!.pane).toBe('A2');
+    expect(h!.filter).toBe(`A1:Y${tabulka.length}`);
+    expect(h!.bunky).toEqual(ocakavaneBunky(tabulka));
+    expect(Object.values(h!.sirky)).toEqual(SIRKY_ADRIES);
+    expect(tabulka.length).toBeGreaterThan(50);
   });
 
   it('keeps text that looks like markup or numbers as text, writes widths, and escapes sheet names', () => {
