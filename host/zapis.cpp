@@ -164,7 +164,7 @@ Alebo<std::string> bezpecna_relativna(std::string_view text) {
             if (je_zakazany(static_cast<unsigned char>(c))) c = '_';
         }
         while (!meno.empty() && (meno.back() == '.' || meno.back() == ' ')) meno.pop_back();
-        if (meno.empty()) meno = "_";
+        if (meno.empty()) meno.push_back('_');
         std::string kmen = meno.substr(0, meno.find('.'));
         for (auto& c : kmen) {
             if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
