@@ -16,7 +16,7 @@ import {
   paticky,
 } from './pdf/bloky';
 import { vlozPisma } from './pdf/pisma';
-import { novaStrana, type Rozlozenie } from './pdf/rozlozenie';
+import { dokonciStrany, novaStrana, type Rozlozenie } from './pdf/rozlozenie';
 
 export { textPreFont, zalomRiadky } from './pdf/pisma';
 
@@ -41,6 +41,7 @@ export async function dokladNaPdf(doklad: Doklad, zdroj: Pick<Zdroj, 'nazov' | '
   blokPlatby(r, doklad);
   blokPoznamok(r, doklad);
   paticky(r, zdroj);
+  dokonciStrany(r);
   return dokument.save();
 }
 

@@ -1,13 +1,5 @@
 // The blocks of the PDF page, drawn top to bottom in the order of the invoice sheet.
 import type { RGB } from '@cantoo/pdf-lib';
-import {
-  PDFOperator,
-  PDFOperatorNames,
-  fill,
-  popGraphicsState,
-  pushGraphicsState,
-  setFillingRgbColor,
-} from '@cantoo/pdf-lib';
 import type { Doklad, Polozka, Strana } from '../../core/model';
 import { nazovFormatu } from '../../core/nazovFormatu';
 import { preloz } from '../../ui/slovnik';
@@ -31,7 +23,6 @@ import {
   CIARA,
   CIERNA,
   OKRAJ,
-  bod,
   PRAVY_OKRAJ,
   SIRKA_OBSAHU,
   SPODOK,
@@ -40,6 +31,7 @@ import {
   ciara,
   novaStrana,
   obdlznik,
+  obdlzniky,
   orez,
   pisText,
   pisVpravo,
@@ -328,7 +320,7 @@ export function maticaPlatby(d: Doklad): QrMatica | undefined {
  */
 function kresliQr(r: Rozlozenie, m: QrMatica, x: number, vrch: number, strana: number, farba: RGB): void {
   const modul = strana / m.velkost;
-  const ops = [pushGraphicsState(), setFillingRgbColor(farba.red, farba.green, farba.blue)];
+  const behy: Array<[number, number, number, number]> = [];
   for (let riadok = 0; riadok < m.velkost; riadok++) {
     let k = 0;
     while (k < m.velkost) {
@@ -338,19 +330,10 @@ function kresliQr(r: Rozlozenie, m: QrMatica, x: number, vrch: number, strana: n
       }
       const zaciatok = k;
       while (k < m.velkost && m.je(riadok, k)) k++;
-      const y = vrch - (riadok + 1) * modul;
-      ops.push(
-        PDFOperator.of(PDFOperatorNames.AppendRectangle, [
-          bod(x + zaciatok * modul),
-          bod(y),
-          bod((k - zaciatok) * modul + 0.05),
-          bod(modul + 0.05),
-        ]),
-      );
+      behy.push([x + zaciatok * modul, vrch - (riadok + 1) * modul, (k - zaciatok) * modul + 0.05, modul + 0.05]);
     }
   }
-  ops.push(fill(), popGraphicsState());
-  r.strana.pushOperators(...ops);
+  obdlzniky(r, farba, behy);
 }
 
 export function blokPlatby(r: Rozlozenie, d: Doklad): void {

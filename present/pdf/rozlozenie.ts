@@ -1,17 +1,8 @@
 // Page geometry, colours and the drawing primitives shared by every block of the PDF.
-import {
-  PDFName,
-  PDFOperator,
-  PDFOperatorNames,
-  beginText,
-  endText,
-  rgb,
-  showText,
-  type PDFDocument,
-  type PDFFont,
-  type PDFPage,
-  type RGB,
-} from '@cantoo/pdf-lib';
+// Each page's drawing is written as content-stream text and handed to pdf-lib as one stream
+// when the page is complete: pdf-lib's operator objects cost tens of microseconds each in
+// WebKit's engine, and a page has a thousand of them with a payment code.
+import { PDFName, rgb, type PDFDocument, type PDFFont, type PDFPage, type RGB } from '@cantoo/pdf-lib';
 import { sirkaTextu, textPreFont, type Pismo } from './pisma';
 
 export const SIRKA_STRANY = 595.28;
@@ -31,18 +22,26 @@ export const BOX = rgb(0.95, 0.96, 0.98);
 export const BIELA = rgb(1, 1, 1);
 export const CIERNA = rgb(0, 0, 0);
 
+/** One page and the content-stream operations drawn on it so far. */
+export interface Strana {
+  pdf: PDFPage;
+  obsah: string[];
+  /** Resource names of the fonts used on the page. */
+  pisma: Map<PDFFont, PDFName>;
+}
+
 /** The state while one document is drawn. */
 export interface Rozlozenie {
   dokument: PDFDocument;
-  strana: PDFPage;
+  strana: Strana;
   y: number;
   regular: Pismo;
   tucne: Pismo;
-  strany: PDFPage[];
+  strany: Strana[];
 }
 
 export function novaStrana(r: Rozlozenie): void {
-  r.strana = r.dokument.addPage([SIRKA_STRANY, VYSKA_STRANY]);
+  r.strana = { pdf: r.dokument.addPage([SIRKA_STRANY, VYSKA_STRANY]), obsah: [], pisma: new Map() };
   r.strany.push(r.strana);
   r.y = VRCH;
 }
@@ -51,41 +50,40 @@ export function zabezpecMiesto(r: Rozlozenie, h: number): void {
   if (r.y - h < SPODOK) novaStrana(r);
 }
 
-// One drawn text is one line: pdf-lib would otherwise set line breaks on top of what follows.
-function naJedenRiadok(text: string, pismo: Pismo): string {
-  return textPreFont(text.replace(/\r\n|\r|\n/g, ' '), pismo);
+/** Gives every page its drawing as one deflate-compressed content stream. */
+export function dokonciStrany(r: Rozlozenie): void {
+  const kontext = r.dokument.context;
+  for (const s of r.strany) {
+    const stream = kontext.flateStream(s.obsah.join('\n') + '\n');
+    s.pdf.node.addContentStream(kontext.register(stream));
+  }
 }
 
 /** A number as content-stream text, to a thousandth of a point. */
 export const bod = (n: number): string => String(Math.round(n * 1000) / 1000);
 
-// pdf-lib's drawText adds a fresh font resource to the page for every call, which makes pages
-// heavy and slow; each page here names each of its two fonts once.
-const menaPisiem = new WeakMap<PDFPage, Map<PDFFont, PDFName>>();
+const farba = (f: RGB): string => `${bod(f.red)} ${bod(f.green)} ${bod(f.blue)}`;
 
 function menoPisma(r: Rozlozenie, pismo: Pismo): PDFName {
-  let mena = menaPisiem.get(r.strana);
-  if (!mena) {
-    mena = new Map();
-    menaPisiem.set(r.strana, mena);
-  }
-  let meno = mena.get(pismo.pdf);
+  let meno = r.strana.pisma.get(pismo.pdf);
   if (!meno) {
-    meno = PDFName.of(`F${mena.size + 1}`);
-    r.strana.node.setFontDictionary(meno, pismo.pdf.ref);
-    mena.set(pismo.pdf, meno);
+    meno = PDFName.of(`F${r.strana.pisma.size + 1}`);
+    r.strana.pdf.node.setFontDictionary(meno, pismo.pdf.ref);
+    r.strana.pisma.set(pismo.pdf, meno);
   }
   return meno;
 }
 
-function kresliText(r: Rozlozenie, text: string, x: number, y: number, velkost: number, pismo: Pismo, farba: RGB): void {
-  r.strana.pushOperators(
-    beginText(),
-    PDFOperator.of(PDFOperatorNames.NonStrokingColorRgb, [bod(farba.red), bod(farba.green), bod(farba.blue)]),
-    PDFOperator.of(PDFOperatorNames.SetFontAndSize, [menoPisma(r, pismo), bod(velkost)]),
-    PDFOperator.of(PDFOperatorNames.MoveText, [bod(x), bod(y)]),
-    showText(pismo.pdf.encodeText(text)),
-    endText(),
+// One drawn text is one line: a line break inside would be drawn as a glyph.
+function naJedenRiadok(text: string, pismo: Pismo): string {
+  return textPreFont(text.replace(/\r\n|\r|\n/g, ' '), pismo);
+}
+
+function kresliText(r: Rozlozenie, text: string, x: number, y: number, velkost: number, pismo: Pismo, f: RGB): void {
+  // The font turns the text into glyph ids and records the glyphs for its subset.
+  const glyfy = pismo.pdf.encodeText(text).toString();
+  r.strana.obsah.push(
+    `BT ${farba(f)} rg ${menoPisma(r, pismo).toString()} ${bod(velkost)} Tf ${bod(x)} ${bod(y)} Td ${glyfy} Tj ET`,
   );
 }
 
@@ -96,11 +94,11 @@ export function pisText(
   y: number,
   velkost = 9,
   pismo: Pismo = r.regular,
-  farba: RGB = ATRAMENT,
+  f: RGB = ATRAMENT,
 ): void {
   const t = naJedenRiadok(text, pismo);
   if (t === '') return;
-  kresliText(r, t, x, y, velkost, pismo, farba);
+  kresliText(r, t, x, y, velkost, pismo, f);
 }
 
 /** Draws the text so that it ends at x. */
@@ -111,19 +109,26 @@ export function pisVpravo(
   y: number,
   velkost = 9,
   pismo: Pismo = r.regular,
-  farba: RGB = ATRAMENT,
+  f: RGB = ATRAMENT,
 ): void {
   const t = naJedenRiadok(text, pismo);
   if (t === '') return;
-  kresliText(r, t, x - sirkaTextu(t, pismo, velkost), y, velkost, pismo, farba);
+  kresliText(r, t, x - sirkaTextu(t, pismo, velkost), y, velkost, pismo, f);
 }
 
-export function ciara(r: Rozlozenie, x1: number, x2: number, y: number, hrubka: number, farba: RGB): void {
-  r.strana.drawLine({ start: { x: x1, y }, end: { x: x2, y }, thickness: hrubka, color: farba });
+export function ciara(r: Rozlozenie, x1: number, x2: number, y: number, hrubka: number, f: RGB): void {
+  r.strana.obsah.push(`q ${farba(f)} RG ${bod(hrubka)} w ${bod(x1)} ${bod(y)} m ${bod(x2)} ${bod(y)} l S Q`);
 }
 
-export function obdlznik(r: Rozlozenie, x: number, y: number, sirka: number, vyska: number, farba: RGB): void {
-  r.strana.drawRectangle({ x, y, width: sirka, height: vyska, color: farba, borderWidth: 0 });
+/** Filled rectangles in one colour, each given as x, y, width, height. */
+export function obdlzniky(r: Rozlozenie, f: RGB, obdlzniky: ReadonlyArray<readonly [number, number, number, number]>): void {
+  if (obdlzniky.length === 0) return;
+  const cesta = obdlzniky.map(([x, y, w, h]) => `${bod(x)} ${bod(y)} ${bod(w)} ${bod(h)} re`).join('\n');
+  r.strana.obsah.push(`q ${farba(f)} rg\n${cesta}\nf Q`);
+}
+
+export function obdlznik(r: Rozlozenie, x: number, y: number, sirka: number, vyska: number, f: RGB): void {
+  obdlzniky(r, f, [[x, y, sirka, vyska]]);
 }
 
 /** At most n characters (code points, so no surrogate pair is torn). */
