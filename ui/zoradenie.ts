@@ -71,24 +71,6 @@ export function klucTextu(text: string): string | undefined {
   return primarne + '\u0001' + terciarne;
 }
 
-// Sorting the same entries by another column, or after a filter change, meets the same texts again.
-const NAJVIAC_V_PAMATI = 200_000;
-const pamatKlucov = new Map<string, string | null>();
-const pamatMien = new Map<string, string>();
-
-function zapamataj<T>(pamat: Map<string, T>, text: string, vyrob: (t: string) => T): T {
-  const ulozeny = pamat.get(text);
-  if (ulozeny !== undefined) return ulozeny;
-  if (pamat.size >= NAJVIAC_V_PAMATI) pamat.clear();
-  const v = vyrob(text);
-  pamat.set(text, v);
-  return v;
-}
-
-function klucTextuZPamate(text: string): string | undefined {
-  return zapamataj(pamatKlucov, text, (t) => klucTextu(t) ?? null) ?? undefined;
-}
-
 /** Text order with its keys when both have one, else by the collator. */
 function porovnajSKlucmi(a: string, ka: string | undefined, b: string, kb: string | undefined): number {
   if (ka !== undefined && kb !== undefined) return ka < kb ? -1 : ka > kb ? 1 : 0;
@@ -108,7 +90,7 @@ function kluc(z: Zaznam, stlpec: string): string | number | undefined {
     case 'datum':
       return d?.datumVystavenia ?? '';
     case 'odberatel':
-      return zapamataj(pamatMien, protistrana(z)?.nazov ?? '', bezDiakritiky);
+      return bezDiakritiky(protistrana(z)?.nazov ?? '');
     case 'bezDph':
       return d?.sumy.bezDph;
     case 'sDph':
@@ -133,8 +115,8 @@ interface Riadok {
   rk: string | undefined;
   c: string;
   rc: string | undefined;
-  /** Plain-order form of key and tie-break together, when both have one. */
-  t: string | undefined;
+  /** True when key and tie-break both have their plain-order form. */
+  rychly: boolean;
   /** Amount for plain comparison; a missing one is the lowest of all. */
   n: number;
 }
@@ -146,6 +128,25 @@ function porovnajRiadky(a: Riadok, b: Riadok): number {
   return porovnajSKlucmi(String(a.k), a.rk, String(b.k), b.rk);
 }
 
+// The plain-order keys of an entry, by column, kept for its lifetime: a record does not change after
+// intake, except the backup direction that chooses the counterparty, which is part of that name.
+const pamatZaznamov = new WeakMap<Zaznam, Map<string, string | null>>();
+
+function rychlyKluc(z: Zaznam, stlpec: string): string | undefined {
+  let pamat = pamatZaznamov.get(z);
+  if (!pamat) {
+    pamat = new Map();
+    pamatZaznamov.set(z, pamat);
+  }
+  const meno = stlpec === 'odberatel' ? 'odberatel|' + (z.zaloha?.smer ?? '') : stlpec;
+  let v = pamat.get(meno);
+  if (v === undefined) {
+    v = klucTextu(String(kluc(z, stlpec) ?? '')) ?? null;
+    pamat.set(meno, v);
+  }
+  return v ?? undefined;
+}
+
 /** A sorted copy; equal entries keep their order, descending reverses the tie-break too. */
 export function zoradZaznamy(zaznamy: readonly Zaznam[], zoradenie: Zoradenie): Zaznam[] {
   const { stlpec, zostupne } = zoradenie;
@@ -154,15 +155,22 @@ export function zoradZaznamy(zaznamy: readonly Zaznam[], zoradenie: Zoradenie): 
   const znamienko = zostupne ? -1 : 1;
   const rychle: Riadok[] = [];
   const pomale: Riadok[] = [];
+  const texty = (r: Riadok): void => {
+    if (!ciselny) r.k = String(kluc(r.z, stlpec) ?? '');
+    r.c = r.z.doklad?.cislo ?? '';
+  };
   zaznamy.forEach((z, i) => {
-    const k = ciselny ? kluc(z, stlpec) : String(kluc(z, stlpec) ?? '');
-    const c = z.doklad?.cislo ?? '';
-    const rk = typeof k === 'string' ? klucTextuZPamate(k) : undefined;
-    const rc = podlaCisla ? undefined : klucTextuZPamate(c);
-    // "\0" sorts below every unit of a key, so the number decides only between equal keys.
-    const t = ciselny ? rc : podlaCisla ? rk : rk !== undefined && rc !== undefined ? rk + '\0' + rc : undefined;
-    const r: Riadok = { z, i, k, rk, c, rc, t, n: typeof k === 'number' ? k : -Infinity };
-    (t !== undefined ? rychle : pomale).push(r);
+    const rk = ciselny ? undefined : rychlyKluc(z, stlpec);
+    const rc = podlaCisla ? undefined : rychlyKluc(z, 'cislo');
+    const rychly = (ciselny || rk !== undefined) && (podlaCisla || rc !== undefined);
+    const k = ciselny ? kluc(z, stlpec) : undefined;
+    const r: Riadok = { z, i, k, rk, c: '', rc, rychly, n: typeof k === 'number' ? k : -Infinity };
+    if (rychly) {
+      rychle.push(r);
+    } else {
+      texty(r);
+      pomale.push(r);
+    }
   });
   const porovnaj = (a: Riadok, b: Riadok): number => {
     let r = porovnajRiadky(a, b);
@@ -171,13 +179,17 @@ export function zoradZaznamy(zaznamy: readonly Zaznam[], zoradenie: Zoradenie): 
   };
   // Entries whose keys have their plain-order form need one plain comparison per pair; the few
   // others go through the collator, and the two sorted runs are merged.
-  const t = (r: Riadok): string => r.t!;
-  rychle.sort(
-    ciselny
-      ? (a, b) => znamienko * (a.n < b.n ? -1 : a.n > b.n ? 1 : t(a) < t(b) ? -1 : t(a) > t(b) ? 1 : 0)
-      : (a, b) => znamienko * (t(a) < t(b) ? -1 : t(a) > t(b) ? 1 : 0),
-  );
+  // In this group amounts are numbers (missing ones -Infinity) and text keys are all present, so
+  // absent fields are equal on both sides and plain comparisons decide.
+  rychle.sort((a, b) => {
+    if (a.n !== b.n) return a.n < b.n ? -znamienko : znamienko;
+    if (a.rk !== b.rk) return a.rk! < b.rk! ? -znamienko : znamienko;
+    if (a.rc !== b.rc) return a.rc! < b.rc! ? -znamienko : znamienko;
+    return 0;
+  });
   if (pomale.length === 0) return rychle.map((r) => r.z);
+  // Merging compares by text as well, which the quick entries have not needed so far.
+  for (const r of rychle) texty(r);
   pomale.sort(porovnaj);
   const vysledok: Zaznam[] = [];
   let a = 0;
