@@ -87,6 +87,41 @@ export function spravaVysledku(r: { skopirovane?: number; zapisane?: number; pre
   return html`${riadky.map((r, i) => (i === 0 ? r : html`<br>${r}`))}`;
 }
 
+function rovnake(a: Uint8Array, b: Uint8Array): boolean {
+  if (a.length !== b.length) return false;
+  for (let i = 0; i < a.length; i++) if (a[i] !== b[i]) return false;
+  return true;
+}
+
+/**
+ * The ZIP of a browser copy. Two members of one name would overwrite each other when unpacked,
+ * so the ZIP treats them as the host treats files on disk: the same bytes again are left out,
+ * different bytes get the first free "name (n).ext".
+ */
+export function zipKopie(subory: readonly SuborNaZapis[]): Uint8Array {
+  const podlaCesty = new Map<string, Uint8Array>();
+  const clenovia: Array<{ cesta: string; data: Uint8Array }> = [];
+  for (const s of subory) {
+    const cesta = s.relativna.replace(/\\/g, '/');
+    const lomka = cesta.lastIndexOf('/');
+    const priecinok = cesta.slice(0, lomka + 1);
+    const meno = cesta.slice(lomka + 1);
+    const bodka = meno.lastIndexOf('.');
+    const [zaklad, pripona] = bodka > 0 ? [meno.slice(0, bodka), meno.slice(bodka)] : [meno, ''];
+    for (let n = 1; ; n++) {
+      const kandidat = n === 1 ? cesta : `${priecinok}${zaklad} (${n})${pripona}`;
+      const existujuci = podlaCesty.get(kandidat);
+      if (existujuci === undefined) {
+        podlaCesty.set(kandidat, s.data);
+        clenovia.push({ cesta: kandidat, data: s.data });
+        break;
+      }
+      if (rovnake(existujuci, s.data)) break;
+    }
+  }
+  return zipBezKompresie(clenovia);
+}
+
 async function spustiTriedenie(): Promise<void> {
   const schema = zvolenaSchema();
   const zaznamy = vyberNaAkciu();
@@ -107,9 +142,7 @@ async function spustiTriedenie(): Promise<void> {
     // A file that cannot be read again stops the run before anything is written.
     subory.push({ relativna: cielovaCesta(z, schema), data: await vstup.nacitaj() });
   }
-  const r = await zapisSubory(subory, `roztriedene-${dnesUtc()}.zip`, (s) =>
-    zipBezKompresie(s.map((x) => ({ cesta: x.relativna, data: x.data }))),
-  );
+  const r = await zapisSubory(subory, `roztriedene-${dnesUtc()}.zip`, zipKopie);
   if (r) hlasenieHotovo(spravaVysledku(r));
 }
 

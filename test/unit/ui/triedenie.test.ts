@@ -1,7 +1,8 @@
 import { describe, expect, it } from 'vitest';
 import { novyDoklad, type Druh } from '../../../core/model';
 import type { Zaznam } from '../../../ui/stav';
-import { cielovaCesta, SCHEMY, spravaVysledku, type Schema } from '../../../ui/triedenie';
+import { cielovaCesta, SCHEMY, spravaVysledku, zipKopie, type Schema } from '../../../ui/triedenie';
+import { docasnyPriecinok, python, zapis } from './export/pomocnik';
 
 function zaznam(nazov: string, d?: { datum?: string; druh?: Druh; odberatel?: string; dodavatel?: string }, prijate = false): Zaznam {
   const z: Zaznam = { id: 1, zdroj: { nazov, relativna: 'x/' + nazov }, xml: '<a/>', upozornenia: [] };
@@ -65,5 +66,30 @@ describe('result message', () => {
     expect(t).toContain('Chyby: 12');
     expect(t).toContain('chyba 10</small>');
     expect(t).not.toContain('chyba 11');
+  });
+});
+
+describe('ZIP of a browser copy', () => {
+  it('leaves out the same bytes under one name and numbers different ones, as the host does on disk', () => {
+    const b = (t: string) => new TextEncoder().encode(t);
+    const bajty = zipKopie([
+      { relativna: '2026/2026-10/A/pack.xml', data: b('<pack/>') },
+      { relativna: '2026/2026-10/A/pack.xml', data: b('<pack/>') },
+      { relativna: '2026/2026-10/A/pack.xml', data: b('<ina/>') },
+      { relativna: '2026/2026-10/A/pack.xml', data: b('<tretia/>') },
+      { relativna: 'x/.profil', data: b('1') },
+      { relativna: 'x/.profil', data: b('2') },
+    ]);
+    const clenovia = python<Array<[string, string]>>(
+      "import json,sys,zipfile\nz=zipfile.ZipFile(sys.argv[1])\nprint(json.dumps([[i.filename, z.read(i).decode()] for i in z.infolist()]))",
+      zapis(docasnyPriecinok(), 'k.zip', bajty),
+    );
+    expect(clenovia).toEqual([
+      ['2026/2026-10/A/pack.xml', '<pack/>'],
+      ['2026/2026-10/A/pack (2).xml', '<ina/>'],
+      ['2026/2026-10/A/pack (3).xml', '<tretia/>'],
+      ['x/.profil', '1'],
+      ['x/.profil (2)', '2'],
+    ]);
   });
 });
