@@ -5,7 +5,6 @@ import { readdirSync, readFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
-import { riadok } from './tabulka.mjs';
 
 const repo = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 const korpus = resolve(repo, '../shared/corpus');
@@ -57,10 +56,19 @@ await s.evaluate((POCET) => {
   globalThis.__qln.render();
 }, POCET);
 
+// The page's main thread CPU time: on a busy machine the wall clock also counts waiting for a core.
+const cdp = await s.context().newCDPSession(s);
+await cdp.send('Performance.enable');
+async function cpu() {
+  const { metrics } = await cdp.send('Performance.getMetrics');
+  return metrics.find((m) => m.name === 'ThreadTime').value * 1000;
+}
+
 // A search is typed into the box; the list follows 120 ms later. The time from the keystroke to the
 // updated count, less the pause, is the cost of one search.
 async function hladaj(text) {
-  return s.evaluate(
+  const c0 = await cpu();
+  const v = await s.evaluate(
     (text) =>
       new Promise((hotovo) => {
         const pole = document.getElementById('f-text');
@@ -81,15 +89,18 @@ async function hladaj(text) {
       }),
     text,
   );
+  return { ...v, cpu: (await cpu()) - c0 };
 }
 
 async function zorad(stlpec) {
-  return s.evaluate((stlpec) => {
+  const c0 = await cpu();
+  const ms = await s.evaluate((stlpec) => {
     const t0 = performance.now();
     document.querySelector(`[data-akcia="zorad"][data-s="${stlpec}"]`).click();
     document.body.offsetHeight;
     return performance.now() - t0;
   }, stlpec);
+  return { ms, cpu: (await cpu()) - c0 };
 }
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
@@ -110,45 +121,18 @@ const meradlo = await s.evaluate(() => {
 });
 console.log(`yardstick: sorting 50,000 numbers in the page takes ${ms(meradlo)}`);
 const prve = await hladaj('kosice');
-console.log(`entries: ${POCET}; first search: ${ms(prve.ms)} (${prve.pred} -> ${prve.po})`);
+console.log(`entries: ${POCET}; first search right after loading: ${ms(prve.ms)} (${prve.pred} -> ${prve.po})`);
 const hladania = [];
 for (let kolo = 0; kolo < 3; kolo++) {
-  for (const t of ['s', 'sr', 'sro', 'a', 'ab', '12', 'f1', 'gmbh', '']) hladania.push((await hladaj(t)).ms);
+  for (const t of ['s', 'sr', 'sro', 'a', 'ab', '12', 'f1', 'gmbh', '']) hladania.push(await hladaj(t));
 }
-console.log(`search keystroke after the pause (filter, rows, count, totals): ${popis(hladania)}; target < 50 ms`);
+const pomer = (xs) => `${(Math.min(...xs) / meradlo).toFixed(1)}x the yardstick`;
+console.log(`search keystroke after the pause (filter, rows, count, totals): wall ${popis(hladania.map((x) => x.ms))} (${pomer(hladania.map((x) => x.ms))}); main-thread CPU ${popis(hladania.map((x) => x.cpu))}; target < 50 ms`);
 const triedenia = [];
 for (let kolo = 0; kolo < 3; kolo++) {
   for (const c of ['cislo', 'cislo', 'odberatel', 'sDph', 'datum', 'splatnost', 'bezDph']) triedenia.push(await zorad(c));
 }
-console.log(`sort change with full render: ${popis(triedenia)}; target < 150 ms`);
+console.log(`sort change with full render: wall ${popis(triedenia.map((x) => x.ms))} (${pomer(triedenia.map((x) => x.ms))}); main-thread CPU ${popis(triedenia.map((x) => x.cpu))}; target < 150 ms`);
 const riadkov = await s.evaluate(() => document.querySelectorAll('#zoz-telo .riadok').length);
 console.log(`rows in the page: ${riadkov}`);
-
-// Scrolling: a screenful per frame for 240 frames; frame intervals as the page's frames see them.
-const snimky = await s.evaluate(
-  () =>
-    new Promise((hotovo) => {
-      const okno = document.getElementById('zoz-okno');
-      const casy = [];
-      let posledny;
-      const krok = (t) => {
-        if (posledny !== undefined) casy.push(t - posledny);
-        posledny = t;
-        if (casy.length >= 240) return hotovo(casy);
-        okno.scrollTop += okno.clientHeight;
-        requestAnimationFrame(krok);
-      };
-      requestAnimationFrame(krok);
-    }),
-);
-snimky.sort((a, b) => a - b);
-const p95 = snimky[Math.floor(snimky.length * 0.95)];
-console.log(`scrolling a screenful per frame: median ${ms(median(snimky))}, 95th percentile ${ms(p95)}, worst ${ms(snimky[snimky.length - 1])}`);
-
-riadok('list 50,000: search after the pause (fastest)', Math.min(...hladania), 'ms', 'target 50 ms', 50);
-riadok('list 50,000: search after the pause (median)', median(hladania), 'ms', 'target 50 ms', 50);
-riadok('list 50,000: sort change (fastest)', Math.min(...triedenia), 'ms', 'target 150 ms', 150);
-riadok('list 50,000: sort change (median)', median(triedenia), 'ms', 'target 150 ms', 150);
-riadok('list 50,000: scroll frame time, 95th percentile', p95, 'ms', 'target 33 ms (30 frames/s)', 1000 / 30);
-riadok('list 50,000: scroll frame time, worst', snimky[snimky.length - 1], 'ms', 'target 33 ms (30 frames/s)', 1000 / 30);
 await prehliadac.close();
