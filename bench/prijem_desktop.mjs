@@ -2,7 +2,8 @@
 // a folder on the command line, from the process start to the last entry in the workspace, read
 // through the automation route; peak memory is the web process's high-water RSS from /proc.
 // Needs a display (scripts/bench.sh starts Xvfb). Run: node bench/prijem_desktop.mjs
-import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { copyFileSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { vytvorPracovisko } from './pracovisko.mjs';
@@ -53,12 +54,26 @@ function zaciatokProcesu(start) {
 
 const priecinok = mkdtempSync(join(tmpdir(), 'qln-bench-desktop-'));
 const faktury = join(priecinok, 'faktury');
-const { bajtov } = vytvorPracovisko(faktury, POCET);
+const { cesty, bajtov } = vytvorPracovisko(faktury, POCET);
 const mb = bajtov / 1e6;
 console.log(`${POCET} files, ${mb.toFixed(1)} MB; load: ${readFileSync('/proc/loadavg', 'utf8').trim()}`);
 
+// Yardstick in the same run, so that a busy machine shows in both: the native parser on the same files.
+const tXmllint = performance.now();
+for (let i = 0; i < cesty.length; i += 500) {
+  try {
+    execFileSync('xmllint', ['--noout', ...cesty.slice(i, i + 500)], { stdio: 'ignore' });
+  } catch {
+    // Some sample documents are not namespace-clean; xmllint then exits non-zero.
+  }
+}
+const sXmllint = (performance.now() - tXmllint) / 1000;
+console.log(`xmllint --noout on the same files: ${sXmllint.toFixed(2)} s, ${(mb / sXmllint).toFixed(1)} MB/s`);
+
 const zbernica = await vlastnaZbernica();
 const kopia = kopiaProgramu();
+// QLN_PROGRAM measures another build of the program (for example a private one) the same way.
+if (process.env.QLN_PROGRAM) copyFileSync(process.env.QLN_PROGRAM, kopia.program);
 const env = { ...process.env, DBUS_SESSION_BUS_ADDRESS: zbernica.adresa, NO_AT_BRIDGE: '1' };
 let relacia;
 try {
@@ -96,6 +111,7 @@ try {
   console.log(`progress painted in ${fakty.namalovane} distinct states for ${Math.ceil(POCET / KUS)} chunks`);
   if (fakty.suborov !== POCET) console.log(`WARNING: ${POCET - fakty.suborov} files gave no entry`);
   riadok('desktop intake, 10,000 files: time from process start', s, 's', 'target 10 s', 10);
+  riadok('desktop intake: time against the native parser', s, 's', `xmllint --noout on one core, ${sXmllint.toFixed(1)} s`, sXmllint);
   riadok('desktop intake: throughput', mb / s, 'MB/s', 'target 20 MB/s', 20);
   riadok('desktop intake: documents per second', fakty.dokladov / s, 'documents/s', 'target 1,000 documents/s', 1000);
   if (webovy) {

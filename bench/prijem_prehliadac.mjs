@@ -1,40 +1,23 @@
-// End-to-end intake in headless Chromium: 5,000 corpus-derived files (about 100 MB) through the
+// End-to-end intake in headless Chromium: 10,000 generated files (about 180 MB) through the
 // folder input of the standalone document until the last entry is in the workspace, next to
 // the loader alone on the same bytes in Node (decode + parse + detect + read + check).
 // Run after `node tools/build.mjs`: node bench/prijem_prehliadac.mjs
-import { copyFileSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { build } from 'esbuild';
 import { chromium } from 'playwright-core';
+import { KOREN, vytvorPracovisko } from './pracovisko.mjs';
+import { riadok } from './tabulka.mjs';
 
-const repo = resolve(dirname(fileURLToPath(import.meta.url)), '..');
-const korpus = resolve(repo, '../shared/corpus');
-const POCET = Number(process.env.BENCH_SUBOROV ?? 5000);
-// The one 3 MB file would make every 126th file a giant; leave it out so the set is ~100 MB.
-const MAX_SUBOR = 1_000_000;
+const repo = KOREN;
+const POCET = Number(process.env.BENCH_SUBOROV ?? 10000);
 
-const zdroje = [];
-for (const d of ['ubl', 'cii', 'isdoc', 'pohoda', 'other']) {
-  for (const f of readdirSync(join(korpus, d)).sort()) {
-    const c = join(korpus, d, f);
-    if (/\.(xml|isdoc)$/i.test(f) && statSync(c).size <= MAX_SUBOR) zdroje.push(c);
-  }
-}
-
+// The same generated workspace as the desktop intake measures.
 const priecinok = mkdtempSync(join(tmpdir(), 'qln-bench-'));
 const cielovy = join(priecinok, 'faktury');
-mkdirSync(cielovy);
-let bajtov = 0;
-const subory = [];
-for (let i = 0; i < POCET; i++) {
-  const z = zdroje[i % zdroje.length];
-  const c = join(cielovy, `${String(i).padStart(5, '0')}-${z.split('/').pop()}`);
-  copyFileSync(z, c);
-  subory.push(c);
-  bajtov += statSync(c).size;
-}
+const { cesty: subory, bajtov } = vytvorPracovisko(cielovy, POCET);
 const mb = bajtov / 1e6;
 console.log(`${POCET} files, ${mb.toFixed(1)} MB`);
 
@@ -106,6 +89,8 @@ try {
   console.log(`${'  with the folder input hand-over'.padEnd(38)} ${(mb / sCelkom).toFixed(1).padStart(6)} MB/s, ${sCelkom.toFixed(1)} s`);
   console.log(`intake / yardstick: ${(sNode / sPrehliadac).toFixed(2)} of the loader's throughput`);
   console.log(`progress painted in ${namalovane} distinct states for ${kusov} chunks`);
+  riadok(`Chromium intake, ${POCET} files through the folder input`, mb / sCelkom, 'MB/s', `loader + checks in Node, ${(mb / sNode).toFixed(1)} MB/s`, mb / sNode);
+  riadok('Chromium intake: documents per second', dokladov / sCelkom, 'documents/s', `loader + checks in Node, ${(dokladovNode / sNode).toFixed(0)}/s`, dokladovNode / sNode);
 } finally {
   await kontext.close();
   rmSync(profil, { recursive: true, force: true });

@@ -2,7 +2,7 @@
 // cold (a fresh copy with an empty data folder) and warm (later starts of the same copy); the size
 // of the executable and of the compressed UI document.
 // Needs a display (scripts/bench.sh starts Xvfb). Run: node bench/spustenie.mjs
-import { readFileSync, readdirSync, statSync } from 'node:fs';
+import { copyFileSync, readFileSync, readdirSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { riadok } from './tabulka.mjs';
 import { KOREN, PROGRAM, Relacia, kopiaProgramu, pockaj, vlastnaZbernica } from '../test/e2e/desktop/webdriver.mjs';
@@ -46,6 +46,8 @@ async function jedenStart(kopia, env) {
 const zbernica = await vlastnaZbernica();
 const env = { ...process.env, DBUS_SESSION_BUS_ADDRESS: zbernica.adresa, NO_AT_BRIDGE: '1' };
 const kopia = kopiaProgramu();
+// QLN_PROGRAM measures another build of the program (for example a private one) the same way.
+if (process.env.QLN_PROGRAM) copyFileSync(process.env.QLN_PROGRAM, kopia.program);
 try {
   const studeny = await jedenStart(kopia, env);
   const teple = [];
