@@ -153,6 +153,45 @@ describe('list view with 5,000 entries', () => {
   });
 });
 
+describe('company filter with many companies', () => {
+  let p;
+  before(async () => {
+    p = await spustiPrehliadac({ locale: 'sk-SK' });
+  });
+  after(async () => {
+    await p.zatvor();
+  });
+
+  it('fills the held-back options when the select is pressed, and filters by the chosen one', async () => {
+    const s = p.stranka;
+    await s.goto(adresaDokumentu);
+    const text = readFileSync(join(korpus, 'ubl/BIS3_Invoice_positive.XML'), 'utf8');
+    await s.evaluate((text) => {
+      const kodovac = new TextEncoder();
+      const vstupy = Array.from({ length: 400 }, (_, i) => {
+        // Every buyer gets its own name and identifiers, so that each is a company of its own.
+        const t = text.replace(/<cac:AccountingCustomerParty>[\s\S]*?<\/cac:AccountingCustomerParty>/, (blok) =>
+          blok.replace(/(<cbc:(?:RegistrationName|Name|CompanyID|EndpointID)[^>]*>)[^<]*/g, `$1Firma ${i}`),
+        );
+        const bajty = kodovac.encode(t);
+        return { nazov: `f${i}.xml`, nacitaj: async () => bajty };
+      });
+      return globalThis.__qln.pridajVstupy(vstupy);
+    }, text);
+    await cakajNaPolozky(s, 400);
+    assert.equal(await s.locator('#f-firma option').count(), 1);
+    await s.click('#f-firma');
+    assert.equal(await s.locator('#f-firma option').count(), 401);
+    await s.keyboard.press('Escape');
+    const hodnota = await s.getAttribute('#f-firma option:has-text("Firma 137 (1)")', 'value');
+    await s.selectOption('#f-firma', hodnota);
+    await s.waitForFunction(() => document.getElementById('pocet').textContent === '1 dokladov');
+    assert.equal(await s.textContent('#f-firma option:checked'), 'Firma 137 (1)');
+    assert.equal(await s.locator('#f-firma option').count(), 2);
+    assert.deepEqual(p.chyby, []);
+  });
+});
+
 /** Pixel colour at (x, y) of an 8-bit RGB or RGBA PNG without interlacing, as Chromium writes them. */
 function farbaBodu(png, x, y) {
   const dv = new DataView(png.buffer, png.byteOffset, png.byteLength);
