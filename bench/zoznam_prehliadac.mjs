@@ -5,6 +5,7 @@ import { readdirSync, readFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
+import { riadok } from './tabulka.mjs';
 
 const repo = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 const korpus = resolve(repo, '../shared/corpus');
@@ -135,4 +136,37 @@ for (let kolo = 0; kolo < 3; kolo++) {
 console.log(`sort change with full render: wall ${popis(triedenia.map((x) => x.ms))} (${pomer(triedenia.map((x) => x.ms))}); main-thread CPU ${popis(triedenia.map((x) => x.cpu))}; target < 150 ms`);
 const riadkov = await s.evaluate(() => document.querySelectorAll('#zoz-telo .riadok').length);
 console.log(`rows in the page: ${riadkov}`);
+
+// Scrolling: a screenful per frame for 240 frames; frame intervals as the page's frames see them.
+const snimky = await s.evaluate(
+  () =>
+    new Promise((hotovo) => {
+      const okno = document.getElementById('zoz-okno');
+      const casy = [];
+      let posledny;
+      const krok = (t) => {
+        if (posledny !== undefined) casy.push(t - posledny);
+        posledny = t;
+        if (casy.length >= 240) return hotovo(casy);
+        okno.scrollTop += okno.clientHeight;
+        requestAnimationFrame(krok);
+      };
+      requestAnimationFrame(krok);
+    }),
+);
+snimky.sort((a, b) => a - b);
+const p95 = snimky[Math.floor(snimky.length * 0.95)];
+console.log(`scrolling a screenful per frame: median ${ms(median(snimky))}, 95th percentile ${ms(p95)}, worst ${ms(snimky[snimky.length - 1])}`);
+
+const hladaniaMs = hladania.map((x) => x.ms);
+const triedeniaMs = triedenia.map((x) => x.ms);
+riadok('list 50,000: search after the pause (fastest)', Math.min(...hladaniaMs), 'ms', 'target 50 ms', 50);
+riadok('list 50,000: search after the pause (median)', median(hladaniaMs), 'ms', 'target 50 ms', 50);
+riadok('list 50,000: search after the pause, main-thread CPU (median)', median(hladania.map((x) => x.cpu)), 'ms', 'target 50 ms', 50);
+riadok('list 50,000: sort change (fastest)', Math.min(...triedeniaMs), 'ms', 'target 150 ms', 150);
+riadok('list 50,000: sort change (median)', median(triedeniaMs), 'ms', 'target 150 ms', 150);
+riadok('list 50,000: sort change, main-thread CPU (median)', median(triedenia.map((x) => x.cpu)), 'ms', 'target 150 ms', 150);
+riadok('list 50,000: yardstick, sorting 50,000 numbers in the page', meradlo, 'ms', '', undefined);
+riadok('list 50,000: scroll frame time, 95th percentile', p95, 'ms', 'target 33 ms (30 frames/s)', 1000 / 30);
+riadok('list 50,000: scroll frame time, worst', snimky[snimky.length - 1], 'ms', 'target 33 ms (30 frames/s)', 1000 / 30);
 await prehliadac.close();
