@@ -25,8 +25,10 @@ export function tabulka(log) {
     .filter((l) => l.startsWith(ZNACKA))
     .map((l) => JSON.parse(l.slice(ZNACKA.length)));
   const von = ['| figure | value | yardstick | ratio |', '|---|---:|---|---:|'];
+  // A "|" inside a cell (as in "cat | base64") would split it.
+  const bunka = (t) => String(t).replaceAll('|', '\\|');
   for (const r of riadky) {
-    von.push(`| ${r.figure} | ${cislo(r.value)} ${r.unit} | ${r.yardstick} | ${r.ratio === undefined ? '' : cislo(r.ratio)} |`);
+    von.push(`| ${bunka(r.figure)} | ${cislo(r.value)} ${bunka(r.unit)} | ${bunka(r.yardstick)} | ${r.ratio === undefined ? '' : cislo(r.ratio)} |`);
   }
   return { riadky, text: von.join('\n') };
 }
