@@ -268,22 +268,28 @@ export function zalomRiadky(text: string, pismo: Pismo, velkost: number, maxSirk
         continue;
       }
       if (riadok) riadky.push(riadok);
-      let zvysok = Array.from(slovo);
-      // A remainder of one character is kept even when it alone is too wide: it starts the next line.
-      while (zvysok.length > 1 && sirka(zvysok.join('')) > maxSirka) {
-        let dlzka = 0;
+      // The word is cut by walking an index through it: re-measuring and re-slicing the rest
+      // at every cut made a long word (a hostile 40 MB note) quadratic.
+      let od = 0;
+      for (;;) {
+        let i = od;
         let s = 0;
-        while (dlzka < zvysok.length) {
-          // Summed as sirkaTextu sums, so both agree on what fits.
-          const dalsi = s + pismo.metrika.sirka(zvysok[dlzka]!.codePointAt(0)!);
-          if ((dalsi * velkost) / 1000 > maxSirka && dlzka > 0) break;
+        let pocet = 0;
+        while (i < slovo.length) {
+          const kod = slovo.codePointAt(i)!;
+          // Summed as sirkaTextu sums, so both agree on what fits; a first character that is
+          // too wide alone still starts a piece.
+          const dalsi = s + pismo.metrika.sirka(kod);
+          if ((dalsi * velkost) / 1000 > maxSirka && pocet > 0) break;
           s = dalsi;
-          dlzka++;
+          pocet++;
+          i += kod > 0xffff ? 2 : 1;
         }
-        riadky.push(zvysok.slice(0, dlzka).join(''));
-        zvysok = zvysok.slice(dlzka);
+        if (i >= slovo.length) break;
+        riadky.push(slovo.slice(od, i));
+        od = i;
       }
-      riadok = zvysok.join('');
+      riadok = slovo.slice(od);
     }
     riadky.push(riadok);
   }
