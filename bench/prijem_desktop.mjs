@@ -40,6 +40,13 @@ function potomkovia(m, koren) {
   return von;
 }
 
+// Processor time (user + system) of a process and its threads so far, in seconds.
+function casProcesora(pid) {
+  const s = readFileSync(`/proc/${pid}/stat`, 'utf8');
+  const polia = s.slice(s.lastIndexOf(')') + 2).split(' ');
+  return (Number(polia[11]) + Number(polia[12])) / 100;
+}
+
 function stavPamate(pid) {
   const s = readFileSync(`/proc/${pid}/status`, 'utf8');
   const kb = (k) => Number(new RegExp(`^${k}:\\s+(\\d+)`, 'm').exec(s)?.[1] ?? 0);
@@ -68,6 +75,11 @@ for (let i = 0; i < cesty.length; i += 500) {
   }
 }
 const sXmllint = (performance.now() - tXmllint) / 1000;
+const cpuXmllint = (() => {
+  const u = readFileSync('/proc/self/stat', 'utf8').slice(readFileSync('/proc/self/stat', 'utf8').lastIndexOf(')') + 2).split(' ');
+  // Children's user + system time: the xmllint runs just waited for.
+  return (Number(u[13]) + Number(u[14])) / 100;
+})();
 console.log(`xmllint --noout on the same files: ${sXmllint.toFixed(2)} s, ${(mb / sXmllint).toFixed(1)} MB/s`);
 
 const zbernica = await vlastnaZbernica();
@@ -104,6 +116,9 @@ try {
   }, { limit: 600_000, krok: 50, popis: 'the last entry' });
   const s = (koniec - zaciatok) / 1000;
   if (webovy) vrchol = Math.max(vrchol, stavPamate(webovy).hwm);
+  // Processor time does not grow when other work shares the cores, unlike the wall time.
+  const cpuWeb = webovy ? casProcesora(webovy) : NaN;
+  const cpuProgram = casProcesora(pidProgramu);
   const fakty = await relacia.skript(`const s = __qln.stav;
     return { dokladov: s.polozky.filter((z) => z.doklad).length, suborov: new Set(s.polozky.map((z) => z.zdroj.cesta ?? z.zdroj.relativna)).size,
       chyb: s.polozky.filter((z) => z.chyba).length, namalovane: __namalovane.size };`);
@@ -112,6 +127,8 @@ try {
   if (fakty.suborov !== POCET) console.log(`WARNING: ${POCET - fakty.suborov} files gave no entry`);
   riadok('desktop intake, 10,000 files: time from process start', s, 's', 'target 10 s', 10);
   riadok('desktop intake: time against the native parser', s, 's', `xmllint --noout on one core, ${sXmllint.toFixed(1)} s`, sXmllint);
+  console.log(`processor time: web process ${cpuWeb.toFixed(1)} s (${(cpuWeb / s).toFixed(2)} cores on average), program (host) ${cpuProgram.toFixed(1)} s`);
+  riadok('desktop intake: processor time of the web process', cpuWeb, 's', `xmllint --noout, ${cpuXmllint.toFixed(1)} s`, cpuXmllint);
   riadok('desktop intake: throughput', mb / s, 'MB/s', 'target 20 MB/s', 20);
   riadok('desktop intake: documents per second', fakty.dokladov / s, 'documents/s', 'target 1,000 documents/s', 1000);
   if (webovy) {

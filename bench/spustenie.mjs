@@ -62,7 +62,7 @@ try {
   kopia.upratat();
 }
 
-const program = statSync(PROGRAM).size;
+const program = statSync(process.env.QLN_PROGRAM ?? PROGRAM).size;
 const dokument = statSync(join(KOREN, 'build/ui/index.html.br')).size;
 const nekomprimovany = statSync(join(KOREN, 'build/ui/index.html')).size;
 riadok('size of the executable', program / 1e6, 'MB', 'trivial page host, 0.3 MB', 0.3);
