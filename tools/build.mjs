@@ -14,18 +14,6 @@ const vystup = join(koren, 'build', 'ui');
 const VERZIA = '0.2.0';
 
 const pisma = nacitajPisma();
-// The intake's worker goes into the page as text; the page starts it from a blob: address.
-const pracovnik = await build({
-  entryPoints: [join(koren, 'ui', 'prijemPracovnik.ts')],
-  bundle: true,
-  write: false,
-  format: 'iife',
-  target: ['es2022'],
-  minify: true,
-  legalComments: 'none',
-  charset: 'utf8',
-  logLevel: 'warning',
-});
 const skript = await build({
   entryPoints: [join(koren, 'ui', 'app.ts')],
   bundle: true,
@@ -39,7 +27,6 @@ const skript = await build({
     __PISMO_REGULAR__: JSON.stringify(pisma.regular),
     __PISMO_TUCNE__: JSON.stringify(pisma.tucne),
     __VERZIA__: JSON.stringify(VERZIA),
-    __PRACOVNIK_PRIJMU__: JSON.stringify(pracovnik.outputFiles[0].text),
   },
   logLevel: 'warning',
 });

@@ -13,8 +13,6 @@ import {
   type Zaznam,
   type Zdroj,
 } from './stav';
-import { spracujVPracovnikoch } from './pracovnici';
-import type { VysledokSuboru } from './prijemPracovnik';
 import { zaznamyZBajtov } from './zaznamy';
 import { vstupyZoZip } from './zip';
 import { overZalohu } from './zaloha/overenie';
@@ -124,31 +122,18 @@ export async function nacitajZaznamy(faktury: Vstup[], poKuse?: (hotovo: number)
   for (let i = 0; i < faktury.length; i += KUS) {
     const kus = faktury.slice(i, i + KUS);
     const bajty = await Promise.allSettled(kus.map((v) => v.nacitaj()));
-    const zdroje = kus.map(zdrojZVstupu);
-    // Where workers serve, they read the chunk's files in parallel; ids are given here, in file order.
-    const precitane: Uint8Array[] = [];
-    for (const r of bajty) if (r.status === 'fulfilled') precitane.push(r.value);
-    const zPracovnikov = await spracujVPracovnikoch(precitane, zdroje.filter((_, j) => bajty[j]!.status === 'fulfilled'));
-    let k = 0;
     kus.forEach((v, j) => {
       const r = bajty[j]!;
-      const zdroj = zdroje[j]!;
+      const zdroj = zdrojZVstupu(v);
       let zaznamy: Zaznam[];
       if (r.status === 'rejected') {
         zaznamy = [{ id: nahodneId(), zdroj, xml: '', chyba: 'xml:' + dovod(r.reason), upozornenia: [] }];
       } else {
-        const hotovy: VysledokSuboru | undefined = zPracovnikov?.[k++];
-        if (hotovy && 'zaznamy' in hotovy) {
-          zaznamy = hotovy.zaznamy;
-          for (const z of zaznamy) z.id = dalsieId();
-        } else {
-          try {
-            if (hotovy) throw new Error(hotovy.chyba);
-            zaznamy = zaznamyZBajtov(r.value, zdroj);
-          } catch (e) {
-            // A fault in reading one document must not stop the intake and leave it hanging.
-            zaznamy = [{ id: dalsieId(), zdroj, xml: '', chyba: 'parsovanie:' + dovod(e), upozornenia: [] }];
-          }
+        try {
+          zaznamy = zaznamyZBajtov(r.value, zdroj);
+        } catch (e) {
+          // A fault in reading one document must not stop the intake and leave it hanging.
+          zaznamy = [{ id: dalsieId(), zdroj, xml: '', chyba: 'parsovanie:' + dovod(e), upozornenia: [] }];
         }
       }
       for (const z of zaznamy) {
