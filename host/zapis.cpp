@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <unordered_map>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -236,6 +237,9 @@ VysledokZapisu zapis_subory_do(std::string_view ciel, const std::vector<SuborNaZ
         v.chyby.push_back(priecinok.chyba);
         return v;
     }
+    // First number worth trying per target: names this call took stay taken, so ten thousand
+    // files under one name probe each number once instead of from 1 every time.
+    std::unordered_map<std::string, int> dalsie_cislo;
     for (const auto& s : subory) {
         const auto relativna = bezpecna_relativna(s.relativna);
         if (!relativna) {
@@ -254,12 +258,16 @@ VysledokZapisu zapis_subory_do(std::string_view ciel, const std::vector<SuborNaZ
             continue;
         }
         bool hotovo = false;
-        for (int n = 1; n <= MAX_POKUSOV && !hotovo; ++n) {
+        int& prve = dalsie_cislo.try_emplace(cielova, 1).first->second;
+        for (int n = prve; n <= MAX_POKUSOV && !hotovo; ++n) {
             const std::string kandidat = cesta_s_poradim(cielova, n);
             // O_EXCL: a name that exists, also one a concurrent writer just made, is never opened.
             Deskriptor fd(::open(kandidat.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
             if (!fd) {
-                if (errno == EEXIST) continue;
+                if (errno == EEXIST) {
+                    prve = n + 1;
+                    continue;
+                }
                 v.chyby.push_back(so_systemom(kandidat, errno));
                 hotovo = true;
                 break;
@@ -273,6 +281,7 @@ VysledokZapisu zapis_subory_do(std::string_view ciel, const std::vector<SuborNaZ
                 v.chyby.push_back(so_systemom(kandidat, e));
             } else {
                 ++v.zapisane;
+                prve = n + 1;
             }
             hotovo = true;
         }
