@@ -27,7 +27,7 @@ struct Most::Uloha {
     std::unique_ptr<WebKitScriptMessageReply, OdpovedUvolni> odpoved;
     std::unique_ptr<JSCContext, JscContextUvolni> kontext;
     Most* most = nullptr;
-    Vysledok vysledok;
+    Text odpoved_text;
 };
 
 std::string Most::skript() {
@@ -74,14 +74,17 @@ Most::~Most() {
     if (pracovnici_) g_thread_pool_free(pracovnici_, TRUE, FALSE);
 }
 
-void Most::odpovedz(Uloha& uloha, const Vysledok& vysledok) {
-    if (!vysledok.ok) {
-        webkit_script_message_reply_return_error_message(uloha.odpoved.get(), vysledok.chyba.c_str());
+Most::Text Most::ako_text(const Vysledok& vysledok) {
+    // Sent as text and parsed in the page: an object handed over as a value loses its member order.
+    return vysledok.ok ? Text{true, json_text(vysledok.hodnota)} : Text{false, vysledok.chyba};
+}
+
+void Most::odpovedz(Uloha& uloha, const Text& text) {
+    if (!text.ok) {
+        webkit_script_message_reply_return_error_message(uloha.odpoved.get(), text.obsah.c_str());
         return;
     }
-    // Sent as text and parsed in the page: an object handed over as a value loses its member order.
-    const std::string json = json_text(vysledok.hodnota);
-    GObjPtr<JSCValue> hodnota(jsc_value_new_string(uloha.kontext.get(), json.c_str()));
+    GObjPtr<JSCValue> hodnota(jsc_value_new_string(uloha.kontext.get(), text.obsah.c_str()));
     webkit_script_message_reply_return_value(uloha.odpoved.get(), hodnota.get());
 }
 
@@ -97,18 +100,18 @@ gboolean Most::prijata_sprava(WebKitUserContentManager*, JSCValue* sprava, WebKi
     GText json(jsc_value_to_json(sprava, 0));
     if (json) obsah = Json::parse(json.get(), nullptr, false);
     if (!obsah.is_object() || !obsah.contains("prikaz") || !obsah["prikaz"].is_string()) {
-        odpovedz(*uloha, Vysledok::zlyhanie(chyba_neznameho_prikazu("")));
+        odpovedz(*uloha, ako_text(Vysledok::zlyhanie(chyba_neznameho_prikazu(""))));
         return TRUE;
     }
     const std::string nazov = obsah["prikaz"].get<std::string>();
     uloha->argumenty = obsah.contains("argumenty") ? obsah["argumenty"] : Json();
     uloha->prikaz = most->tabulka_.najdi(nazov);
     if (!uloha->prikaz) {
-        odpovedz(*uloha, Vysledok::zlyhanie(chyba_neznameho_prikazu(nazov)));
+        odpovedz(*uloha, ako_text(Vysledok::zlyhanie(chyba_neznameho_prikazu(nazov))));
         return TRUE;
     }
     if (uloha->prikaz->vlakno == Vlakno::hlavne) {
-        odpovedz(*uloha, most->tabulka_.vykonaj(nazov, uloha->argumenty, most->prostredie_));
+        odpovedz(*uloha, ako_text(most->tabulka_.vykonaj(nazov, uloha->argumenty, most->prostredie_)));
         return TRUE;
     }
     g_thread_pool_push(most->pracovnici_, uloha.release(), nullptr);
@@ -118,13 +121,14 @@ gboolean Most::prijata_sprava(WebKitUserContentManager*, JSCValue* sprava, WebKi
 void Most::vykonaj_ulohu(gpointer data, gpointer most_data) {
     auto* uloha = static_cast<Uloha*>(data);
     auto* most = static_cast<Most*>(most_data);
-    uloha->vysledok = most->tabulka_.vykonaj(uloha->prikaz->nazov, uloha->argumenty, most->prostredie_);
+    // The text is built here so that a large answer never holds up the window.
+    uloha->odpoved_text = ako_text(most->tabulka_.vykonaj(uloha->prikaz->nazov, uloha->argumenty, most->prostredie_));
     // The answer goes back on the main thread, where the page's context lives.
     g_main_context_invoke_full(
         nullptr, G_PRIORITY_DEFAULT,
         [](gpointer d) -> gboolean {
             auto* u = static_cast<Uloha*>(d);
-            odpovedz(*u, u->vysledok);
+            odpovedz(*u, u->odpoved_text);
             return G_SOURCE_REMOVE;
         },
         uloha, [](gpointer d) { delete static_cast<Uloha*>(d); });

@@ -28,9 +28,15 @@ public:
 
 private:
     struct Uloha;
+    // An answer ready to send: JSON text, or the rejection text.
+    struct Text {
+        bool ok = true;
+        std::string obsah;
+    };
+    static Text ako_text(const Vysledok& vysledok);
     static gboolean prijata_sprava(WebKitUserContentManager*, JSCValue*, WebKitScriptMessageReply*, gpointer);
     static void vykonaj_ulohu(gpointer uloha, gpointer most);
-    static void odpovedz(Uloha& uloha, const Vysledok& vysledok);
+    static void odpovedz(Uloha& uloha, const Text& text);
 
     const TabulkaPrikazov& tabulka_;
     Prostredie prostredie_;
