@@ -1,5 +1,5 @@
 # Quillon: `make run` and `make test` do all set-up on a fresh Debian 12 machine (as root).
-.PHONY: all deps ui host run test bench clean
+.PHONY: all deps ui host run test bench fuzz clean
 
 all: host
 
@@ -21,6 +21,9 @@ test: host
 
 bench: host
 	@bash scripts/bench.sh
+
+fuzz: host
+	@bash scripts/fuzz.sh
 
 clean:
 	rm -rf build

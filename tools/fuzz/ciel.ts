@@ -1,0 +1,45 @@
+// One fuzz case through the viewer's road of a file: ZIP reading for archives, else bytes to
+// entries (decode, parse, read, check), every detail tab, and now and then the PDF.
+import { dokladNaPdf } from '../../present/pdf';
+import { vykresliDetail } from '../../ui/detail/pohlad';
+import { stav, type DetailTab } from '../../ui/stav';
+import { citajZip } from '../../ui/zip';
+import { zaznamyZBajtov } from '../../ui/zaznamy';
+
+const KODY = /^(prazdny|xml:.+|neznamy:.*)$/;
+const TABY: DetailTab[] = ['doklad', 'kontrola', 'strom', 'surove'];
+
+export interface Vysledok {
+  /** An error code the loader may give: expected for broken files. */
+  kod?: string;
+  /** A reader failure ("parsovanie:"): the file is refused, but a reader met something it did not expect. */
+  citac?: string;
+}
+
+export async function skusPripad(bajty: Uint8Array, zip: boolean, pdf: boolean): Promise<Vysledok> {
+  if (zip) {
+    try {
+      citajZip(bajty);
+    } catch (e) {
+      // An unreadable archive is refused with its own text; anything but an Error is a fault.
+      if (!(e instanceof Error) || e instanceof TypeError || e instanceof RangeError) throw e;
+    }
+    return {};
+  }
+  const zaznamy = zaznamyZBajtov(bajty, { nazov: 'fuzz.xml' });
+  const v: Vysledok = {};
+  for (const z of zaznamy) {
+    if (z.chyba?.startsWith('parsovanie:')) v.citac = z.chyba;
+    else if (z.chyba !== undefined && !z.doklad && !KODY.test(z.chyba)) throw new Error(`unexpected code: ${z.chyba}`);
+    if (z.chyba) v.kod = z.chyba.slice(0, z.chyba.indexOf(':') + 1) || z.chyba;
+    stav.polozky = [z];
+    stav.zobrazene = [z];
+    stav.detailId = z.id;
+    for (const t of TABY) {
+      stav.detailTab = t;
+      vykresliDetail();
+    }
+    if (pdf && z.doklad) await dokladNaPdf(z.doklad, z.zdroj);
+  }
+  return v;
+}
