@@ -8,10 +8,15 @@ import type { Zaznam } from '../stav';
 const BASE64 = /^[A-Za-z0-9+/=\s]+$/;
 const MAX_TEXT = 1200;
 
+// No real element comes near this; a hostile one with a million attributes froze the page.
+const MAX_ATRIBUTOV = 100;
+
 function hlava(p: XmlPrvok): Html {
-  return html`<span class="x-p">${p.prefix ? p.prefix + ':' : ''}</span><span class="x-n">${p.nazov}</span>${p.atributy
-    .filter((a) => !a.nazov.startsWith('xmlns'))
-    .map((a) => html` <span class="x-a">${a.nazov}</span>=<span class="x-v">"${a.hodnota}"</span>`)}`;
+  const atributy = p.atributy.filter((a) => !a.nazov.startsWith('xmlns'));
+  const dalsie = atributy.length - MAX_ATRIBUTOV;
+  return html`<span class="x-p">${p.prefix ? p.prefix + ':' : ''}</span><span class="x-n">${p.nazov}</span>${atributy
+    .slice(0, MAX_ATRIBUTOV)
+    .map((a) => html` <span class="x-a">${a.nazov}</span>=<span class="x-v">"${a.hodnota}"</span>`)}${dalsie > 0 ? html` <span class="muted">… +${dalsie.toLocaleString()}</span>` : ''}`;
 }
 
 function textPrvku(p: XmlPrvok): string {
