@@ -7,6 +7,7 @@ import { parsujXml } from '../../../core/xml';
 import { dokladNaPdf } from '../../../present/pdf';
 import { vykresliDetail } from '../../../ui/detail/pohlad';
 import { stav, type DetailTab, type Zaznam } from '../../../ui/stav';
+import { vykresliStrom } from '../../../ui/detail/strom';
 import { zaznamyZBajtov } from '../../../ui/zaznamy';
 
 const KODY = /^(prazdny|xml:.+|parsovanie:.+|neznamy:.*)$/;
@@ -87,5 +88,16 @@ describe('nothing outside the file is ever read', () => {
     const f = sDoctype('<!ENTITY % p SYSTEM "http://127.0.0.1:9/x.dtd"> %p;');
     const z = zaznamyZBajtov(new TextEncoder().encode(f), { nazov: 'a.xml' });
     expect(z[0]!.doklad?.cislo).toBeTruthy();
+  });
+});
+
+describe('the tree view of an element with very many attributes', () => {
+  it('shows the first hundred and the count of the rest', () => {
+    const atributy = Array.from({ length: 1000 }, (_, i) => ` a${i}="v"`).join('');
+    const h = vykresliStrom(parsujXml(`<r${atributy}/>`).dok!.koren).text;
+    expect(h.match(/class="x-a"/g)).toHaveLength(100);
+    expect(h).toContain('a99</span>');
+    expect(h).not.toContain('a100</span>');
+    expect(h).toMatch(/… \+900</);
   });
 });
