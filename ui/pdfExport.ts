@@ -1,7 +1,6 @@
 // Saving PDFs: the shown document from the detail view, and the selected documents in bulk,
 // one file each (flat, in year/month folders or per counterparty) or one combined file.
 import { html } from '../present/html';
-import { dokladNaPdf, spojPdf } from '../present/pdf';
 import type { Akcia } from './akcie';
 import { hlasenieHotovo, otvorDialog, zavriDialog } from './dialog';
 import { zipBezKompresie } from './export/zipBezKompresie';
@@ -14,6 +13,9 @@ import { stav, type Zaznam } from './stav';
 import { vyberNaAkciu } from './zobrazene';
 
 export type SchemaPdf = 'plocho' | 'rokMesiac' | 'firma' | 'jedno';
+
+// The PDF writer, its libraries and fonts are most of the script: evaluated on the first export, not at start.
+const pdfModul = (): Promise<typeof import('../present/pdf')> => import('../present/pdf');
 
 const SCHEMY_SUBOROV: readonly SchemaPdf[] = ['plocho', 'rokMesiac', 'firma'];
 const PDF = 'application/pdf';
@@ -44,6 +46,7 @@ export function zaznamyNaPdf(): Zaznam[] {
 async function pdfJeden(): Promise<void> {
   const z = stav.polozky.find((x) => x.id === stav.detailId);
   if (!z?.doklad) return;
+  const { dokladNaPdf } = await pdfModul();
   await ulozSubor(nazovPdf(z), await dokladNaPdf(z.doklad, z.zdroj), PDF);
 }
 
@@ -81,6 +84,7 @@ function dajPriestorUI(): Promise<void> {
 }
 
 export async function pdfVybranych(): Promise<void> {
+  const { dokladNaPdf, spojPdf } = await pdfModul();
   const schema = zvolenaSchema();
   const zaznamy = zaznamyNaPdf();
   const tlacidlo = document.querySelector<HTMLButtonElement>('#modal [data-akcia="pdf-spusti"]');
