@@ -10,6 +10,7 @@ export NO_COLOR=1 FORCE_COLOR=0
 
 echo "== hostile files, PDFs of the multi-megabyte ones included"
 QLN_DLHE=1 npx vitest run test/unit/spolahlivost/
+QLN_DLHE=1 node --test --test-reporter=spec test/e2e/browser/spolahlivost.test.mjs
 
 echo "== mutations of the corpus through loading, checks, detail view, PDF and ZIP reading"
 node tools/fuzz/fuzz.mjs "${FUZZ_N:-20000}" "${FUZZ_SEED:-1}"

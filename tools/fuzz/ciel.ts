@@ -32,14 +32,16 @@ export async function skusPripad(bajty: Uint8Array, zip: boolean, pdf: boolean):
     if (z.chyba?.startsWith('parsovanie:')) v.citac = z.chyba;
     else if (z.chyba !== undefined && !z.doklad && !KODY.test(z.chyba)) throw new Error(`unexpected code: ${z.chyba}`);
     if (z.chyba) v.kod = z.chyba.slice(0, z.chyba.indexOf(':') + 1) || z.chyba;
-    stav.polozky = [z];
-    stav.zobrazene = [z];
-    stav.detailId = z.id;
-    for (const t of TABY) {
-      stav.detailTab = t;
-      vykresliDetail();
-    }
-    if (pdf && z.doklad) await dokladNaPdf(z.doklad, z.zdroj);
   }
+  // The entries of one file share its text: the detail of the first shows what all would.
+  const z = zaznamy[0]!;
+  stav.polozky = [z];
+  stav.zobrazene = [z];
+  stav.detailId = z.id;
+  for (const t of TABY) {
+    stav.detailTab = t;
+    vykresliDetail();
+  }
+  if (pdf) for (const d of zaznamy) if (d.doklad) await dokladNaPdf(d.doklad, d.zdroj);
   return v;
 }

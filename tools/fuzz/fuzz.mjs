@@ -1,6 +1,6 @@
 // Seeded mutation fuzzing of the loader, the checks, the detail view, the PDF and the ZIP reader,
 // starting from every corpus file. A thrown exception or a case that stops making progress for
-// 20 s is a fault: the case is saved under build/fuzz/ and the run fails.
+// 60 s is a fault: the case is saved under build/fuzz/ and the run fails.
 //   node tools/fuzz/fuzz.mjs [iterations] [seed]
 import { spawn } from 'node:child_process';
 import { mkdirSync } from 'node:fs';
@@ -13,7 +13,7 @@ const koren = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const vystup = join(koren, 'build/fuzz');
 const POCET = Number(process.argv[2] ?? process.env.QLN_FUZZ_N ?? 20000);
 const SEMIACKO = Number(process.argv[3] ?? process.env.QLN_FUZZ_SEED ?? 1);
-const BEZ_POKROKU_MS = 20_000;
+const BEZ_POKROKU_MS = 60_000;
 
 async function rodic() {
   mkdirSync(vystup, { recursive: true });

@@ -8,6 +8,7 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
+import { nepriatelskeXml } from '../../../tools/nepriatelske.mjs';
 import { adresaDokumentu, cakajNaPolozky, korpus, spustiPrehliadac } from './pomocnik.mjs';
 
 // Each payload would set window.__zasah if it ever ran.
@@ -209,5 +210,45 @@ describe('hostile content in the standalone document', () => {
     assert.deepEqual(cudzie(poziadavky.slice(pred)), []);
     const porusenia = await s.evaluate(() => globalThis.__porusenia.splice(0));
     assert.ok(porusenia.some((p) => p.startsWith('connect-src')), porusenia.join('\n'));
+  });
+
+  it('hostile XML files end as entries and the window keeps working', async () => {
+    const vybrane = ['miliarda-smiechu.xml', 'externa-entita.xml', 'hlboke.xml', 'velky-text.xml', 'milion-atributov.xml', 'zle-utf8.xml', 'nul.xml', 'bom-bom.xml'];
+    const cesty = nepriatelskeXml()
+      .filter((x) => vybrane.includes(x.nazov))
+      .map((x) => {
+        const c = join(docasny, x.nazov);
+        writeFileSync(c, x.bajty());
+        return c;
+      });
+    await s.click('[data-akcia="vymazat"]').catch(() => {});
+    const pred = await s.evaluate(() => globalThis.__qln.stav.polozky.length);
+    await s.setInputFiles('#vstup-subory', cesty);
+    await cakajNaPolozky(s, pred + cesty.length);
+    const vysledky = await s.evaluate(() =>
+      Object.fromEntries(globalThis.__qln.stav.polozky.slice(-8).map((z) => [z.zdroj.nazov, z.doklad ? 'doklad' : z.chyba.split(':')[0]])),
+    );
+    assert.deepEqual(vysledky, {
+      'miliarda-smiechu.xml': 'xml', 'externa-entita.xml': 'xml', 'hlboke.xml': 'xml', 'velky-text.xml': 'doklad',
+      'milion-atributov.xml': 'neznamy', 'zle-utf8.xml': 'doklad', 'nul.xml': 'xml', 'bom-bom.xml': 'doklad',
+    });
+    // The tree of a million attributes and the raw view of deep nesting; the sheet with the 40 MB
+    // note takes Chromium 20 to 30 s to lay out, so it runs with the long runs only.
+    const pohlady = [['milion-atributov.xml', 'strom'], ['hlboke.xml', 'surove']];
+    if (process.env.QLN_DLHE === '1') pohlady.unshift(['velky-text.xml', 'doklad']);
+    for (const [nazov, tab] of pohlady) {
+      await s.evaluate(([n, t]) => {
+        const q = globalThis.__qln;
+        q.stav.pohlad = 'detail';
+        q.stav.detailId = q.stav.polozky.findLast((z) => z.zdroj.nazov === n).id;
+        q.stav.detailTab = t;
+        q.render();
+      }, [nazov, tab]);
+      await s.locator('main.detail').waitFor({ timeout: 60_000 });
+      await s.evaluate(() => new Promise(requestAnimationFrame));
+    }
+    await s.click('[data-akcia="spat"]');
+    await s.locator('main.zoznam').waitFor({ timeout: 60_000 });
+    await nicNebezalo('hostile XML');
   });
 });
