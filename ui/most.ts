@@ -75,6 +75,8 @@ const DAVKA_ZAPISU = 100;
 export async function vstupyZHostitela(cesty: string[], rekurzivne: boolean): Promise<Vstup[]> {
   const zoznam = await vyvolaj<PolozkaZoznamu[]>('zoznam_ciest', { cesty, rekurzivne });
   const davky = new Map<number, Promise<Map<string, NacitanySubor>>>();
+  // Each file's bytes once decoded; its Base64 text is then let go (a third more than the bytes).
+  const bajtySuborov = new WeakMap<NacitanySubor, Uint8Array>();
   const davka = (cislo: number): Promise<Map<string, NacitanySubor>> => {
     let d = davky.get(cislo);
     if (!d) {
@@ -96,7 +98,14 @@ export async function vstupyZHostitela(cesty: string[], rekurzivne: boolean): Pr
       const s = (await davka(Math.floor(i / DAVKA_CITANIA))).get(p.cesta);
       if (!s) throw new Error('nečitateľný súbor');
       if (s.chyba) throw new Error(s.chyba);
-      return base64NaBajty(s.data_b64);
+      // Later reads get the same bytes, as ZIP members do; readers only read them.
+      let bajty = bajtySuborov.get(s);
+      if (!bajty) {
+        bajty = base64NaBajty(s.data_b64);
+        bajtySuborov.set(s, bajty);
+        s.data_b64 = '';
+      }
+      return bajty;
     },
   }));
 }

@@ -94,8 +94,12 @@ describe('reading through the host', () => {
     expect(zaznamy).toHaveLength(450);
     expect(zaznamy[449]!.zdroj).toMatchObject({ relativna: 'f/449.xml', velkost: 1, zmenene: 5 });
     expect(stav.vstupy.get(zaznamy[0]!.id)).toBe(vstupy[0]);
-    // A second read of an item comes from the kept answer.
-    await vstupy[3]!.nacitaj();
+    // Items sharing a path within a batch, and a second read of an item, get the file's bytes
+    // from the kept answer, also after the first read has let its Base64 text go.
+    expect(zaznamy.filter((z) => z.chyba !== undefined || !z.doklad)).toEqual([]);
+    const subor = new Uint8Array(readFileSync(cestaKorpusu(zoznam[3]!.cesta)));
+    expect(await vstupy[3]!.nacitaj()).toEqual(subor);
+    expect(await vstupy[3 + subory.length]!.nacitaj()).toEqual(subor);
     expect(volania).toHaveLength(3);
   });
 
