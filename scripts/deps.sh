@@ -12,7 +12,7 @@ PAKETY=(
   # browser tests
   chromium
   # independent checks of what the program writes
-  libxml2-utils qpdf poppler-utils zbar-tools librsvg2-bin xz-utils unzip python3-openpyxl
+  libxml2-utils qpdf poppler-utils zbar-tools librsvg2-bin xz-utils unzip python3-openpyxl strace
 )
 
 chyba=()
