@@ -4,7 +4,7 @@
 #   FUZZ_N (cases, default 20000), FUZZ_SEED (default 1), FUZZ_SEKUNDY (libFuzzer time, default 120)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-command -v clang++ >/dev/null || apt-get install -y --no-install-recommends clang
+command -v clang++ >/dev/null || { apt-get update -qq && apt-get install -y -qq --no-install-recommends clang; }
 mkdir -p build/fuzz/korpus_cesty
 export NO_COLOR=1 FORCE_COLOR=0
 
