@@ -84,12 +84,12 @@ function dajPriestorUI(): Promise<void> {
 }
 
 export async function pdfVybranych(): Promise<void> {
-  const { dokladNaPdf, spojPdf } = await pdfModul();
   const schema = zvolenaSchema();
   const zaznamy = zaznamyNaPdf();
   const tlacidlo = document.querySelector<HTMLButtonElement>('#modal [data-akcia="pdf-spusti"]');
   // One run at a time: a second click would start a second export of the same entries.
   tlacidlo?.setAttribute('disabled', '');
+  const { dokladNaPdf, spojPdf } = await pdfModul();
   const subory: SuborNaZapis[] = [];
   let chybne = 0;
   for (let i = 0; i < zaznamy.length; i++) {
