@@ -1,15 +1,14 @@
 // Intake in the real program: a folder of 450 files from the command line, a file handed over by
 // a later start, and a file dropped onto the window all become entries of the workspace.
 import assert from 'node:assert/strict';
-import { execFileSync, spawn } from 'node:child_process';
+import { spawn } from 'node:child_process';
 import { copyFileSync, mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { KOREN, Relacia, kopiaProgramu, pockaj, vlastnaZbernica } from './webdriver.mjs';
+import { KOREN, Relacia, kopiaProgramu, pockaj, pretiahniNaOkno, vlastnaZbernica } from './webdriver.mjs';
 
 const KORPUS = join(KOREN, '../shared/corpus');
 const VZORY = ['ubl/base-example.xml', 'cii/CII_example1.xml', 'isdoc/test002.isdoc'];
-const TAHAC = join(KOREN, 'build/host/bin/qln_tahac');
 
 const cestyPoloziek = (relacia) => relacia.skript('return window.__qln.stav.polozky.map((z) => z.zdroj.cesta)');
 
@@ -58,21 +57,11 @@ describe('intake in the desktop program', () => {
   test('a file dropped onto the window appears in the workspace', async () => {
     const subor = join(kopia.priecinok, 'pustena.xml');
     copyFileSync(join(KORPUS, 'cii/CII_example1.xml'), subor);
-    const tahac = spawn(TAHAC, [subor], { env, stdio: 'ignore' });
+    const tahanie = await pretiahniNaOkno([subor], env);
     try {
-      const xdotool = (...a) => execFileSync('xdotool', a.map(String), { encoding: 'utf8' }).trim();
-      const okno = await pockaj(() => { try { return xdotool('search', '--onlyvisible', '--name', '^tahac$'); } catch { return ''; } },
-        { popis: 'drag source window' });
-      const poloha = Object.fromEntries(xdotool('getwindowgeometry', '--shell', okno.split('\n')[0])
-        .split('\n').map((r) => r.split('=')).map(([k, v]) => [k, Number(v)]));
-      const [x0, y0] = [poloha.X + 150, poloha.Y + 30];
-      xdotool('mousemove', x0, y0);
-      xdotool('mousedown', 1);
-      for (let i = 1; i <= 20; i++) xdotool('mousemove', Math.round(x0 + (700 - x0) * i / 20), Math.round(y0 + (500 - y0) * i / 20));
-      xdotool('mouseup', 1);
       await pockaj(async () => (await cestyPoloziek(relacia)).includes(subor), { limit: 30000, popis: 'dropped entry' });
     } finally {
-      tahac.kill();
+      tahanie.zavri();
     }
   });
 });

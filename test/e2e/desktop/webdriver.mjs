@@ -1,6 +1,6 @@
 // Drives the real desktop program through WebKitWebDriver, each run with its own session bus,
 // its own copy of the program (so a fresh "data" folder) and its own temporary folder.
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { copyFileSync, mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
@@ -104,4 +104,28 @@ export class Relacia {
     this.ovladac.kill();
     await new Promise((r) => (this.ovladac.exitCode !== null ? r() : this.ovladac.once('exit', r)));
   }
+}
+
+// Drags the given paths from a small GTK drag source onto the middle of the program's window, the
+// way a file manager would. The source must live until the drop's data has been asked for, so the
+// caller closes it (`zavri`) once it has seen the result.
+export async function pretiahniNaOkno(cesty, env) {
+  const xdotool = (...a) => execFileSync('xdotool', a.map(String), { encoding: 'utf8' }).trim();
+  const tahac = spawn(join(KOREN, 'build/host/bin/qln_tahac'), cesty, { env, stdio: 'ignore' });
+  try {
+    const okno = await pockaj(() => { try { return xdotool('search', '--onlyvisible', '--name', '^tahac$'); } catch { return ''; } },
+      { popis: 'drag source window' });
+    const poloha = Object.fromEntries(xdotool('getwindowgeometry', '--shell', okno.split('\n')[0])
+      .split('\n').map((r) => r.split('=')).map(([k, v]) => [k, Number(v)]));
+    const [x0, y0] = [poloha.X + 150, poloha.Y + 30];
+    xdotool('mousemove', x0, y0);
+    xdotool('mousedown', 1);
+    // GTK starts a drag after a few pixels of motion; move in steps so every widget sees it.
+    for (let i = 1; i <= 20; i++) xdotool('mousemove', Math.round(x0 + (700 - x0) * i / 20), Math.round(y0 + (500 - y0) * i / 20));
+    xdotool('mouseup', 1);
+  } catch (e) {
+    tahac.kill();
+    throw e;
+  }
+  return { zavri: () => tahac.kill() };
 }
