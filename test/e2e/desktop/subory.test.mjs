@@ -194,4 +194,22 @@ describe('file commands under the host', () => {
     assert.deepEqual(await pockaj(() => relacia.skript('return window.__dialog'), { popis: 'save answer' }), { h: cesta });
     assert.equal(readFileSync(cesta, 'latin1'), '%PDF-');
   });
+
+  test('the detail view saves the shown invoice as a PDF through the native save dialog', async () => {
+    await relacia.skript(`document.querySelector('[data-akcia="ukazka"]').click()`);
+    await pockaj(() => relacia.skript(`return !!document.querySelector('[data-akcia="pdf-jeden"]')`), { popis: 'detail view' });
+    await relacia.skript(`document.querySelector('[data-akcia="pdf-jeden"]').click()`);
+    const cesta = join(t, 'sample.pdf');
+    const okno = await oknoDialogu('Uložiť');
+    xdotool('windowfocus', '--sync', okno);
+    xdotool('key', '--clearmodifiers', 'ctrl+a');
+    xdotool('type', '--delay', '5', cesta);
+    xdotool('key', 'Return');
+    // The file is complete once qpdf accepts it.
+    await pockaj(() => { try { execFileSync('qpdf', ['--check', cesta], { stdio: 'ignore' }); return true; } catch { return false; } },
+      { popis: 'saved PDF', krok: 200 });
+    const text = execFileSync('pdftotext', ['-raw', cesta, '-'], { encoding: 'utf8' });
+    assert.match(text, /2026045/);
+    assert.match(text, /Testovací odberateľ a\.s\./);
+  });
 });
