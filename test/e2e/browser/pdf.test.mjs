@@ -26,11 +26,7 @@ describe('PDF export in a plain browser', () => {
 
   before(async () => {
     ciel = mkdtempSync(join(tmpdir(), 'qln-pdf-e2e-'));
-    p = await spustiPrehliadac({ locale: 'sk-SK', acceptDownloads: true });
-    // A browser without a folder picker (as Firefox or Safari): many files come as one ZIP.
-    await p.kontext.addInitScript(() => {
-      delete globalThis.showDirectoryPicker;
-    });
+    p = await spustiPrehliadac({ locale: 'sk-SK', acceptDownloads: true, bezVyberuPriecinka: true });
     s = p.stranka;
   });
 

@@ -18,8 +18,11 @@ const ARGUMENTY = [
   '--no-first-run',
 ];
 
-/** A browser context with its own profile; `zatvor` ends it and removes the profile. */
-export async function spustiPrehliadac(volby = {}) {
+/**
+ * A browser context with its own profile; `zatvor` ends it and removes the profile.
+ * `bezVyberuPriecinka` removes the folder picker, as in browsers that lack it: many files then come as one ZIP.
+ */
+export async function spustiPrehliadac({ bezVyberuPriecinka = false, ...volby } = {}) {
   const profil = mkdtempSync(join(tmpdir(), 'qln-e2e-'));
   const kontext = await chromium.launchPersistentContext(profil, {
     executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
@@ -28,6 +31,11 @@ export async function spustiPrehliadac(volby = {}) {
     viewport: { width: 1280, height: 840 },
     ...volby,
   });
+  if (bezVyberuPriecinka) {
+    await kontext.addInitScript(() => {
+      delete globalThis.showDirectoryPicker;
+    });
+  }
   const chyby = [];
   const stranka = kontext.pages()[0] ?? (await kontext.newPage());
   stranka.on('pageerror', (e) => chyby.push(String(e)));

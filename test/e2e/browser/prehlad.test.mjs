@@ -17,11 +17,7 @@ describe('overview, address book and exports', () => {
 
   before(async () => {
     ciel = mkdtempSync(join(tmpdir(), 'qln-stiahnute-'));
-    p = await spustiPrehliadac({ locale: 'sk-SK', acceptDownloads: true });
-    // A browser without a folder picker (as Firefox or Safari): many files come as one ZIP.
-    await p.kontext.addInitScript(() => {
-      delete globalThis.showDirectoryPicker;
-    });
+    p = await spustiPrehliadac({ locale: 'sk-SK', acceptDownloads: true, bezVyberuPriecinka: true });
     s = p.stranka;
     await s.goto(adresaDokumentu);
     await s.click('[data-akcia="ukazka"]');
