@@ -66,7 +66,7 @@ describe('desktop program', () => {
     assert.ok(vysledok.porusenia.some((d) => d.startsWith('script-src')), JSON.stringify(vysledok.porusenia));
   });
 
-  test('the bridge is fixed in place before the page script', async () => {
+  test('the bridge cannot be replaced or redefined by the page', async () => {
     const popis = await relacia.skript(`const d = Object.getOwnPropertyDescriptor(window, '__HOST__');
       return { configurable: d.configurable, writable: d.writable, invoke: typeof d.value.core.invoke, listen: typeof d.value.event.listen };`);
     assert.deepEqual(popis, { configurable: false, writable: false, invoke: 'function', listen: 'function' });
