@@ -14,21 +14,19 @@ const vystup = join(koren, 'build', 'ui');
 const VERZIA = '0.2.0';
 
 const pisma = nacitajPisma();
+// Both scripts are bundled the same way: one self-contained, minified function.
+const SPOLOCNE = { bundle: true, write: false, format: 'iife', target: ['es2022'], minify: true, legalComments: 'none', charset: 'utf8', logLevel: 'warning' };
+// The intake's worker goes into the page as text; the page starts it from a blob: address.
+const pracovnik = await build({ ...SPOLOCNE, entryPoints: [join(koren, 'ui', 'prijemPracovnik.ts')] });
 const skript = await build({
+  ...SPOLOCNE,
   entryPoints: [join(koren, 'ui', 'app.ts')],
-  bundle: true,
-  write: false,
-  format: 'iife',
-  target: ['es2022'],
-  minify: true,
-  legalComments: 'none',
-  charset: 'utf8',
   define: {
     __PISMO_REGULAR__: JSON.stringify(pisma.regular),
     __PISMO_TUCNE__: JSON.stringify(pisma.tucne),
     __VERZIA__: JSON.stringify(VERZIA),
+    __PRACOVNIK_PRIJMU__: JSON.stringify(pracovnik.outputFiles[0].text),
   },
-  logLevel: 'warning',
 });
 // "</script" inside the bundle would end the element early.
 let js = skript.outputFiles[0].text.replace(/<\/(script)/gi, '<\\/$1');

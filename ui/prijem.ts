@@ -13,7 +13,9 @@ import {
   type Zaznam,
   type Zdroj,
 } from './stav';
-import { zaznamyZBajtov } from './zaznamy';
+import { zaznamyZBajtov, zaznamyZVysledku } from './zaznamy';
+import { odosliPracovnikovi } from './pracovnici';
+import type { VysledokSuboru } from './prijemPracovnik';
 import { vstupyZoZip } from './zip';
 import { overZalohu } from './zaloha/overenie';
 import { rozpoznajIndex } from './zaloha/rozpoznanie';
@@ -116,34 +118,84 @@ function uvolni(): Promise<void> {
   });
 }
 
-/** Reads the items in chunks and makes their entries; does not touch `polozky`. */
+/** A chunk whose files are read; its entries are being made, in a worker or not yet. */
+interface Kus {
+  vstupy: Vstup[];
+  zdroje: Zdroj[];
+  bajty: PromiseSettledResult<Uint8Array>[];
+  /** Items done once this chunk's entries are made. */
+  hotovo: number;
+  vPracovnikovi?: Promise<VysledokSuboru[]>;
+}
+
+// Chunks handed to the workers and not yet taken back: enough to keep each worker busy while
+// the next chunk is read, few enough to keep the progress close to the truth.
+const V_PRACOVNIKOCH = 4;
+
+/** Makes the entries of a read chunk in file order, numbering them here whoever read them. */
+async function dokonciKus(k: Kus, nove: Zaznam[]): Promise<void> {
+  let zPracovnika: VysledokSuboru[] | undefined;
+  try {
+    zPracovnika = await k.vPracovnikovi;
+  } catch {
+    // The workers are gone: this chunk is read here like any other.
+  }
+  let m = 0;
+  k.vstupy.forEach((v, j) => {
+    const r = k.bajty[j]!;
+    const zdroj = k.zdroje[j]!;
+    let zaznamy: Zaznam[];
+    if (r.status === 'rejected') {
+      zaznamy = [{ id: nahodneId(), zdroj, xml: '', chyba: 'xml:' + dovod(r.reason), upozornenia: [] }];
+    } else {
+      const hotovy = zPracovnika?.[m++];
+      try {
+        zaznamy = hotovy ? zaznamyZVysledku(hotovy, r.value) : zaznamyZBajtov(r.value, zdroj);
+      } catch (e) {
+        // A fault in reading one document must not stop the intake and leave it hanging.
+        zaznamy = [{ id: dalsieId(), zdroj, xml: '', chyba: 'parsovanie:' + dovod(e), upozornenia: [] }];
+      }
+    }
+    for (const z of zaznamy) {
+      stav.vstupy.set(z.id, v);
+      nove.push(z);
+    }
+  });
+}
+
+/**
+ * Reads the items in chunks and makes their entries; does not touch `polozky`. Under the host,
+ * workers make the entries of a few chunks while the next chunk is read; the entries, their
+ * order and ids, and the progress after each chunk are the same as when the page does it all.
+ */
 export async function nacitajZaznamy(faktury: Vstup[], poKuse?: (hotovo: number) => void): Promise<Zaznam[]> {
   const nove: Zaznam[] = [];
+  const rozpracovane: Kus[] = [];
+  const dokonciPrvy = async (): Promise<void> => {
+    const k = rozpracovane.shift()!;
+    await dokonciKus(k, nove);
+    poKuse?.(k.hotovo);
+    await uvolni();
+  };
   for (let i = 0; i < faktury.length; i += KUS) {
-    const kus = faktury.slice(i, i + KUS);
-    const bajty = await Promise.allSettled(kus.map((v) => v.nacitaj()));
-    kus.forEach((v, j) => {
-      const r = bajty[j]!;
-      const zdroj = zdrojZVstupu(v);
-      let zaznamy: Zaznam[];
-      if (r.status === 'rejected') {
-        zaznamy = [{ id: nahodneId(), zdroj, xml: '', chyba: 'xml:' + dovod(r.reason), upozornenia: [] }];
-      } else {
-        try {
-          zaznamy = zaznamyZBajtov(r.value, zdroj);
-        } catch (e) {
-          // A fault in reading one document must not stop the intake and leave it hanging.
-          zaznamy = [{ id: dalsieId(), zdroj, xml: '', chyba: 'parsovanie:' + dovod(e), upozornenia: [] }];
-        }
-      }
-      for (const z of zaznamy) {
-        stav.vstupy.set(z.id, v);
-        nove.push(z);
+    const vstupy = faktury.slice(i, i + KUS);
+    const bajty = await Promise.allSettled(vstupy.map((v) => v.nacitaj()));
+    const zdroje = vstupy.map(zdrojZVstupu);
+    const k: Kus = { vstupy, zdroje, bajty, hotovo: Math.min(i + vstupy.length, faktury.length) };
+    const precitane: Uint8Array[] = [];
+    const ichZdroje: Zdroj[] = [];
+    bajty.forEach((r, j) => {
+      if (r.status === 'fulfilled') {
+        precitane.push(r.value);
+        ichZdroje.push(zdroje[j]!);
       }
     });
-    poKuse?.(Math.min(i + kus.length, faktury.length));
-    await uvolni();
+    const vPracovnikovi = odosliPracovnikovi(precitane, ichZdroje);
+    if (vPracovnikovi) k.vPracovnikovi = vPracovnikovi;
+    rozpracovane.push(k);
+    while (rozpracovane.length > (k.vPracovnikovi ? V_PRACOVNIKOCH : 0)) await dokonciPrvy();
   }
+  while (rozpracovane.length) await dokonciPrvy();
   return nove;
 }
 

@@ -56,7 +56,8 @@ export function cielovaCesta(z: Zaznam, schema: Schema): string {
   return [...casti[schema], z.zdroj.nazov].join('/');
 }
 
-const maSubor = (z: Zaznam): boolean => z.xml !== '' || z.zdroj.cesta !== undefined;
+// The path is looked at first: reading `xml` may decode the file's bytes.
+const maSubor = (z: Zaznam): boolean => z.zdroj.cesta !== undefined || z.xml !== '';
 
 function otvorTriedenie(): void {
   const n = vyberNaAkciu().filter(maSubor).length;

@@ -1,16 +1,39 @@
 // The workspace entries of one file: from its bytes, or from its decoded text.
+// Entries made from bytes do not keep the decoded text: their `xml` decodes the bytes again
+// when read, so that a large workspace does not hold every file twice (bytes and UTF-16 text).
 import { dekodujBajty } from '../core/dekodovanie';
 import { nacitajDoklady } from '../core/nacitanie';
 import { dokladZNazvu } from '../core/nazovSuboru';
 import type { Doklad } from '../core/model';
 import { skontrolujDoklad } from '../present/kontrola';
 import { dalsieId, type Zaznam, type Zdroj } from './stav';
+import type { VysledokSuboru } from './prijemPracovnik';
 
 function zaznam(zdroj: Zdroj, xml: string, doklad?: Doklad, chyba?: string): Zaznam {
   const z: Zaznam = { id: dalsieId(), zdroj, xml, upozornenia: doklad ? skontrolujDoklad(doklad) : [] };
   if (doklad) z.doklad = doklad;
   if (chyba !== undefined) z.chyba = chyba;
   return z;
+}
+
+// The detail view reads `xml` several times per render: the last file's text is kept.
+let posledny: { bajty: Uint8Array; text: string } | undefined;
+
+function textBajtov(bajty: Uint8Array): string {
+  if (posledny?.bajty !== bajty) posledny = { bajty, text: dekodujBajty(bajty).text };
+  return posledny.text;
+}
+
+/** Gives the entry an `xml` decoded from these bytes on each read; a plain value can replace it. */
+export function pripojText(z: Zaznam, bajty: Uint8Array): void {
+  Object.defineProperty(z, 'xml', {
+    get: () => textBajtov(bajty),
+    set: (hodnota: string) => {
+      Object.defineProperty(z, 'xml', { value: hodnota, writable: true, enumerable: true, configurable: true });
+    },
+    enumerable: true,
+    configurable: true,
+  });
 }
 
 export function zaznamyZBajtov(bajty: Uint8Array, zdroj: Zdroj): Zaznam[] {
@@ -22,7 +45,9 @@ export function zaznamyZBajtov(bajty: Uint8Array, zdroj: Zdroj): Zaznam[] {
   }
   const { text, kodovanie } = dekodujBajty(bajty);
   z.kodovanie = kodovanie;
-  return zaznamyZTextu(text, z);
+  const zaznamy = zaznamyZTextu(text, z);
+  for (const zaznam of zaznamy) pripojText(zaznam, bajty);
+  return zaznamy;
 }
 
 export function zaznamyZTextu(text: string, zdroj: Zdroj): Zaznam[] {
@@ -34,4 +59,16 @@ export function zaznamyZTextu(text: string, zdroj: Zdroj): Zaznam[] {
   }
   const chyba = v.chyba ?? 'neznamy:' + (v.formatNeznamy?.koren ?? '');
   return [zaznam(zdroj, text, undefined, chyba)];
+}
+
+/** The entries a worker made of these bytes, numbered here and given their text; a worker's fault is thrown. */
+export function zaznamyZVysledku(v: VysledokSuboru, bajty: Uint8Array): Zaznam[] {
+  if ('chyba' in v) throw new Error(v.chyba);
+  return v.zaznamy.map((z) => {
+    const zaznam = z as Zaznam;
+    zaznam.id = dalsieId();
+    if (bajty.length) pripojText(zaznam, bajty);
+    else zaznam.xml = '';
+    return zaznam;
+  });
 }

@@ -118,6 +118,11 @@ Okno vytvor_hlavne_okno(bool automatizacia) {
                                             "user-content-manager", okno.obsah, "is-controlled-by-automation",
                                             automatizacia ? TRUE : FALSE, nullptr));
     g_object_unref(okno.obsah);  // the view holds it now
+    // The page is lists, forms and sheets: painting it on the processor is cheap, while GL
+    // compositing falls back to a slow software renderer where no GPU is usable (virtual
+    // machines, remote sessions), where it cost more than reading the files themselves.
+    webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(okno.web),
+                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
     if (automatizacia) {
         webkit_web_context_set_automation_allowed(kontext.get(), TRUE);
         g_signal_connect(kontext.get(), "automation-started", G_CALLBACK(automatizacia_zacala), okno.web);

@@ -1,14 +1,17 @@
-// Intake in the real program: a folder of 450 files from the command line, a file handed over by
+// Intake in the real program (where workers read the files): a folder of 450 files from the command line, a file handed over by
 // a later start, and a file dropped onto the window all become entries of the workspace.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { copyFileSync, mkdirSync } from 'node:fs';
+import { copyFileSync, mkdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { KOREN, Relacia, kopiaProgramu, pockaj, pretiahniNaOkno, vlastnaZbernica } from './webdriver.mjs';
 
 const KORPUS = join(KOREN, '../shared/corpus');
 const VZORY = ['ubl/base-example.xml', 'cii/CII_example1.xml', 'isdoc/test002.isdoc'];
+const FORMATY = ['ubl', 'cii', 'isdoc'];
+// A data pack of three invoices in Windows-1250 and a file that is not well-formed.
+const ZVLASTNE = { 100: 'pohoda/invoice_01_v2.0.xml', 200: 'other/con-ritenuta-acconto-e-cassa-previdenziale.xml' };
 
 const cestyPoloziek = (relacia) => relacia.skript('return window.__qln.stav.polozky.map((z) => z.zdroj.cesta)');
 
@@ -22,7 +25,7 @@ describe('intake in the desktop program', () => {
     faktury = join(kopia.priecinok, 'faktury');
     mkdirSync(faktury);
     for (let i = 0; i < 450; i++) {
-      const vzor = VZORY[i % VZORY.length];
+      const vzor = ZVLASTNE[i] ?? VZORY[i % VZORY.length];
       copyFileSync(join(KORPUS, vzor), join(faktury, `f${String(i).padStart(3, '0')}.${vzor.endsWith('.isdoc') ? 'isdoc' : 'xml'}`));
     }
     relacia = await Relacia.spusti({ program: kopia.program, args: [faktury], cwd: kopia.priecinok, env });
@@ -34,15 +37,33 @@ describe('intake in the desktop program', () => {
     kopia?.upratat();
   });
 
-  test('a folder of 450 files on the command line becomes 450 read documents', async () => {
-    const cesty = await pockaj(async () => {
-      const c = await cestyPoloziek(relacia);
-      return c.length === 450 ? c : null;
-    }, { limit: 120000, popis: '450 entries' });
-    assert.deepEqual(new Set(cesty).size, 450);
-    assert.ok(cesty.every((c) => c.startsWith(faktury + '/')));
-    const bezDokladu = await relacia.skript('return window.__qln.stav.polozky.filter((z) => !z.doklad).length');
-    assert.equal(bezDokladu, 0);
+  test('a folder of 450 files on the command line becomes their entries, in file order with rising ids', async () => {
+    const polozky = await pockaj(async () => {
+      const p = await relacia.skript(`const s = window.__qln.stav;
+        return s.nacitavanie ? null : s.polozky.map((z) => [z.id, z.zdroj.cesta, z.doklad?.format ?? null, z.chyba ?? null]);`);
+      return p?.length === 452 ? p : null;
+    }, { limit: 120000, popis: '452 entries' });
+    // The pack's three documents follow one another under one file; every other file gives one entry.
+    const subory = polozky.map(([, cesta]) => cesta.slice(faktury.length + 1));
+    const ocakavane = [];
+    for (let i = 0; i < 450; i++) {
+      const nazov = `f${String(i).padStart(3, '0')}.${(ZVLASTNE[i] ?? VZORY[i % 3]).endsWith('.isdoc') ? 'isdoc' : 'xml'}`;
+      ocakavane.push(...Array(i === 100 ? 3 : 1).fill(nazov));
+    }
+    assert.deepEqual(subory, ocakavane);
+    polozky.forEach(([id], k) => k && assert.equal(id, polozky[k - 1][0] + 1, `id after ${subory[k - 1]}`));
+    polozky.forEach(([, , format, chyba], k) => {
+      const i = Number(subory[k].slice(1, 4));
+      if (i === 100) assert.deepEqual([format, chyba], ['pohoda', null]);
+      else if (i === 200) assert.match(chyba, /^xml:/);
+      else assert.deepEqual([format, chyba], [FORMATY[i % 3], null], subory[k]);
+    });
+    // Each entry's text is its file's, the pack's shared by its three entries.
+    const texty = await relacia.skript(`const p = window.__qln.stav.polozky; return [p[0].xml, p[100].xml, p[101].xml, p[102].xml];`);
+    assert.equal(texty[0], readFileSync(join(KORPUS, VZORY[0]), 'utf8').replace(/^\ufeff/, ''));
+    assert.ok(texty[1].includes('<dat:dataPack'));
+    assert.equal(texty[2], texty[1]);
+    assert.equal(texty[3], texty[1]);
   });
 
   test('a later start hands over a file that appears in the workspace', async () => {
