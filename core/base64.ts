@@ -4,8 +4,24 @@ const ABECEDA = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+
 const HODNOTY = new Int16Array(128).fill(-1);
 for (let i = 0; i < ABECEDA.length; i++) HODNOTY[ABECEDA.charCodeAt(i)] = i;
 
+// The engine's own decoder, where it has one, is ten times as fast. It accepts a subset of what
+// the decoder below accepts and gives the same bytes for it; whatever it refuses goes below.
+const nativny = (Uint8Array as { fromBase64?: (text: string) => Uint8Array }).fromBase64;
+
 /** White space is removed and trailing "=" is optional; anything else invalid throws. */
 export function base64NaBajty(text: string): Uint8Array {
+  if (nativny) {
+    try {
+      return nativny.call(Uint8Array, text);
+    } catch {
+      // Decoded below, which says what is wrong or accepts what the engine's decoder does not.
+    }
+  }
+  return base64NaBajtyVJs(text);
+}
+
+/** The same in plain code, for engines without a decoder of their own. */
+export function base64NaBajtyVJs(text: string): Uint8Array {
   // Host answers carry megabytes of Base64 without white space: skip the copy then, and decode
   // four characters at a time.
   const t = /\s/.test(text) ? text.replace(/\s+/g, '') : text;
