@@ -34,6 +34,11 @@ struct GStrvUvolni {
 };
 using GStrv = std::unique_ptr<gchar*, GStrvUvolni>;
 
+struct GBytesUvolni {
+    void operator()(GBytes* b) const { if (b) g_bytes_unref(b); }
+};
+using GBytesPtr = std::unique_ptr<GBytes, GBytesUvolni>;
+
 // Fills a GError** and takes ownership afterwards: `GChybaOut e; f(..., e.out()); if (e) ...`.
 class GChybaOut {
 public:

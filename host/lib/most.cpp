@@ -84,7 +84,10 @@ void Most::odpovedz(Uloha& uloha, const Text& text) {
         webkit_script_message_reply_return_error_message(uloha.odpoved.get(), text.obsah.c_str());
         return;
     }
-    GObjPtr<JSCValue> hodnota(jsc_value_new_string(uloha.kontext.get(), text.obsah.c_str()));
+    // From bytes: the text of a batch of read files is megabytes of ASCII, which this keeps in
+    // single bytes instead of widening it to UTF-16 first.
+    GBytesPtr bajty(g_bytes_new_static(text.obsah.data(), text.obsah.size()));
+    GObjPtr<JSCValue> hodnota(jsc_value_new_string_from_bytes(uloha.kontext.get(), bajty.get()));
     webkit_script_message_reply_return_value(uloha.odpoved.get(), hodnota.get());
 }
 
