@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 PAKETY=(
   # build
   build-essential cmake ninja-build pkg-config nodejs npm
-  libwebkit2gtk-4.1-dev nlohmann-json3-dev libbrotli-dev brotli libgtest-dev fonts-liberation
+  libwebkit2gtk-4.1-dev nlohmann-json3-dev libbrotli-dev brotli libgtest-dev fonts-liberation libxdamage-dev
   # running headless and the desktop tests
   xvfb xauth dbus dbus-x11 webkit2gtk-driver x11-utils xdotool imagemagick
   # browser tests

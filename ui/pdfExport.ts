@@ -5,6 +5,7 @@ import type { Akcia } from './akcie';
 import { hlasenieHotovo, otvorDialog, zavriDialog } from './dialog';
 import { zipBezKompresie } from './export/zipBezKompresie';
 import { dnesUtc } from './filter';
+import { nacitajKniznicePdf } from './kniznicePdf';
 import { ulozSubor, zapisSubory, type SuborNaZapis } from './most';
 import { bezpecnyNazov } from './nazvy';
 import { protistrana } from './protistrana';
@@ -14,8 +15,12 @@ import { vyberNaAkciu } from './zobrazene';
 
 export type SchemaPdf = 'plocho' | 'rokMesiac' | 'firma' | 'jedno';
 
-// The PDF writer, its libraries and fonts are most of the script: evaluated on the first export, not at start.
-const pdfModul = (): Promise<typeof import('../present/pdf')> => import('../present/pdf');
+// The PDF writer and its fonts are evaluated on the first export, not at start; in the built
+// document its libraries come from a script of their own, run then too.
+const pdfModul = (): Promise<typeof import('../present/pdf')> => {
+  if (typeof __KNIZNICE_PDF_ZVLAST__ !== 'undefined') nacitajKniznicePdf();
+  return import('../present/pdf');
+};
 
 const SCHEMY_SUBOROV: readonly SchemaPdf[] = ['plocho', 'rokMesiac', 'firma'];
 const PDF = 'application/pdf';

@@ -41,7 +41,15 @@ std::string rozbal_brotli(std::string_view zbalene) {
 }
 
 std::string politika_obsahu() {
-    const std::string hash(qln_hash_skriptu, qln_hash_skriptu_koniec);
+    // The build lists the hashes of the document's scripts, separated by spaces.
+    std::string hashe;
+    const std::string zoznam(qln_hash_skriptu, qln_hash_skriptu_koniec);
+    for (size_t od = 0; od < zoznam.size();) {
+        size_t koniec = zoznam.find(' ', od);
+        if (koniec == std::string::npos) koniec = zoznam.size();
+        if (koniec > od) hashe += " '" + zoznam.substr(od, koniec - od) + "'";
+        od = koniec + 1;
+    }
     return std::string("base-uri 'none'; ") +
            "connect-src 'self' ipc: " + ADRESA_MOSTA + "; " +
            "default-src 'self'; "
@@ -51,7 +59,7 @@ std::string politika_obsahu() {
            "img-src 'self' data: blob:; "
            "media-src 'self' data: blob:; "
            "object-src 'none'; "
-           "script-src 'self' '" + hash + "'; " +
+           "script-src 'self'" + hashe + "; " +
            "style-src 'self' 'unsafe-inline'; "
            "worker-src 'self' blob:";
 }

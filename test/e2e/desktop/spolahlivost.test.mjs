@@ -94,11 +94,11 @@ describe('no network and no script from documents in the desktop program', () =>
       })().catch((e) => hotovo(['chyba:' + e]));`);
     assert.deepEqual(pohlady, ['zoznam:true', 'prehlad:true', 'adresar:true', 'doklad:true', 'kontrola:true', 'strom:true', 'surove:true', 'text:true', 'nahlad:true']);
     const { zasah, porusenia, skripty } = await relacia.skript(
-      'return { zasah: window.__zasah ?? null, porusenia: window.__porusenia, skripty: document.querySelectorAll("script").length }');
+      'return { zasah: window.__zasah ?? null, porusenia: window.__porusenia, skripty: [...document.querySelectorAll("script")].map((s) => s.type || s.id || "skript") }');
     assert.equal(zasah, null);
     assert.deepEqual(porusenia, []);
-    // The document's own single inline script, nothing added by a payload.
-    assert.equal(skripty, 1);
+    // The document's own inline script and the PDF libraries it carries as text, nothing added by a payload.
+    assert.deepEqual(skripty, ['skript', 'text/plain']);
   });
 
   test('the page cannot reach a network address and no process tried to', async () => {
