@@ -1,7 +1,10 @@
 // Start-up of the real desktop program: process start to the first paint of the home screen,
-// cold (a fresh copy with an empty data folder) and warm (later starts of the same copy); the size
-// of the executable and of the compressed UI document.
+// cold (a fresh copy with an empty data folder) and warm (later starts of the same copy), measured
+// twice: on the screen, by a watcher of the window's damage while the program runs exactly as a
+// user starts it, and by the page's own paint timing read through the automation route. Also the
+// size of the executable and of the compressed UI document.
 // Needs a display (scripts/bench.sh starts Xvfb). Run: node bench/spustenie.mjs
+import { spawn } from 'node:child_process';
 import { copyFileSync, readFileSync, readdirSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { riadok } from './tabulka.mjs';
@@ -43,23 +46,56 @@ async function jedenStart(kopia, env) {
   }
 }
 
+const STRAZCA = join(KOREN, 'build/host/bin/qln_prva_farba');
+
+/** One start without automation: the time from spawning the program to its first painted frame. */
+async function startNaObrazovke(kopia, env) {
+  const strazca = spawn(STRAZCA, ['Quillon', '20000'], { env, stdio: ['ignore', 'pipe', 'inherit'] });
+  let vystup = '';
+  strazca.stdout.on('data', (d) => { vystup += d; });
+  const strazcaSkoncil = new Promise((ok) => strazca.on('exit', ok));
+  await pockaj(() => vystup.startsWith('ready\n'), { popis: 'the damage watcher' });
+  const zaciatok = Date.now();
+  const program = spawn(kopia.program, [], { cwd: kopia.priecinok, env, stdio: 'ignore' });
+  const programSkoncil = new Promise((ok) => program.on('exit', ok));
+  const kod = await strazcaSkoncil;
+  program.kill('SIGTERM');
+  await programSkoncil;
+  if (kod !== 0) throw new Error('no painted frame within 20 s');
+  return Number(vystup.slice('ready\n'.length).trim()) - zaciatok;
+}
+
 const zbernica = await vlastnaZbernica();
 const env = { ...process.env, DBUS_SESSION_BUS_ADDRESS: zbernica.adresa, NO_AT_BRIDGE: '1' };
 const kopia = kopiaProgramu();
 // QLN_PROGRAM measures another build of the program (for example a private one) the same way.
 if (process.env.QLN_PROGRAM) copyFileSync(process.env.QLN_PROGRAM, kopia.program);
 try {
-  const studeny = await jedenStart(kopia, env);
+  const studenyObr = await startNaObrazovke(kopia, env);
+  const tepleObr = [];
+  for (let i = 0; i < TEPLE; i++) tepleObr.push(await startNaObrazovke(kopia, env));
+  tepleObr.sort((a, b) => a - b);
+  const medianObr = tepleObr[Math.floor(tepleObr.length / 2)];
+  console.log(`first frame on screen: cold ${studenyObr} ms, warm ${tepleObr.join(', ')} ms`);
+  riadok('start-up to the first frame on screen, cold (fresh data folder)', studenyObr, 'ms', 'target 700 ms (warm target)', 700);
+  riadok('start-up to the first frame on screen, warm (median)', medianObr, 'ms', 'target 700 ms', 700);
+} finally {
+  kopia.upratat();
+}
+const kopia2 = kopiaProgramu();
+if (process.env.QLN_PROGRAM) copyFileSync(process.env.QLN_PROGRAM, kopia2.program);
+try {
+  const studeny = await jedenStart(kopia2, env);
   const teple = [];
-  for (let i = 0; i < TEPLE; i++) teple.push(await jedenStart(kopia, env));
+  for (let i = 0; i < TEPLE; i++) teple.push(await jedenStart(kopia2, env));
   teple.sort((a, b) => a - b);
   const median = teple[Math.floor(teple.length / 2)];
   console.log(`first paint: cold ${studeny.toFixed(0)} ms, warm ${teple.map((t) => t.toFixed(0)).join(', ')} ms; load ${readFileSync('/proc/loadavg', 'utf8').trim()}`);
-  riadok('start-up to first paint, cold (fresh data folder)', studeny, 'ms', 'target 700 ms (warm target)', 700);
-  riadok('start-up to first paint, warm (median)', median, 'ms', 'target 700 ms', 700);
+  riadok('start-up to first paint by the page\'s timing under automation, cold', studeny, 'ms', 'target 700 ms (warm target)', 700);
+  riadok('start-up to first paint by the page\'s timing under automation, warm (median)', median, 'ms', 'target 700 ms', 700);
 } finally {
   zbernica.zastav();
-  kopia.upratat();
+  kopia2.upratat();
 }
 
 const program = statSync(process.env.QLN_PROGRAM ?? PROGRAM).size;

@@ -1,7 +1,8 @@
 // Waits for a top-level window of the given title and prints the wall-clock time (ms since the
 // epoch) of its first painted frame that is not one flat colour. It watches the window's damage
 // events rather than asking the program, so the program runs exactly as a user starts it.
-// Usage: qln_prva_farba TITLE [TIMEOUT_MS]   (exit 0 and the time, or 1 on timeout)
+// Usage: qln_prva_farba TITLE [TIMEOUT_MS]
+// Prints "ready" once it watches, then the time; exits 0, or 1 when nothing was painted in time.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
@@ -76,6 +77,10 @@ int main(int argc, char** argv) {
     if (!XDamageQueryExtension(d.get(), &udalost_poskodenia, &chyba_poskodenia)) return 2;
     const Window koren = DefaultRootWindow(d.get());
     XSelectInput(d.get(), koren, SubstructureNotifyMask);
+    XSync(d.get(), False);
+    // The caller starts the program only now, so that no paint can come before the watch.
+    std::printf("ready\n");
+    std::fflush(stdout);
 
     Window okno = 0;
     while (teraz_ms() < limit) {
