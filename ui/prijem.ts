@@ -130,7 +130,7 @@ interface Kus {
 
 // Chunks handed to the workers and not yet taken back: enough to keep each worker busy while
 // the next chunk is read, few enough to keep the progress close to the truth.
-const V_PRACOVNIKOCH = 4;
+const V_PRACOVNIKOCH = 8;
 
 /** Makes the entries of a read chunk in file order, numbering them here whoever read them. */
 async function dokonciKus(k: Kus, nove: Zaznam[]): Promise<void> {
