@@ -118,6 +118,28 @@ function uvolni(): Promise<void> {
   });
 }
 
+// Longest wait for a frame: a window that is not drawn (minimized, hidden) gives none.
+const NAJDLHSIE_NA_SNIMKU = 100;
+
+/**
+ * Settles once the page has been drawn after this call: the next frame's callbacks run before
+ * it is drawn, a message posted from them is taken after. At once in a hidden page.
+ */
+function poSnimke(): Promise<void> {
+  if (typeof requestAnimationFrame !== 'function' || globalThis.document?.visibilityState === 'hidden') {
+    return Promise.resolve();
+  }
+  return new Promise((ok) => {
+    const casovac = setTimeout(ok, NAJDLHSIE_NA_SNIMKU);
+    requestAnimationFrame(() => {
+      void uvolni().then(() => {
+        clearTimeout(casovac);
+        ok();
+      });
+    });
+  });
+}
+
 /** A chunk whose files are read; its entries are being made, in a worker or not yet. */
 interface Kus {
   vstupy: Vstup[];
@@ -171,10 +193,14 @@ async function dokonciKus(k: Kus, nove: Zaznam[]): Promise<void> {
 export async function nacitajZaznamy(faktury: Vstup[], poKuse?: (hotovo: number) => void): Promise<Zaznam[]> {
   const nove: Zaznam[] = [];
   const rozpracovane: Kus[] = [];
+  // Workers may finish several chunks within one frame: each progress state is drawn before the next replaces it.
+  let nakreslene: Promise<void> = Promise.resolve();
   const dokonciPrvy = async (): Promise<void> => {
     const k = rozpracovane.shift()!;
     await dokonciKus(k, nove);
+    await nakreslene;
     poKuse?.(k.hotovo);
+    nakreslene = poSnimke();
     await uvolni();
   };
   for (let i = 0; i < faktury.length; i += KUS) {
