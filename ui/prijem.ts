@@ -119,7 +119,7 @@ function uvolni(): Promise<void> {
 }
 
 // Longest wait for a frame: a window that is not drawn (minimized, hidden) gives none.
-const NAJDLHSIE_NA_SNIMKU = 100;
+const NAJDLHSIE_NA_SNIMKU = 500;
 
 /**
  * Settles once the page has been drawn after this call: the next frame's callbacks run before

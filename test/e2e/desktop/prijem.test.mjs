@@ -66,6 +66,24 @@ describe('intake in the desktop program', () => {
     assert.equal(texty[3], texty[1]);
   });
 
+  test('a handed-over folder of 600 files draws each chunk\'s progress, also when the workers finish chunks together', async () => {
+    const velky = join(kopia.priecinok, 'velky');
+    mkdirSync(velky);
+    for (let i = 0; i < 600; i++) copyFileSync(join(KORPUS, VZORY[0]), join(velky, `v${String(i).padStart(3, '0')}.xml`));
+    // What each frame shows, read just before it is drawn.
+    await relacia.skript(`globalThis.__stavy = new Set();
+      const krok = () => { const t = document.getElementById('nac-text')?.textContent; if (t) __stavy.add(t); requestAnimationFrame(krok); };
+      requestAnimationFrame(krok);`);
+    const pred = (await cestyPoloziek(relacia)).length;
+    const kod = await new Promise((res) => spawn(kopia.program, ['velky'], { cwd: kopia.priecinok, env, stdio: 'ignore' }).on('exit', res));
+    assert.equal(kod, 0);
+    await pockaj(() => relacia.skript(`const s = window.__qln.stav; return !s.nacitavanie && s.polozky.length === ${pred + 600};`),
+      { limit: 60000, popis: '600 more entries' });
+    const stavy = await relacia.skript('return [...globalThis.__stavy]');
+    const nakreslene = new Set(stavy.map((t) => Number(/(\d+)\D+600\b/.exec(t)?.[1])));
+    for (let n = 60; n <= 600; n += 60) assert.ok(nakreslene.has(n), `${n} of 600 was not drawn: ${stavy.join(' | ')}`);
+  });
+
   test('a later start hands over a file that appears in the workspace', async () => {
     const druhy = join(kopia.priecinok, 'druhy');
     mkdirSync(druhy);
