@@ -143,9 +143,16 @@ describe('web view data', () => {
     const zbernica = await vlastnaZbernica();
     const kopia = kopiaProgramu();
     const env = prostredie(zbernica);
-    const oknaQuillon = () => (execFileSync('xwininfo', ['-root', '-tree'], { encoding: 'utf8' })
-      .match(/"Quillon": \("quillon" "Quillon"\)/g) ?? []).length;
-    const pred = oknaQuillon();
+    // A window that goes away while xwininfo walks the tree makes it fail: then it is asked again.
+    const oknaQuillon = () => {
+      try {
+        return (execFileSync('xwininfo', ['-root', '-tree'], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] })
+          .match(/"Quillon": \("quillon" "Quillon"\)/g) ?? []).length;
+      } catch {
+        return -1;
+      }
+    };
+    const { pred } = await pockaj(() => { const n = oknaQuillon(); return n >= 0 ? { pred: n } : null; }, { popis: 'the window list' });
     const prvy = spawn(kopia.program, [], { cwd: kopia.priecinok, env, stdio: 'ignore' });
     let druhy;
     try {
