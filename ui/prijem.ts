@@ -222,6 +222,8 @@ export async function nacitajZaznamy(faktury: Vstup[], poKuse?: (hotovo: number)
     while (rozpracovane.length > (k.vPracovnikovi ? V_PRACOVNIKOCH : 0)) await dokonciPrvy();
   }
   while (rozpracovane.length) await dokonciPrvy();
+  // The last state, all files read, is drawn too before the view moves on.
+  await nakreslene;
   return nove;
 }
 
