@@ -35,7 +35,8 @@ const kniznice = await build({
 const zGlobalu = {
   name: 'kniznice-pdf-z-globalu',
   setup(b) {
-    b.onResolve({ filter: /^(@cantoo\/pdf-lib|@pdf-lib\/fontkit)$/ }, (a) => ({ path: a.path, namespace: 'kniznice-pdf' }));
+    const mena = Object.keys(KNIZNICE_PDF).map((m) => m.replace(/[/.]/g, '\\$&')).join('|');
+    b.onResolve({ filter: new RegExp(`^(${mena})$`) }, (a) => ({ path: a.path, namespace: 'kniznice-pdf' }));
     // Read when the PDF code first runs, by which time the libraries' script has run.
     b.onLoad({ filter: /.*/, namespace: 'kniznice-pdf' }, (a) => ({
       // CommonJS: its default import is the whole object, its named imports the object's members.

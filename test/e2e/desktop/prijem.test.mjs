@@ -1,5 +1,6 @@
 // Intake in the real program (where workers read the files): a folder of 450 files from the command line, a file handed over by
-// a later start, and a file dropped onto the window all become entries of the workspace.
+// a later start, and a file dropped onto the window all become entries of the workspace; when the
+// workers break, the page reads the files itself with the same result.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { copyFileSync, mkdirSync, readFileSync } from 'node:fs';
@@ -14,6 +15,42 @@ const FORMATY = ['ubl', 'cii', 'isdoc'];
 const ZVLASTNE = { 100: 'pohoda/invoice_01_v2.0.xml', 200: 'other/con-ritenuta-acconto-e-cassa-previdenziale.xml' };
 
 const cestyPoloziek = (relacia) => relacia.skript('return window.__qln.stav.polozky.map((z) => z.zdroj.cesta)');
+const nazovSuboru = (i) => `f${String(i).padStart(3, '0')}.${(ZVLASTNE[i] ?? VZORY[i % 3]).endsWith('.isdoc') ? 'isdoc' : 'xml'}`;
+
+/** A folder of `pocet` files: the samples in turn, with the pack at 100 and the broken file at 200. */
+function naplnPriecinok(priecinok, pocet) {
+  mkdirSync(priecinok);
+  for (let i = 0; i < pocet; i++) copyFileSync(join(KORPUS, ZVLASTNE[i] ?? VZORY[i % VZORY.length]), join(priecinok, nazovSuboru(i)));
+}
+
+/**
+ * Waits for the folder's entries and checks them: in file order (the pack's three documents
+ * one after another), ids rising by one, each with its format or error, each with its file's text.
+ */
+async function overPolozky(relacia, priecinok, pocet) {
+  const polozky = await pockaj(async () => {
+    const p = await relacia.skript(`const s = window.__qln.stav;
+      return s.nacitavanie ? null : s.polozky.map((z) => [z.id, z.zdroj.cesta, z.doklad?.format ?? null, z.chyba ?? null]);`);
+    return p?.length === pocet + 2 ? p : null;
+  }, { limit: 120000, popis: `${pocet + 2} entries` });
+  const subory = polozky.map(([, cesta]) => cesta.slice(priecinok.length + 1));
+  const ocakavane = [];
+  for (let i = 0; i < pocet; i++) ocakavane.push(...Array(i === 100 ? 3 : 1).fill(nazovSuboru(i)));
+  assert.deepEqual(subory, ocakavane);
+  polozky.forEach(([id], k) => k && assert.equal(id, polozky[k - 1][0] + 1, `id after ${subory[k - 1]}`));
+  polozky.forEach(([, , format, chyba], k) => {
+    const i = Number(subory[k].slice(1, 4));
+    if (i === 100) assert.deepEqual([format, chyba], ['pohoda', null]);
+    else if (i === 200) assert.match(chyba, /^xml:/);
+    else assert.deepEqual([format, chyba], [FORMATY[i % 3], null], subory[k]);
+  });
+  // The pack's text is shared by its three entries.
+  const texty = await relacia.skript(`const p = window.__qln.stav.polozky; return [p[0].xml, p[100].xml, p[101].xml, p[102].xml];`);
+  assert.equal(texty[0], readFileSync(join(KORPUS, VZORY[0]), 'utf8').replace(/^\ufeff/, ''));
+  assert.ok(texty[1].includes('<dat:dataPack'));
+  assert.equal(texty[2], texty[1]);
+  assert.equal(texty[3], texty[1]);
+}
 
 describe('intake in the desktop program', () => {
   let zbernica, kopia, relacia, env, faktury;
@@ -23,11 +60,7 @@ describe('intake in the desktop program', () => {
     kopia = kopiaProgramu();
     env = { ...process.env, DBUS_SESSION_BUS_ADDRESS: zbernica.adresa, NO_AT_BRIDGE: '1' };
     faktury = join(kopia.priecinok, 'faktury');
-    mkdirSync(faktury);
-    for (let i = 0; i < 450; i++) {
-      const vzor = ZVLASTNE[i] ?? VZORY[i % VZORY.length];
-      copyFileSync(join(KORPUS, vzor), join(faktury, `f${String(i).padStart(3, '0')}.${vzor.endsWith('.isdoc') ? 'isdoc' : 'xml'}`));
-    }
+    naplnPriecinok(faktury, 450);
     relacia = await Relacia.spusti({ program: kopia.program, args: [faktury], cwd: kopia.priecinok, env });
   });
 
@@ -38,32 +71,7 @@ describe('intake in the desktop program', () => {
   });
 
   test('a folder of 450 files on the command line becomes their entries, in file order with rising ids', async () => {
-    const polozky = await pockaj(async () => {
-      const p = await relacia.skript(`const s = window.__qln.stav;
-        return s.nacitavanie ? null : s.polozky.map((z) => [z.id, z.zdroj.cesta, z.doklad?.format ?? null, z.chyba ?? null]);`);
-      return p?.length === 452 ? p : null;
-    }, { limit: 120000, popis: '452 entries' });
-    // The pack's three documents follow one another under one file; every other file gives one entry.
-    const subory = polozky.map(([, cesta]) => cesta.slice(faktury.length + 1));
-    const ocakavane = [];
-    for (let i = 0; i < 450; i++) {
-      const nazov = `f${String(i).padStart(3, '0')}.${(ZVLASTNE[i] ?? VZORY[i % 3]).endsWith('.isdoc') ? 'isdoc' : 'xml'}`;
-      ocakavane.push(...Array(i === 100 ? 3 : 1).fill(nazov));
-    }
-    assert.deepEqual(subory, ocakavane);
-    polozky.forEach(([id], k) => k && assert.equal(id, polozky[k - 1][0] + 1, `id after ${subory[k - 1]}`));
-    polozky.forEach(([, , format, chyba], k) => {
-      const i = Number(subory[k].slice(1, 4));
-      if (i === 100) assert.deepEqual([format, chyba], ['pohoda', null]);
-      else if (i === 200) assert.match(chyba, /^xml:/);
-      else assert.deepEqual([format, chyba], [FORMATY[i % 3], null], subory[k]);
-    });
-    // Each entry's text is its file's, the pack's shared by its three entries.
-    const texty = await relacia.skript(`const p = window.__qln.stav.polozky; return [p[0].xml, p[100].xml, p[101].xml, p[102].xml];`);
-    assert.equal(texty[0], readFileSync(join(KORPUS, VZORY[0]), 'utf8').replace(/^\ufeff/, ''));
-    assert.ok(texty[1].includes('<dat:dataPack'));
-    assert.equal(texty[2], texty[1]);
-    assert.equal(texty[3], texty[1]);
+    await overPolozky(relacia, faktury, 450);
   });
 
   test('a handed-over folder of 600 files draws each chunk\'s progress, also when the workers finish chunks together', async () => {
@@ -101,6 +109,37 @@ describe('intake in the desktop program', () => {
       await pockaj(async () => (await cestyPoloziek(relacia)).includes(subor), { limit: 30000, popis: 'dropped entry' });
     } finally {
       tahanie.zavri();
+    }
+  });
+});
+
+describe('intake when the workers break', () => {
+  test('the page reads what the broken workers were given, with the same entries, order and ids', async () => {
+    const zbernica = await vlastnaZbernica();
+    const kopia = kopiaProgramu();
+    const env = { ...process.env, DBUS_SESSION_BUS_ADDRESS: zbernica.adresa, NO_AT_BRIDGE: '1' };
+    const relacia = await Relacia.spusti({ program: kopia.program, cwd: kopia.priecinok, env });
+    try {
+      await pockaj(() => relacia.skript('return !!window.__qln'), { popis: 'the page' });
+      // Every worker the page makes fails on its first chunk, after the intake has handed it several.
+      await relacia.skript(`globalThis.__pracovnikov = 0;
+        const W = window.Worker;
+        window.Worker = class extends W {
+          constructor() {
+            super(URL.createObjectURL(new Blob(['onmessage = () => { throw new Error("zlyhanie"); };'], { type: 'text/javascript' })));
+            globalThis.__pracovnikov++;
+          }
+        };`);
+      const faktury = join(kopia.priecinok, 'faktury');
+      naplnPriecinok(faktury, 300);
+      const kod = await new Promise((res) => spawn(kopia.program, ['faktury'], { cwd: kopia.priecinok, env, stdio: 'ignore' }).on('exit', res));
+      assert.equal(kod, 0);
+      await overPolozky(relacia, faktury, 300);
+      assert.ok(await relacia.skript('return globalThis.__pracovnikov') > 0, 'the intake made workers');
+    } finally {
+      await relacia.koniec();
+      zbernica.zastav();
+      kopia.upratat();
     }
   });
 });

@@ -22,8 +22,12 @@ describe('intake worker', () => {
     const bajty = bajtyKorpusu(cesta);
     const zdroj = { nazov: cesta.split('/')[1]!, relativna: cesta, zmenene: 5 };
     const [vysledok] = structuredClone(spracujUlohu({ bajty: [bajty], zdroje: [zdroj] }));
-    // No decoded text travels back: the page has the bytes.
-    expect(JSON.stringify(vysledok).length).toBeLessThan(bajty.length + 20_000);
+    // Neither the decoded text nor an id travels back: the page has the bytes and numbers the entries.
+    expect(vysledok).toHaveProperty('zaznamy');
+    for (const z of (vysledok as { zaznamy: object[] }).zaznamy) {
+      expect(Object.keys(z)).not.toContain('xml');
+      expect(Object.keys(z)).not.toContain('id');
+    }
     const zWorkera = zaznamyZVysledku(vysledok!, bajty);
     const naMieste = zaznamyZBajtov(bajty, zdroj);
     expect(bezId(zWorkera)).toEqual(bezId(naMieste));
