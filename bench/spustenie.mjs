@@ -65,37 +65,35 @@ async function startNaObrazovke(kopia, env) {
   return Number(vystup.slice('ready\n'.length).trim()) - zaciatok;
 }
 
+/** One cold start of a fresh copy (empty data folder), then the warm starts of the same copy. */
+async function starty(start, env) {
+  const kopia = kopiaProgramu();
+  // QLN_PROGRAM measures another build of the program (for example a private one) the same way.
+  if (process.env.QLN_PROGRAM) copyFileSync(process.env.QLN_PROGRAM, kopia.program);
+  try {
+    const studeny = await start(kopia, env);
+    const teple = [];
+    for (let i = 0; i < TEPLE; i++) teple.push(await start(kopia, env));
+    teple.sort((a, b) => a - b);
+    return { studeny, teple, median: teple[Math.floor(teple.length / 2)] };
+  } finally {
+    kopia.upratat();
+  }
+}
+
 const zbernica = await vlastnaZbernica();
 const env = { ...process.env, DBUS_SESSION_BUS_ADDRESS: zbernica.adresa, NO_AT_BRIDGE: '1' };
-const kopia = kopiaProgramu();
-// QLN_PROGRAM measures another build of the program (for example a private one) the same way.
-if (process.env.QLN_PROGRAM) copyFileSync(process.env.QLN_PROGRAM, kopia.program);
 try {
-  const studenyObr = await startNaObrazovke(kopia, env);
-  const tepleObr = [];
-  for (let i = 0; i < TEPLE; i++) tepleObr.push(await startNaObrazovke(kopia, env));
-  tepleObr.sort((a, b) => a - b);
-  const medianObr = tepleObr[Math.floor(tepleObr.length / 2)];
-  console.log(`first frame on screen: cold ${studenyObr} ms, warm ${tepleObr.join(', ')} ms`);
-  riadok('start-up to the first frame on screen, cold (fresh data folder)', studenyObr, 'ms', 'target 700 ms (warm target)', 700);
-  riadok('start-up to the first frame on screen, warm (median)', medianObr, 'ms', 'target 700 ms', 700);
-} finally {
-  kopia.upratat();
-}
-const kopia2 = kopiaProgramu();
-if (process.env.QLN_PROGRAM) copyFileSync(process.env.QLN_PROGRAM, kopia2.program);
-try {
-  const studeny = await jedenStart(kopia2, env);
-  const teple = [];
-  for (let i = 0; i < TEPLE; i++) teple.push(await jedenStart(kopia2, env));
-  teple.sort((a, b) => a - b);
-  const median = teple[Math.floor(teple.length / 2)];
-  console.log(`first paint: cold ${studeny.toFixed(0)} ms, warm ${teple.map((t) => t.toFixed(0)).join(', ')} ms; load ${readFileSync('/proc/loadavg', 'utf8').trim()}`);
-  riadok('start-up to first paint by the page\'s timing under automation, cold', studeny, 'ms', 'target 700 ms (warm target)', 700);
-  riadok('start-up to first paint by the page\'s timing under automation, warm (median)', median, 'ms', 'target 700 ms', 700);
+  const obr = await starty(startNaObrazovke, env);
+  console.log(`first frame on screen: cold ${obr.studeny} ms, warm ${obr.teple.join(', ')} ms`);
+  riadok('start-up to the first frame on screen, cold (fresh data folder)', obr.studeny, 'ms', 'target 700 ms (warm target)', 700);
+  riadok('start-up to the first frame on screen, warm (median)', obr.median, 'ms', 'target 700 ms', 700);
+  const str = await starty(jedenStart, env);
+  console.log(`first paint: cold ${str.studeny.toFixed(0)} ms, warm ${str.teple.map((t) => t.toFixed(0)).join(', ')} ms; load ${readFileSync('/proc/loadavg', 'utf8').trim()}`);
+  riadok('start-up to first paint by the page\'s timing under automation, cold', str.studeny, 'ms', 'target 700 ms (warm target)', 700);
+  riadok('start-up to first paint by the page\'s timing under automation, warm (median)', str.median, 'ms', 'target 700 ms', 700);
 } finally {
   zbernica.zastav();
-  kopia2.upratat();
 }
 
 const program = statSync(process.env.QLN_PROGRAM ?? PROGRAM).size;

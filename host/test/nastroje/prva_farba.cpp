@@ -12,7 +12,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -84,11 +83,13 @@ int main(int argc, char** argv) {
 
     Window okno = 0;
     while (teraz_ms() < limit) {
+        bool poskodene = false;
         if (!okno && (okno = najdi(d.get(), koren, titulok))) {
             XDamageCreate(d.get(), okno, XDamageReportNonEmpty);
             XFlush(d.get());
+            // It may have been painted before the watch on it began.
+            poskodene = true;
         }
-        bool poskodene = false;
         while (XPending(d.get())) {
             XEvent e;
             XNextEvent(d.get(), &e);
@@ -101,7 +102,7 @@ int main(int argc, char** argv) {
             std::printf("%lld\n", teraz_ms());
             return 0;
         }
-        // Sleep until the X server says something: a new window, a name change or a paint.
+        // Sleep until the X server reports a paint; until the window is there, look again every 2 ms.
         pollfd cakaj{ConnectionNumber(d.get()), POLLIN, 0};
         poll(&cakaj, 1, okno ? 50 : 2);
     }
