@@ -24,8 +24,9 @@ done
 if [ ${#chyba[@]} -gt 0 ]; then
   echo "deps: installing ${chyba[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${chyba[@]}" >/dev/null
+  # Wait for another package run (an unattended upgrade, a parallel build) instead of failing at once.
+  apt-get -o DPkg::Lock::Timeout=600 update -qq
+  apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${chyba[@]}" >/dev/null
 fi
 
 # npm packages exactly as locked; again only when the lock changed since the last install.
