@@ -1,4 +1,5 @@
 // The list filter: which entries pass, and the folded search text each entry is matched against.
+import { mozneDuplikaty } from './duplikaty';
 import { bezDiakritiky, klucOdberatela } from './protistrana';
 import type { Filter, Zaznam } from './stav';
 
@@ -46,7 +47,7 @@ export function maProblemZalohy(z: Zaznam): boolean {
   return !!m && (m.integrita !== 'ok' || (m.pdf !== undefined && m.pdf.integrita !== 'ok'));
 }
 
-function prejde(z: Zaznam, f: Filter, dnes: string, vyrazy: readonly string[]): boolean {
+function prejde(z: Zaznam, f: Filter, dnes: string, vyrazy: readonly string[], duplikaty: ReadonlyMap<Zaznam, number>): boolean {
   const d = z.doklad;
   const datum = d?.datumVystavenia ?? '';
   if (f.od !== undefined && (!datum || datum < f.od)) return false;
@@ -55,13 +56,12 @@ function prejde(z: Zaznam, f: Filter, dnes: string, vyrazy: readonly string[]): 
   if (f.mesiac !== undefined && !datum.startsWith(f.mesiac)) return false;
   if (f.druh !== undefined && d?.druh !== f.druh) return false;
   if (f.format !== undefined && (d?.format ?? 'neznamy') !== f.format) return false;
+  if (f.mena !== undefined && d?.mena !== f.mena) return false;
+  if (f.duplikat === 'ano' && !duplikaty.has(z)) return false;
   if (f.firma !== undefined && klucOdberatela(z) !== f.firma) return false;
   if (f.splatnost !== undefined) {
-    const spl = d?.datumSplatnosti;
-    if (!spl) return false;
-    // Due today is not yet overdue.
-    if (f.splatnost === 'uplynula' && !(spl < dnes)) return false;
-    if (f.splatnost === 'buduca' && spl < dnes) return false;
+    if (!d?.datumSplatnosti) return false;
+    if ((f.splatnost === 'uplynula') !== jePoSplatnosti(z, dnes)) return false;
   }
   if (f.sumaOd !== undefined || f.sumaDo !== undefined) {
     // Credit notes compare with their amount as stored, sign untouched.
@@ -80,10 +80,20 @@ function prejde(z: Zaznam, f: Filter, dnes: string, vyrazy: readonly string[]): 
   return true;
 }
 
-/** The entries that pass the filter, in input order; `dnes` decides what is overdue. */
-export function filtruj(zaznamy: readonly Zaznam[], filter: Filter, dnes: string = dnesUtc()): Zaznam[] {
+/** True when the due date has passed; due today is not yet overdue. */
+export function jePoSplatnosti(z: Zaznam, dnes: string): boolean {
+  const spl = z.doklad?.datumSplatnosti;
+  return !!spl && spl < dnes;
+}
+
+/**
+ * The entries that pass the filter, in input order; `dnes` decides what is overdue. Possible
+ * duplicates are looked for among `vsetky`, by default the given entries.
+ */
+export function filtruj(zaznamy: readonly Zaznam[], filter: Filter, dnes: string = dnesUtc(), vsetky: readonly Zaznam[] = zaznamy): Zaznam[] {
   const vyrazy = hladaneVyrazy(filter.text);
-  return zaznamy.filter((z) => prejde(z, filter, dnes, vyrazy));
+  const duplikaty = filter.duplikat === 'ano' ? mozneDuplikaty(vsetky) : new Map<Zaznam, number>();
+  return zaznamy.filter((z) => prejde(z, filter, dnes, vyrazy, duplikaty));
 }
 
 // The first search over tens of thousands of entries would build all their search texts at once;

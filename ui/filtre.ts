@@ -5,6 +5,7 @@ import { zaregistrujPole, type Akcia } from './akcie';
 import { render } from './render';
 import { aktualnyJazyk, preloz } from './slovnik';
 import { stav, type Filter, type Zaznam } from './stav';
+import { mozneDuplikaty } from './duplikaty';
 import { suctyPodlaMeny, zoskupZaznamy, type SuctyMeny } from './sucty';
 
 const DRUHY = ['faktura', 'dobropis', 'zalohova', 'vrubopis', 'opravna', 'dodaci', 'ine'] as const;
@@ -20,6 +21,8 @@ interface MoznostiPanela {
   firmy: { kluc: string; text: string }[];
   druhy: string[];
   formaty: string[];
+  meny: string[];
+  duplikaty: boolean;
 }
 
 // The choices depend only on the entries (and the language for labels); building them over tens of
@@ -35,6 +38,7 @@ function moznostiPanela(): MoznostiPanela {
   const mesiace = new Set<string>();
   const druhy = new Set<string>();
   const formaty = new Set<string>();
+  const meny = new Set<string>();
   const sDokladom: Zaznam[] = [];
   for (const z of polozky) {
     const d = z.doklad;
@@ -42,6 +46,7 @@ function moznostiPanela(): MoznostiPanela {
     if (!d) continue;
     sDokladom.push(z);
     druhy.add(d.druh);
+    meny.add(d.mena);
     const datum = d.datumVystavenia ?? '';
     if (datum.length >= 4) roky.add(datum.slice(0, 4));
     if (datum.length >= 7) mesiace.add(datum.slice(0, 7));
@@ -55,6 +60,8 @@ function moznostiPanela(): MoznostiPanela {
     firmy,
     druhy: DRUHY.filter((d) => druhy.has(d)),
     formaty: [...formaty],
+    meny: [...meny].sort(),
+    duplikaty: mozneDuplikaty(polozky).size > 0,
   };
   ulozeneMoznosti = { polozky, pocet: polozky.length, moznosti };
   return moznosti;
@@ -142,15 +149,40 @@ function blokSuctov(s: SuctyMeny): Html {
   )}${riadok('st.dph', formatujSumu(s.dph, s.mena))}${riadok('st.sDph', formatujSumu(s.sDph, s.mena), true)}</div>`;
 }
 
-let ulozeneSucty: { zobrazene: readonly Zaznam[]; jazyk: string; obsah: Html } | undefined;
+let ulozeneSucty: { zobrazene: readonly Zaznam[]; jazyk: string; sucty: SuctyMeny[] } | undefined;
 
-/** The totals of the displayed entries, one block per currency; kept until the displayed list changes. */
-export function obsahSuctov(): Html {
+function suctyZobrazenych(): SuctyMeny[] {
   const jazyk = aktualnyJazyk();
-  if (ulozeneSucty && ulozeneSucty.zobrazene === stav.zobrazene && ulozeneSucty.jazyk === jazyk) return ulozeneSucty.obsah;
-  const obsah = html`${suctyPodlaMeny(stav.zobrazene).map(blokSuctov)}`;
-  ulozeneSucty = { zobrazene: stav.zobrazene, jazyk, obsah };
-  return obsah;
+  if (ulozeneSucty && ulozeneSucty.zobrazene === stav.zobrazene && ulozeneSucty.jazyk === jazyk) return ulozeneSucty.sucty;
+  const sucty = suctyPodlaMeny(stav.zobrazene);
+  ulozeneSucty = { zobrazene: stav.zobrazene, jazyk, sucty };
+  return sucty;
+}
+
+/** Shown and selected totals side by side, one table per currency of either. */
+function tabulkySuctov(zobrazene: readonly SuctyMeny[], vybrane: readonly SuctyMeny[]): Html {
+  const meny = [...new Set([...zobrazene, ...vybrane].map((s) => s.mena))];
+  const prazdne = (mena: string): SuctyMeny => ({ mena, pocet: 0, bezDph: 0, dph: 0, sDph: 0, naUhradu: 0 });
+  return html`${meny.map((mena) => {
+    const a = zobrazene.find((s) => s.mena === mena) ?? prazdne(mena);
+    const b = vybrane.find((s) => s.mena === mena) ?? prazdne(mena);
+    const riadok = (kluc: string, x: string, y: string, tucne = false): Html =>
+      html`<tr${tucne ? html` class="tucne"` : ''}><th scope="row">${preloz(kluc)}</th><td>${x}</td><td>${y}</td></tr>`;
+    const suma = (k: 'bezDph' | 'dph' | 'sDph'): [string, string] => [formatujSumu(a[k], mena), formatujSumu(b[k], mena)];
+    return html`<table class="sucty-mena sucty-vedla" data-mena="${mena}"><thead><tr><td></td><th scope="col">${preloz('sucty.zobrazene')}</th><th scope="col">${preloz('sucty.vybrane')}</th></tr></thead><tbody>${riadok(
+      'pocet',
+      String(a.pocet),
+      String(b.pocet),
+    )}${riadok('st.bezDph', ...suma('bezDph'))}${riadok('st.dph', ...suma('dph'))}${riadok('st.sDph', ...suma('sDph'), true)}</tbody></table>`;
+  })}`;
+}
+
+/** The totals of the displayed entries, one block per currency; with a selection, its totals beside them. */
+export function obsahSuctov(): Html {
+  const zobrazene = suctyZobrazenych();
+  if (stav.vybrane.size === 0) return html`${zobrazene.map(blokSuctov)}`;
+  // Every selected entry counts, also one a filter hides now.
+  return tabulkySuctov(zobrazene, suctyPodlaMeny(stav.polozky.filter((z) => stav.vybrane.has(z.id))));
 }
 
 export function panelFiltrov(): Html {
@@ -181,6 +213,8 @@ ${vyber('splatnost', preloz('f.splatnost'), [
     preloz('f.sumaDo'),
   )}</div></fieldset>
 ${m.formaty.length > 1 ? vyber('format', preloz('f.format'), m.formaty.map((x) => ({ v: x, t: x }))) : ''}
+${m.meny.length > 1 || f.mena !== undefined ? vyber('mena', preloz('f.mena'), m.meny.map((x) => ({ v: x, t: x }))) : ''}
+${m.duplikaty || f.duplikat !== undefined ? vyber('duplikat', preloz('f.duplikat'), [{ v: 'ano', t: preloz('f.duplikat.ano') }]) : ''}
 ${
   stav.zalohy.length > 0
     ? html`${vyber('smer', preloz('f.smer'), [
@@ -226,6 +260,8 @@ const POLIA: Readonly<Record<PoleFiltra, true>> = {
   sumaOd: true,
   sumaDo: true,
   format: true,
+  mena: true,
+  duplikat: true,
   smer: true,
   integrita: true,
   stav: true,

@@ -1,7 +1,8 @@
 // One row of the list and the header row above them: columns, tags, status and sort buttons.
 import { html, type Html } from '../present/html';
 import { formatujDatum, formatujSumu } from '../present/format';
-import { maProblemZalohy } from './filter';
+import { mozneDuplikaty } from './duplikaty';
+import { dnesUtc, jePoSplatnosti, maProblemZalohy } from './filter';
 import { klucStlpcaProtistrany } from './filtre';
 import { protistrana } from './protistrana';
 import { preloz } from './slovnik';
@@ -21,6 +22,19 @@ function stitokZalohy(z: Zaznam): Html | '' {
   return html` <span class="stitok chyba sha" title="${textProblemuZalohy(z)}">SHA</span>`;
 }
 
+function stitokDuplikatu(z: Zaznam): Html | '' {
+  const n = mozneDuplikaty(stav.polozky).get(z);
+  if (n === undefined) return '';
+  const popis = preloz('duplikat', { n });
+  return html` <span class="stitok varovanie dup" title="${popis}">${n}×</span>`;
+}
+
+function splatnost(z: Zaznam, dnes: string): Html {
+  const datum = formatujDatum(z.doklad?.datumSplatnosti);
+  if (!jePoSplatnosti(z, dnes)) return html`${datum}`;
+  return html`<span class="po-spl" title="${preloz('poSplatnosti')}">${datum}<span class="sr"> (${preloz('poSplatnosti')})</span></span>`;
+}
+
 function znackaSmeru(z: Zaznam): Html | '' {
   const smer = z.zaloha?.smer;
   if (!smer) return '';
@@ -35,7 +49,7 @@ function sumaSDph(z: Zaznam): Html | '' {
   return html`<b>${minus}${formatujSumu(d.sumy.sDph, d.mena)}</b>`;
 }
 
-export function riadok(z: Zaznam): Html {
+export function riadok(z: Zaznam, dnes: string = dnesUtc()): Html {
   const d = z.doklad;
   const p = protistrana(z);
   const firma = p?.nazov || (z.chyba !== undefined ? z.zdroj.nazov : '');
@@ -47,8 +61,8 @@ export function riadok(z: Zaznam): Html {
 <span class="c-firma" title="${firma}">${firma}${p?.ico ? html` <small class="muted">${p.ico}</small>` : ''}</span>
 <span class="c-n c-bez">${formatujSumu(d?.sumy.bezDph)}</span>
 <span class="c-n c-suma">${sumaSDph(z)}</span>
-<span class="c-datum c-spl">${formatujDatum(d?.datumSplatnosti)}</span>
-<span class="c-stav">${stitokStavu(z)}${stitokZalohy(z)}</span>
+<span class="c-datum c-spl">${splatnost(z, dnes)}</span>
+<span class="c-stav">${stitokStavu(z)}${stitokZalohy(z)}${stitokDuplikatu(z)}</span>
 </div>`;
 }
 

@@ -92,6 +92,8 @@ export interface Filter {
   sumaOd?: number;
   sumaDo?: number;
   format?: string;
+  mena?: string;
+  duplikat?: 'ano';
   smer?: 'odoslane' | 'prijate';
   integrita?: 'problem';
   stav?: 'chyby' | 'ok';

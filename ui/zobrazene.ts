@@ -25,7 +25,7 @@ export function prepocitajZobrazene(): boolean {
   ) {
     zoradene = { polozky: stav.polozky, pocet: stav.polozky.length, zoradenie, zoznam: zoradZaznamy(stav.polozky, stav.zoradenie) };
   }
-  stav.zobrazene = filtruj(zoradene.zoznam, stav.filter);
+  stav.zobrazene = filtruj(zoradene.zoznam, stav.filter, undefined, stav.polozky);
   return true;
 }
 

@@ -1,7 +1,7 @@
 // The list view: filter panel, backup summaries, action bar, header and the rows of the visible part only.
 import { html, type Html } from '../present/html';
 import { maAkciu, zaregistrujPole, type Akcia } from './akcie';
-import { pripravHladanie } from './filter';
+import { dnesUtc, pripravHladanie } from './filter';
 import { obsahSuctov, panelFiltrov, pripojFiltre } from './filtre';
 import { render } from './render';
 import { hlavickaZoznamu, riadok } from './riadok';
@@ -65,7 +65,8 @@ export function vykresliRiadky(): void {
   const h = vyskaRiadku();
   const { prvy, posledny } = oknoRiadkov(okno.scrollTop, okno.clientHeight, pocet, h);
   const riadky: Html[] = [];
-  for (let i = prvy; i < posledny; i++) riadky.push(riadok(stav.zobrazene[i]!));
+  const dnes = dnesUtc();
+  for (let i = prvy; i < posledny; i++) riadky.push(riadok(stav.zobrazene[i]!, dnes));
   telo.style.height = `${pocet * h}px`;
   telo.innerHTML = html`<div class="zoz-posun" style="transform:translateY(${prvy * h}px)">${riadky}</div>`.text;
 }
@@ -121,6 +122,8 @@ export const akcieZoznamu: Readonly<Record<string, Akcia>> = {
     el.closest('.riadok')?.classList.toggle('vybrany', vybrany);
     const vlavo = document.getElementById('zoz-vyber');
     if (vlavo) vlavo.innerHTML = vyberVlavo().text;
+    const sucty = document.getElementById('sucty');
+    if (sucty) sucty.innerHTML = obsahSuctov().text;
   },
   'vyber-vsetky': () => {
     for (const z of stav.zobrazene) stav.vybrane.add(z.id);

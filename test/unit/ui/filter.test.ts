@@ -60,6 +60,27 @@ describe('filtruj', () => {
     expect(cisla(f)).toEqual(ocakavane);
   });
 
+  it('keeps one currency, or the documents sharing seller (IČO digits), number and amount in one currency', () => {
+    const dup = (mena: string, sDph: number | undefined, ico: string, nazov: string) =>
+      zaznam({ nazov, cislo: 'F1', mena, sDph, dodavatel: { ico, nazov: 'Predajca' } });
+    const zz = [
+      dup('EUR', 120, '36 123 456', 'a'),
+      dup('EUR', 120, '36123456', 'b'),
+      dup('CZK', 120, '36123456', 'ina mena'),
+      dup('EUR', 120.01, '36123456', 'ina suma'),
+      dup('EUR', 120, '36123457', 'iny predajca'),
+      dup('EUR', undefined, '36123456', 'bez sumy'),
+      zaznam({ nazov: 'bez cisla', mena: 'EUR', sDph: 120, dodavatel: { ico: '36123456' } }),
+      zaznam({ nazov: 'bez cisla 2', mena: 'EUR', sDph: 120, dodavatel: { ico: '36123456' } }),
+    ];
+    const mena = (f: Partial<Filter>, vsetky = zz) => filtruj(zz, { text: '', ...f }, DNES, vsetky).map((x) => x.zdroj.nazov);
+    expect(mena({ mena: 'CZK' })).toEqual(['ina mena']);
+    expect(mena({ duplikat: 'ano' })).toEqual(['a', 'b']);
+    // The partner of a duplicate may be hidden by other filters; it is looked for among all entries.
+    expect(filtruj(zz.slice(1), { text: '', duplikat: 'ano' }, DNES, zz).map((x) => x.zdroj.nazov)).toEqual(['b']);
+    expect(mena({ duplikat: 'ano' }, zz.slice(1))).toEqual([]);
+  });
+
   it('finds the sample invoice by "kosice 2026045" and by Košice or KOSICE', () => {
     const ukazka = zaznamyZTextu(ukazkovaFaktura, { nazov: 'ukazka-peppol-bis3.xml' });
     const ine = zaznam({ cislo: '2026045', odberatel: { nazov: 'Bratislava s.r.o.' } });

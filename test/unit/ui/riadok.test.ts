@@ -4,14 +4,19 @@ import { nastavJazyk } from '../../../ui/slovnik';
 import { stav, type Zaznam } from '../../../ui/stav';
 import { zaznam } from './zaznamyZoznamu';
 
+const DNES = '2026-10-15';
+
 /** The row's cells as text, tags and titles included, so that a case reads like the screen. */
 function bunky(z: Zaznam): Record<string, string> {
-  const h = riadok(z).text;
+  const h = riadok(z, DNES).text;
   const vysledok: Record<string, string> = {};
   for (const m of h.matchAll(/<span class="(c-[^"]*)"([^>]*)>(.*?)<\/span>\n/gs)) {
     const titulok = /title="([^"]*)"/.exec(m[2]!)?.[1];
     const vnutro = m[3]!
-      .replace(/<span class="stitok ([^"]*)"(?: title="([^"]*)")?>([^<]*)<\/span>/g, (_, t, tip, x) => `[${x}|${t}${tip ? '|' + tip : ''}]`)
+      .replace(/<span class="stitok ([^"]*)"([^>]*)>([^<]*)<\/span>/g, (_, t, a, x) => {
+        const tip = /title="([^"]*)"/.exec(a)?.[1];
+        return `[${x}|${t}${tip ? '|' + tip : ''}]`;
+      })
       .replace(/<span class="(druh-z|smer-z)">([^<]*)<\/span>/g, '{$2}')
       .replace(/<small class="muted">([^<]*)<\/small>/g, '($1)')
       .replace(/<[^>]+>/g, '');
@@ -58,6 +63,24 @@ describe('list row', () => {
     ['XML outside the index', { cislo: 'X', zaloha: { integrita: 'mimo' } }, { 'c-cislo': 'X', 'c-stav': '[✓|ok] [SHA|chyba sha|Nie je v indexe zálohy]' }],
   ])('%s', (_, navrh, ocakavane) => {
     expect(bunky(zaznam(navrh))).toMatchObject(ocakavane);
+  });
+
+  it.each<[string, string | undefined, string]>([
+    ['a past due date is marked overdue, for screen readers too', '2026-10-14', '14. 10. 2026 (Po splatnosti)'],
+    ['due today is not yet overdue', DNES, '15. 10. 2026'],
+    ['no due date, no mark', undefined, ''],
+  ])('%s', (_, splatnost, ocakavane) => {
+    expect(bunky(zaznam({ cislo: 'O', splatnost }))['c-datum c-spl']).toBe(ocakavane);
+  });
+
+  it('marks each of the documents sharing seller, number and amount, with their count', () => {
+    const predajca = { ico: '36 123 456', nazov: 'Dodávateľ' };
+    const a = zaznam({ cislo: 'F1', sDph: 120, dodavatel: predajca });
+    const b = zaznam({ cislo: 'F1', sDph: 120, dodavatel: { ico: '36123456', nazov: 'Iný názov' } });
+    const inaSuma = zaznam({ cislo: 'F1', sDph: 121, dodavatel: predajca });
+    stav.polozky = [a, b, inaSuma];
+    const dup = '[2×|varovanie dup|Možný duplikát: rovnaký dodávateľ, číslo a suma 2× v zozname]';
+    expect([a, b, inaSuma].map((z) => bunky(z)['c-stav'])).toEqual([`[✓|ok] ${dup}`, `[✓|ok] ${dup}`, '[✓|ok]']);
   });
 
   it('marks a selected row and ticks its box', () => {
