@@ -26,6 +26,8 @@ export interface XmlPrvok {
   deti: XmlPrvok[];
   /** Element children and character data (CDATA included) in document order. */
   obsah: Array<XmlPrvok | string>;
+  /** Offset of the start tag's "<" in the parsed text (after line-end normalization). */
+  poz?: number;
 }
 
 export interface XmlDokument {
@@ -419,7 +421,7 @@ class Parser {
     const dvojbodka = meno.indexOf(':');
     let prvok: XmlPrvok;
     if (dvojbodka < 0) {
-      prvok = { nazov: meno, atributy, deti: [], obsah: [] };
+      prvok = { nazov: meno, atributy, deti: [], obsah: [], poz };
       const ns = rozsah[''];
       if (ns) prvok.ns = ns;
     } else {
@@ -430,7 +432,7 @@ class Parser {
       if (prefix === 'xmlns') this.chyba('elements may not have the xmlns prefix.', poz);
       const ns = rozsah[prefix];
       if (ns === undefined) this.chyba(`unbound namespace prefix: "${prefix}".`, poz);
-      prvok = { nazov: lokalne, ns, prefix, atributy, deti: [], obsah: [] };
+      prvok = { nazov: lokalne, ns, prefix, atributy, deti: [], obsah: [], poz };
     }
     // Prefixed attributes must be bound and unique by namespace and local name.
     let prefixovane = 0;

@@ -1,0 +1,214 @@
+// The parsed element tree, indexed once for the rules: every element gets its
+// qualified key ("cbc:ID", "ram:ID"), its parent and its place in document order,
+// and all elements of one key are listed, so that a rule finds its context
+// without walking the tree again.
+import type { XmlPrvok } from '../../core/xml';
+
+export interface Uzol {
+  readonly p: XmlPrvok;
+  /** Prefix of the namespace as the rules write it, then the local name; "{ns}name" for unknown namespaces. */
+  readonly k: string;
+  readonly r: Uzol | undefined;
+  readonly d: Uzol[];
+  /** Position in document order. */
+  readonly i: number;
+  /** normalize-space of the string value, computed on first use. */
+  t?: string;
+}
+
+export type Predpony = Readonly<Record<string, string>>;
+
+export interface Strom {
+  koren: Uzol;
+  /** All elements of a key, in document order. */
+  podlaKluca: Map<string, Uzol[]>;
+  pocet: number;
+}
+
+export function indexuj(koren: XmlPrvok, predpony: Predpony): Strom {
+  const podlaKluca = new Map<string, Uzol[]>();
+  let i = 0;
+  const kluc = (p: XmlPrvok): string => {
+    const pr = p.ns === undefined ? '' : predpony[p.ns];
+    return pr === undefined ? `{${p.ns}}${p.nazov}` : pr ? `${pr}:${p.nazov}` : p.nazov;
+  };
+  const novy = (p: XmlPrvok, r: Uzol | undefined): Uzol => {
+    const u: Uzol = { p, k: kluc(p), r, d: [], i: i++ };
+    const zoznam = podlaKluca.get(u.k);
+    if (zoznam) zoznam.push(u);
+    else podlaKluca.set(u.k, [u]);
+    return u;
+  };
+  const k = novy(koren, undefined);
+  // Depth-first with an explicit stack, so document order holds and depth costs no recursion.
+  const zasobnik: Array<[Uzol, number]> = [[k, 0]];
+  while (zasobnik.length) {
+    const vrch = zasobnik[zasobnik.length - 1]!;
+    const [u, j] = vrch;
+    if (j >= u.p.deti.length) {
+      zasobnik.pop();
+      continue;
+    }
+    vrch[1] = j + 1;
+    const dieta = novy(u.p.deti[j]!, u);
+    u.d.push(dieta);
+    zasobnik.push([dieta, 0]);
+  }
+  return { koren: k, podlaKluca, pocet: i };
+}
+
+const PRAZDNE: readonly Uzol[] = [];
+
+export function vsetky(s: Strom, kluc: string): readonly Uzol[] {
+  return s.podlaKluca.get(kluc) ?? PRAZDNE;
+}
+
+export function dieta(u: Uzol | undefined, kluc: string): Uzol | undefined {
+  if (!u) return undefined;
+  for (const d of u.d) if (d.k === kluc) return d;
+  return undefined;
+}
+
+export function deti(u: Uzol | undefined, kluc: string): Uzol[] {
+  const out: Uzol[] = [];
+  if (u) for (const d of u.d) if (d.k === kluc) out.push(d);
+  return out;
+}
+
+const CESTY = new Map<string, string[]>();
+
+/** Elements along a relative path of child steps ("cac:Party/cac:PostalAddress"). */
+export function cesta(u: Uzol | undefined, c: string): Uzol[] {
+  if (!u) return [];
+  let kroky = CESTY.get(c);
+  if (!kroky) CESTY.set(c, (kroky = c.split('/')));
+  let sucasne: Uzol[] = [u];
+  for (const k of kroky) {
+    const dalsie: Uzol[] = [];
+    for (const x of sucasne) for (const d of x.d) if (d.k === k) dalsie.push(d);
+    if (!dalsie.length) return dalsie;
+    sucasne = dalsie;
+  }
+  return sucasne;
+}
+
+/** First element along a path. */
+export function prvy(u: Uzol | undefined, c: string): Uzol | undefined {
+  if (!u) return undefined;
+  if (!c.includes('/')) return dieta(u, c);
+  return cesta(u, c)[0];
+}
+
+export function existuje(u: Uzol | undefined, c: string): boolean {
+  return prvy(u, c) !== undefined;
+}
+
+/** The string value: all descendant text in document order. */
+export function retazec(p: XmlPrvok): string {
+  const o = p.obsah;
+  if (o.length === 1 && typeof o[0] === 'string') return o[0];
+  let s = '';
+  for (const x of o) s += typeof x === 'string' ? x : retazec(x);
+  return s;
+}
+
+const BIELE = /[ \t\n\r]+/g;
+
+/** normalize-space of the string value. */
+export function text(u: Uzol | undefined): string {
+  if (!u) return '';
+  if (u.t === undefined) {
+    const s = retazec(u.p);
+    u.t = /^[^ \t\n\r]*$/.test(s) ? s : s.replace(BIELE, ' ').trim();
+  }
+  return u.t;
+}
+
+/** normalize-space of the first element along a path; '' when there is none. */
+export function textZ(u: Uzol | undefined, c: string): string {
+  return text(prvy(u, c));
+}
+
+export function atribut(u: Uzol | undefined, nazov: string): string | undefined {
+  if (!u) return undefined;
+  for (const a of u.p.atributy) if (a.nazov === nazov) return a.hodnota;
+  return undefined;
+}
+
+const DESATINNE = /^[ \t\n\r]*[+-]?(?:[0-9]+(?:\.[0-9]*)?|\.[0-9]+)[ \t\n\r]*$/;
+
+/** The value as xs:decimal; NaN where the cast would fail (absent or not a decimal number). */
+export function cislo(u: Uzol | undefined): number {
+  if (!u) return NaN;
+  const s = retazec(u.p);
+  return DESATINNE.test(s) ? Number(s) : NaN;
+}
+
+/** Decimal places written after the point (the raw text, as the decimal rules count them). */
+export function desatinneMiesta(u: Uzol | undefined): number {
+  if (!u) return 0;
+  const s = retazec(u.p);
+  const b = s.indexOf('.');
+  return b < 0 ? 0 : s.length - b - 1;
+}
+
+/**
+ * round(x * 100) div 100 as the rules compute it on decimals: halves go up. The
+ * sums come from doubles, so a value a hair below a half counts as the half.
+ */
+export function naCenty(x: number): number {
+  const v = x * 100;
+  return Math.floor(v + 0.5 + Math.abs(v) * 1e-12 + 1e-9) / 100;
+}
+
+/** XPath round(): halves go up. */
+export function zaokruhli(x: number): number {
+  return Math.floor(x + 0.5 + Math.abs(x) * 1e-12 + 1e-9);
+}
+
+/** Equality of decimals that were added or multiplied as doubles. */
+export function rovne(a: number, b: number): boolean {
+  return Math.abs(a - b) <= 1e-9 * Math.max(1, Math.abs(a), Math.abs(b));
+}
+
+/** Location as an element path, with positions where a name repeats among siblings. */
+export function umiestnenie(u: Uzol): string {
+  const casti: string[] = [];
+  for (let x: Uzol | undefined = u; x; x = x.r) {
+    let krok = x.k;
+    if (x.r) {
+      let poradie = 0;
+      let rovnakych = 0;
+      for (const s of x.r.d) {
+        if (s.k !== x.k) continue;
+        rovnakych++;
+        if (s === x) poradie = rovnakych;
+      }
+      if (rovnakych > 1) krok += `[${poradie}]`;
+    }
+    casti.push(krok);
+  }
+  return '/' + casti.reverse().join('/');
+}
+
+/** Line numbers from offsets; the table of line starts is built on the first question. */
+export function riadkovac(vstup: string | undefined): (poz: number | undefined) => number | undefined {
+  let zaciatky: number[] | undefined;
+  return (poz) => {
+    if (poz === undefined || vstup === undefined) return undefined;
+    if (!zaciatky) {
+      // Offsets count in the text after line-end normalization, as the parser saw it.
+      const text = vstup.includes('\r') ? vstup.replace(/\r\n?/g, '\n') : vstup;
+      zaciatky = [0];
+      for (let i = text.indexOf('\n'); i >= 0; i = text.indexOf('\n', i + 1)) zaciatky.push(i + 1);
+    }
+    let lo = 0;
+    let hi = zaciatky.length - 1;
+    while (lo < hi) {
+      const m = (lo + hi + 1) >> 1;
+      if (zaciatky[m]! <= poz) lo = m;
+      else hi = m - 1;
+    }
+    return lo + 1;
+  };
+}

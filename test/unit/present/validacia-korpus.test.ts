@@ -1,0 +1,57 @@
+// The complete validation against the official verdicts on the public sample corpus:
+// for every UBL and CII file the (rule, flag) pairs we report for the implemented
+// rules must be exactly the official ones.
+import { describe, expect, it } from 'vitest';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { dekodujBajty } from '../../../core/dekodovanie';
+import { PRAVIDLA, validuj } from '../../../present/validacia/validacia';
+
+const repoRoot = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
+const korpus = path.resolve(repoRoot, '../shared/corpus');
+const implementovane = new Set(PRAVIDLA.map((p) => p.kod));
+
+const oficialne = new Map<string, Set<string>>();
+for (const riadok of readFileSync(path.join(korpus, 'expected-rules.tsv'), 'utf8').trim().split('\n').slice(1)) {
+  const [subor, sada, pravidlo, flag] = riadok.split('\t') as [string, string, string, string];
+  if (!/^(ubl|cii)\//.test(subor)) continue;
+  let s = oficialne.get(subor);
+  if (!s) oficialne.set(subor, (s = new Set()));
+  if (sada === 'cen' || sada === 'peppol') s.add(pravidlo === 'ERROR' ? 'ERROR' : `${pravidlo} ${flag}`);
+}
+
+// Files the engine validates so far: the syntaxes whose rule sets exist.
+const subory = [...oficialne.keys()].filter((f) => f.startsWith('ubl/')).sort();
+
+function nase(subor: string): Set<string> {
+  const text = dekodujBajty(new Uint8Array(readFileSync(path.join(korpus, subor)))).text;
+  const v = validuj(text);
+  return new Set(v.nalezy.filter((n) => n.sada !== 'sk').map((n) => `${n.kod} ${n.zavaznost}`));
+}
+
+describe('agreement with the official verdicts on the corpus', () => {
+  const vysledky = subory.map((s) => [s, nase(s)] as const);
+
+  it.each(vysledky)('%s', (subor, my) => {
+    const cakane = [...oficialne.get(subor)!].filter((x) => implementovane.has(x.split(' ')[0]!)).sort();
+    expect([...my].sort()).toEqual(cakane);
+  });
+
+  it('prints the share of official fatal findings reproduced', () => {
+    let vsetkyFatalne = 0;
+    let zhodne = 0;
+    for (const [subor, my] of vysledky) {
+      for (const x of oficialne.get(subor)!) {
+        if (!x.endsWith(' fatal')) continue;
+        vsetkyFatalne++;
+        if (my.has(x)) zhodne++;
+      }
+    }
+    const podiel = vsetkyFatalne ? (100 * zhodne) / vsetkyFatalne : 100;
+    console.log(
+      `complete validation: ${zhodne} of ${vsetkyFatalne} official fatal findings reproduced (${podiel.toFixed(1)} %) on ${vysledky.length} files`,
+    );
+    expect(vsetkyFatalne).toBeGreaterThan(0);
+  });
+});
