@@ -175,7 +175,8 @@ export function rovne(a: number, b: number): boolean {
 export function umiestnenie(u: Uzol): string {
   const casti: string[] = [];
   for (let x: Uzol | undefined = u; x; x = x.r) {
-    let krok = x.k;
+    // The root by its local name: its prefix only says which document type it is.
+    let krok = x.r ? x.k : x.p.nazov;
     if (x.r) {
       let poradie = 0;
       let rovnakych = 0;

@@ -1,0 +1,168 @@
+// Our own words for each validation finding, in Slovak and English: what is wrong
+// and how to fix it. One message per business rule; the mechanical families (code
+// lists, decimals) share one template filled with the offending value.
+import type { Nalez } from './typy';
+
+export type JazykSpravy = 'sk' | 'en';
+
+/** Slovak message, Slovak hint, English message, English hint. */
+type Texty = readonly [string, string, string, string];
+
+const PRAVIDLOVE: Record<string, Texty> = {
+  'BR-01': ['Chýba identifikátor špecifikácie faktúry.', 'Doplňte CustomizationID, napríklad identifikátor Peppol BIS Billing 3.0.', 'The specification identifier is missing.', 'Add the CustomizationID, for example the Peppol BIS Billing 3.0 identifier.'],
+  'BR-02': ['Chýba číslo faktúry.', 'Doplňte číslo dokladu (ID).', 'The invoice number is missing.', 'Add the document number (ID).'],
+  'BR-03': ['Chýba dátum vyhotovenia.', 'Doplňte IssueDate vo formáte RRRR-MM-DD.', 'The issue date is missing.', 'Add the IssueDate as YYYY-MM-DD.'],
+  'BR-04': ['Chýba kód typu dokladu.', 'Doplňte InvoiceTypeCode (napríklad 380) alebo CreditNoteTypeCode (381).', 'The document type code is missing.', 'Add the InvoiceTypeCode (e.g. 380) or CreditNoteTypeCode (381).'],
+  'BR-05': ['Chýba mena faktúry.', 'Doplňte DocumentCurrencyCode, napríklad EUR.', 'The invoice currency is missing.', 'Add the DocumentCurrencyCode, e.g. EUR.'],
+  'BR-06': ['Chýba obchodné meno dodávateľa.', 'Doplňte meno dodávateľa tak, ako je zapísané v registri (RegistrationName).', 'The seller name is missing.', "Add the seller's registered name (RegistrationName)."],
+  'BR-07': ['Chýba obchodné meno odberateľa.', 'Doplňte meno odberateľa (RegistrationName).', 'The buyer name is missing.', "Add the buyer's name (RegistrationName)."],
+  'BR-08': ['Chýba adresa dodávateľa.', 'Doplňte poštovú adresu dodávateľa.', 'The seller postal address is missing.', "Add the seller's postal address."],
+  'BR-09': ['V adrese dodávateľa chýba krajina.', 'Doplňte kód krajiny podľa ISO 3166, napríklad SK.', 'The seller address has no country code.', 'Add the ISO 3166 country code, e.g. SK.'],
+  'BR-10': ['Chýba adresa odberateľa.', 'Doplňte poštovú adresu odberateľa.', 'The buyer postal address is missing.', "Add the buyer's postal address."],
+  'BR-11': ['V adrese odberateľa chýba krajina.', 'Doplňte kód krajiny podľa ISO 3166, napríklad SK.', 'The buyer address has no country code.', 'Add the ISO 3166 country code, e.g. SK.'],
+  'BR-12': ['Chýba súčet riadkov bez DPH.', 'Doplňte LineExtensionAmount do súhrnných súm.', 'The sum of line net amounts is missing.', 'Add LineExtensionAmount to the document totals.'],
+  'BR-13': ['Chýba celková suma bez DPH.', 'Doplňte TaxExclusiveAmount do súhrnných súm.', 'The total without VAT is missing.', 'Add TaxExclusiveAmount to the document totals.'],
+  'BR-14': ['Chýba celková suma s DPH.', 'Doplňte TaxInclusiveAmount do súhrnných súm.', 'The total with VAT is missing.', 'Add TaxInclusiveAmount to the document totals.'],
+  'BR-15': ['Chýba suma na úhradu.', 'Doplňte PayableAmount do súhrnných súm.', 'The amount due is missing.', 'Add PayableAmount to the document totals.'],
+  'BR-16': ['Faktúra nemá ani jeden riadok.', 'Doplňte aspoň jednu položku faktúry.', 'The invoice has no lines.', 'Add at least one invoice line.'],
+  'BR-17': ['Príjemca platby nemá meno alebo je zhodný s dodávateľom.', 'Uveďte príjemcu platby len vtedy, keď je iný ako dodávateľ, a vždy s jeho menom.', 'The payee has no name or is the seller.', 'Give a payee only when it differs from the seller, and always with its name.'],
+  'BR-18': ['Daňový zástupca nemá meno.', 'Doplňte meno daňového zástupcu.', 'The tax representative has no name.', "Add the tax representative's name."],
+  'BR-19': ['Daňový zástupca nemá adresu.', 'Doplňte poštovú adresu daňového zástupcu.', 'The tax representative has no address.', "Add the tax representative's postal address."],
+  'BR-20': ['V adrese daňového zástupcu chýba krajina.', 'Doplňte kód krajiny podľa ISO 3166.', "The tax representative's address has no country code.", 'Add the ISO 3166 country code.'],
+  'BR-21': ['Riadok faktúry nemá číslo.', 'Očíslujte každý riadok (ID).', 'An invoice line has no identifier.', 'Number every line (ID).'],
+  'BR-22': ['Riadok faktúry nemá množstvo.', 'Doplňte fakturované množstvo.', 'An invoice line has no quantity.', 'Add the invoiced quantity.'],
+  'BR-23': ['Množstvo na riadku nemá mernú jednotku.', 'Doplňte atribút unitCode, napríklad C62 (kus) alebo HUR (hodina).', 'A line quantity has no unit of measure.', 'Add the unitCode attribute, e.g. C62 (unit) or HUR (hour).'],
+  'BR-24': ['Riadok faktúry nemá sumu bez DPH.', 'Doplňte LineExtensionAmount riadku.', 'An invoice line has no net amount.', "Add the line's LineExtensionAmount."],
+  'BR-25': ['Položka na riadku nemá názov.', 'Doplňte názov tovaru alebo služby.', 'A line item has no name.', 'Add the name of the goods or service.'],
+  'BR-26': ['Riadok faktúry nemá jednotkovú cenu.', 'Doplňte čistú cenu za jednotku (PriceAmount).', 'An invoice line has no unit price.', 'Add the net unit price (PriceAmount).'],
+  'BR-27': ['Jednotková cena na riadku chýba alebo je záporná.', 'Cena položky nesmie byť záporná; zľavu uveďte ako zľavu alebo záporné množstvo.', 'A line unit price is missing or negative.', 'The item price must not be negative; give a discount as an allowance or a negative quantity.'],
+  'BR-28': ['Hrubá cena položky je záporná.', 'Uveďte hrubú cenu (BaseAmount) ako nezáporné číslo.', 'A gross item price is negative.', 'Give the gross price (BaseAmount) as a non-negative number.'],
+  'BR-29': ['Obdobie fakturácie končí skôr, ako začína.', 'Opravte začiatok alebo koniec obdobia.', 'The invoicing period ends before it starts.', 'Correct the start or end date of the period.'],
+  'BR-30': ['Obdobie na riadku končí skôr, ako začína.', 'Opravte začiatok alebo koniec obdobia riadku.', 'A line period ends before it starts.', "Correct the line period's start or end date."],
+  'BR-31': ['Zľava na doklade nemá sumu.', 'Doplňte sumu zľavy (Amount).', 'A document allowance has no amount.', 'Add the allowance amount (Amount).'],
+  'BR-32': ['Zľava na doklade nemá kategóriu DPH.', 'Doplňte kategóriu DPH zľavy (TaxCategory/ID).', 'A document allowance has no VAT category.', "Add the allowance's VAT category (TaxCategory/ID)."],
+  'BR-33': ['Zľava na doklade nemá dôvod.', 'Doplňte dôvod zľavy textom alebo kódom.', 'A document allowance has no reason.', 'Add the allowance reason as text or code.'],
+  'BR-36': ['Poplatok na doklade nemá sumu.', 'Doplňte sumu poplatku (Amount).', 'A document charge has no amount.', 'Add the charge amount (Amount).'],
+  'BR-37': ['Poplatok na doklade nemá kategóriu DPH.', 'Doplňte kategóriu DPH poplatku (TaxCategory/ID).', 'A document charge has no VAT category.', "Add the charge's VAT category (TaxCategory/ID)."],
+  'BR-38': ['Poplatok na doklade nemá dôvod.', 'Doplňte dôvod poplatku textom alebo kódom.', 'A document charge has no reason.', 'Add the charge reason as text or code.'],
+  'BR-41': ['Zľava na riadku nemá sumu.', 'Doplňte sumu zľavy riadku.', 'A line allowance has no amount.', 'Add the line allowance amount.'],
+  'BR-42': ['Zľava na riadku nemá dôvod.', 'Doplňte dôvod zľavy textom alebo kódom.', 'A line allowance has no reason.', 'Add the allowance reason as text or code.'],
+  'BR-43': ['Poplatok na riadku nemá sumu.', 'Doplňte sumu poplatku riadku.', 'A line charge has no amount.', 'Add the line charge amount.'],
+  'BR-44': ['Poplatok na riadku nemá dôvod.', 'Doplňte dôvod poplatku textom alebo kódom.', 'A line charge has no reason.', 'Add the charge reason as text or code.'],
+  'BR-45': ['V rozpise DPH chýba základ dane.', 'Doplňte TaxableAmount pre každú sadzbu.', 'A VAT breakdown entry has no taxable amount.', 'Add TaxableAmount for every rate.'],
+  'BR-46': ['V rozpise DPH chýba suma dane.', 'Doplňte TaxAmount pre každú sadzbu.', 'A VAT breakdown entry has no tax amount.', 'Add TaxAmount for every rate.'],
+  'BR-47': ['V rozpise DPH chýba kategória dane.', 'Doplňte kód kategórie DPH (napríklad S).', 'A VAT breakdown entry has no VAT category.', 'Add the VAT category code (e.g. S).'],
+  'BR-48': ['V rozpise DPH chýba sadzba.', 'Doplňte sadzbu v percentách; bez sadzby môže byť len kategória O.', 'A VAT breakdown entry has no rate.', 'Add the rate in percent; only category O may go without one.'],
+  'BR-49': ['Spôsob úhrady nemá kód.', 'Doplňte PaymentMeansCode, napríklad 30 alebo 58 pre prevod.', 'A payment means has no code.', 'Add the PaymentMeansCode, e.g. 30 or 58 for a transfer.'],
+  'BR-50': ['Účet príjemcu platby nemá číslo.', 'Doplňte IBAN alebo číslo účtu.', "The payee's account has no identifier.", 'Add the IBAN or account number.'],
+  'BR-51': ['Faktúra obsahuje celé číslo platobnej karty.', 'Uveďte najviac prvých 6 a posledné 4 číslice karty.', 'The invoice holds a full card number.', 'Show at most the first 6 and last 4 digits of the card.'],
+  'BR-52': ['Priložený doklad nemá označenie.', 'Doplňte identifikátor priloženého dokladu.', 'An attached document has no reference.', 'Add the attached document identifier.'],
+  'BR-53': ['Chýba suma DPH v mene účtovania DPH.', 'Keď je uvedená mena DPH, doplňte celkovú DPH aj v tejto mene.', 'The VAT total in the VAT accounting currency is missing.', 'When a VAT currency is given, add the VAT total in that currency too.'],
+  'BR-54': ['Vlastnosť položky nemá názov alebo hodnotu.', 'Doplňte názov aj hodnotu vlastnosti.', 'An item attribute lacks a name or value.', 'Add both the name and the value.'],
+  'BR-55': ['Odkaz na predchádzajúcu faktúru nemá jej číslo.', 'Doplňte číslo pôvodnej faktúry.', 'A preceding invoice reference has no number.', 'Add the number of the preceding invoice.'],
+  'BR-56': ['Daňový zástupca nemá IČ DPH.', 'Doplňte IČ DPH daňového zástupcu.', 'The tax representative has no VAT identifier.', "Add the tax representative's VAT identifier."],
+  'BR-57': ['Adresa dodania nemá krajinu.', 'Doplňte kód krajiny miesta dodania.', 'The delivery address has no country code.', 'Add the country code of the delivery address.'],
+  'BR-61': ['Pri platbe prevodom chýba číslo účtu.', 'Pri kóde 30 alebo 58 doplňte IBAN príjemcu.', 'A credit transfer has no account number.', "With code 30 or 58, add the payee's IBAN."],
+  'BR-62': ['Elektronická adresa dodávateľa nemá schému.', 'Doplňte atribút schemeID (napríklad 0245 pre DIČ).', "The seller's electronic address has no scheme.", 'Add the schemeID attribute (e.g. 0245 for a Slovak tax number).'],
+  'BR-63': ['Elektronická adresa odberateľa nemá schému.', 'Doplňte atribút schemeID (napríklad 0245 pre DIČ).', "The buyer's electronic address has no scheme.", 'Add the schemeID attribute (e.g. 0245 for a Slovak tax number).'],
+  'BR-64': ['Štandardný identifikátor položky nemá schému.', 'Doplňte schemeID, napríklad 0160 pre GTIN.', 'A standard item identifier has no scheme.', 'Add the schemeID, e.g. 0160 for GTIN.'],
+  'BR-65': ['Klasifikácia položky nemá určený číselník.', 'Doplňte listID, napríklad STI pre CPV.', 'An item classification has no list.', 'Add the listID, e.g. STI for CPV.'],
+  'BR-CO-03': ['Dátum dodania a kód dátumu dane sú uvedené spolu.', 'Uveďte buď dátum vzniku daňovej povinnosti, alebo kód obdobia, nie oboje.', 'Tax point date and its code are both given.', 'Give either the tax point date or the period code, not both.'],
+  'BR-CO-04': ['Riadok faktúry nemá kategóriu DPH.', 'Doplňte kategóriu DPH položky (ClassifiedTaxCategory/ID).', 'An invoice line has no VAT category.', "Add the item's VAT category (ClassifiedTaxCategory/ID)."],
+  'BR-CO-05': ['Kód a text dôvodu zľavy si odporujú.', 'Zosúlaďte kód a text dôvodu zľavy.', 'Allowance reason code and text disagree.', 'Make the allowance reason code and text agree.'],
+  'BR-CO-06': ['Kód a text dôvodu poplatku si odporujú.', 'Zosúlaďte kód a text dôvodu poplatku.', 'Charge reason code and text disagree.', 'Make the charge reason code and text agree.'],
+  'BR-CO-07': ['Kód a text dôvodu zľavy na riadku si odporujú.', 'Zosúlaďte kód a text dôvodu.', 'Line allowance reason code and text disagree.', 'Make the reason code and text agree.'],
+  'BR-CO-08': ['Kód a text dôvodu poplatku na riadku si odporujú.', 'Zosúlaďte kód a text dôvodu.', 'Line charge reason code and text disagree.', 'Make the reason code and text agree.'],
+  'BR-CO-09': ['IČ DPH nezačína kódom krajiny.', 'IČ DPH musí začínať dvojpísmenovou predponou krajiny, napríklad SK.', 'The VAT identifier does not start with a country prefix.', 'A VAT identifier starts with a two-letter country prefix, e.g. SK.'],
+  'BR-CO-10': ['Súčet riadkov nesedí so súčtom súm na riadkoch.', 'Súčet riadkov bez DPH musí byť súčtom súm všetkých riadkov.', 'The sum of line amounts does not match the lines.', 'The sum of line net amounts must equal the total of all lines.'],
+  'BR-CO-11': ['Súčet zliav nesedí so zľavami na doklade.', 'AllowanceTotalAmount musí byť súčtom všetkých zliav na doklade.', 'The allowance total does not match the allowances.', 'AllowanceTotalAmount must be the sum of all document allowances.'],
+  'BR-CO-12': ['Súčet poplatkov nesedí s poplatkami na doklade.', 'ChargeTotalAmount musí byť súčtom všetkých poplatkov na doklade.', 'The charge total does not match the charges.', 'ChargeTotalAmount must be the sum of all document charges.'],
+  'BR-CO-13': ['Suma bez DPH nesedí.', 'Suma bez DPH = súčet riadkov − zľavy + poplatky.', 'The total without VAT does not add up.', 'Total without VAT = line total − allowances + charges.'],
+  'BR-CO-14': ['Celková DPH nesedí s rozpisom DPH.', 'Celková DPH musí byť súčtom DPH všetkých sadzieb.', 'The VAT total does not match the breakdown.', 'The VAT total must be the sum of the VAT of all rates.'],
+  'BR-CO-15': ['Suma s DPH nesedí.', 'Suma s DPH = suma bez DPH + celková DPH (jedna suma DPH v mene faktúry).', 'The total with VAT does not add up.', 'Total with VAT = total without VAT + VAT total (one VAT total in the invoice currency).'],
+  'BR-CO-16': ['Suma na úhradu nesedí.', 'Na úhradu = suma s DPH − zaplatené + zaokrúhlenie.', 'The amount due does not add up.', 'Amount due = total with VAT − paid amount + rounding.'],
+  'BR-CO-17': ['DPH pre sadzbu nezodpovedá základu a sadzbe.', 'DPH sadzby = základ × sadzba / 100, zaokrúhlené na centy.', 'The VAT of a rate does not match base and rate.', 'VAT of a rate = base × rate / 100, rounded to cents.'],
+  'BR-CO-18': ['Chýba rozpis DPH.', 'Doplňte aspoň jeden rozpis DPH (TaxSubtotal).', 'The VAT breakdown is missing.', 'Add at least one VAT breakdown (TaxSubtotal).'],
+  'BR-CO-19': ['Obdobie fakturácie nemá začiatok, koniec ani kód.', 'Doplňte začiatok alebo koniec obdobia.', 'The invoicing period has no start, end or code.', 'Add the start or end of the period.'],
+  'BR-CO-20': ['Obdobie na riadku nemá začiatok ani koniec.', 'Doplňte začiatok alebo koniec obdobia riadku.', 'A line period has no start or end.', 'Add the start or end of the line period.'],
+  'BR-CO-21': ['Zľava na doklade nemá dôvod ani jeho kód.', 'Doplňte dôvod zľavy textom alebo kódom.', 'A document allowance has neither reason nor code.', 'Add the reason as text or code.'],
+  'BR-CO-22': ['Poplatok na doklade nemá dôvod ani jeho kód.', 'Doplňte dôvod poplatku textom alebo kódom.', 'A document charge has neither reason nor code.', 'Add the reason as text or code.'],
+  'BR-CO-23': ['Zľava na riadku nemá dôvod ani jeho kód.', 'Doplňte dôvod zľavy textom alebo kódom.', 'A line allowance has neither reason nor code.', 'Add the reason as text or code.'],
+  'BR-CO-24': ['Poplatok na riadku nemá dôvod ani jeho kód.', 'Doplňte dôvod poplatku textom alebo kódom.', 'A line charge has neither reason nor code.', 'Add the reason as text or code.'],
+  'BR-CO-26': ['Dodávateľ nemá žiadny identifikátor.', 'Doplňte IČ DPH, IČO alebo iný identifikátor dodávateľa.', 'The seller has no identifier.', 'Add a VAT identifier, a registration number or another seller identifier.'],
+  'BR-B-01': ['Rozdelená platba je možná len na talianskych faktúrach.', 'Kategóriu B použite len pri dodávateľovi aj odberateľovi v Taliansku.', 'Split payment is for Italian invoices only.', 'Use category B only when all parties are in Italy.'],
+  'BR-B-02': ['Rozdelená platba a základná sadzba sú na jednej faktúre.', 'Kategórie B a S nepoužívajte na tej istej faktúre.', 'Split payment and standard rate on one invoice.', 'Do not use categories B and S on the same invoice.'],
+  'BR-IC-11': ['Pri dodaní do iného štátu EÚ chýba dátum dodania alebo obdobie.', 'Doplňte skutočný dátum dodania alebo obdobie fakturácie.', 'An intra-community supply has no delivery date or period.', 'Add the actual delivery date or the invoicing period.'],
+  'BR-IC-12': ['Pri dodaní do iného štátu EÚ chýba krajina dodania.', 'Doplňte kód krajiny miesta dodania.', 'An intra-community supply has no delivery country.', 'Add the country code of the delivery address.'],
+  'BR-O-11': ['Pri plnení mimo predmetu dane je v rozpise aj iná kategória.', 'Faktúra s kategóriou O nesmie mať iné kategórie DPH.', 'A not-subject-to-VAT invoice has other VAT categories in its breakdown.', 'An invoice with category O may not have other VAT categories.'],
+  'BR-O-12': ['Pri plnení mimo predmetu dane má riadok inú kategóriu.', 'Všetky riadky musia mať kategóriu O.', 'A not-subject-to-VAT invoice has a line of another category.', 'All lines must have category O.'],
+  'BR-O-13': ['Pri plnení mimo predmetu dane má zľava inú kategóriu.', 'Všetky zľavy musia mať kategóriu O.', 'A not-subject-to-VAT invoice has an allowance of another category.', 'All allowances must have category O.'],
+  'BR-O-14': ['Pri plnení mimo predmetu dane má poplatok inú kategóriu.', 'Všetky poplatky musia mať kategóriu O.', 'A not-subject-to-VAT invoice has a charge of another category.', 'All charges must have category O.'],
+};
+
+const KATEGORIE: Record<string, readonly [string, string]> = {
+  S: ['základná alebo znížená sadzba (S)', 'standard rate (S)'],
+  Z: ['nulová sadzba (Z)', 'zero rated (Z)'],
+  E: ['oslobodené od dane (E)', 'exempt from VAT (E)'],
+  AE: ['prenesenie daňovej povinnosti (AE)', 'reverse charge (AE)'],
+  IC: ['dodanie do iného štátu EÚ (K)', 'intra-community supply (K)'],
+  G: ['vývoz mimo EÚ (G)', 'export outside the EU (G)'],
+  O: ['mimo predmetu dane (O)', 'not subject to VAT (O)'],
+  AF: ['IGIC Kanárske ostrovy (L)', 'Canary Islands IGIC (L)'],
+  AG: ['IPSI Ceuta a Melilla (M)', 'Ceuta and Melilla IPSI (M)'],
+};
+
+const SADZBA_POZIADAVKA: Record<string, readonly [string, string]> = {
+  S: ['väčšia ako 0', 'greater than 0'],
+  O: ['neuvedená', 'absent'],
+  AF: ['0 alebo viac', '0 or more'],
+  AG: ['0 alebo viac', '0 or more'],
+};
+
+// Category rules by number, filled with the category: {k} its name, {p} what its rate must be.
+const KATEGORIOVE: Record<string, Texty> = {
+  '01': ['Kategória DPH {k} nemá v rozpise DPH správny počet záznamov.', 'Keď riadky, zľavy alebo poplatky používajú kategóriu {k}, rozpis DPH ju musí obsahovať (a naopak).', 'VAT category {k} is missing from the breakdown or given too often.', 'When lines, allowances or charges use category {k}, the VAT breakdown must hold it (and vice versa).'],
+  '02': ['Riadok s kategóriou DPH {k}, ale chýbajú potrebné identifikátory DPH.', 'Doplňte IČ DPH dodávateľa (alebo daňového zástupcu), pri AE a K aj odberateľa; pri O ho neuvádzajte.', 'A line uses VAT category {k} without the VAT identifiers it needs.', "Add the seller's (or tax representative's) VAT identifier, for AE and K also the buyer's; for O leave them out."],
+  '03': ['Zľava s kategóriou DPH {k}, ale chýbajú potrebné identifikátory DPH.', 'Doplňte IČ DPH dodávateľa (alebo daňového zástupcu), pri AE a K aj odberateľa; pri O ho neuvádzajte.', 'An allowance uses VAT category {k} without the VAT identifiers it needs.', "Add the seller's (or tax representative's) VAT identifier, for AE and K also the buyer's; for O leave them out."],
+  '04': ['Poplatok s kategóriou DPH {k}, ale chýbajú potrebné identifikátory DPH.', 'Doplňte IČ DPH dodávateľa (alebo daňového zástupcu), pri AE a K aj odberateľa; pri O ho neuvádzajte.', 'A charge uses VAT category {k} without the VAT identifiers it needs.', "Add the seller's (or tax representative's) VAT identifier, for AE and K also the buyer's; for O leave them out."],
+  '05': ['Sadzba na riadku s kategóriou {k} je nesprávna.', 'Sadzba pri kategórii {k} má byť {p}.', 'The rate of a line in category {k} is wrong.', 'The rate of category {k} must be {p}.'],
+  '06': ['Sadzba zľavy s kategóriou {k} je nesprávna.', 'Sadzba pri kategórii {k} má byť {p}.', 'The rate of an allowance in category {k} is wrong.', 'The rate of category {k} must be {p}.'],
+  '07': ['Sadzba poplatku s kategóriou {k} je nesprávna.', 'Sadzba pri kategórii {k} má byť {p}.', 'The rate of a charge in category {k} is wrong.', 'The rate of category {k} must be {p}.'],
+  '08': ['Základ dane pre kategóriu {k} nesedí s riadkami, zľavami a poplatkami.', 'Základ = súčet riadkov tejto kategórie (a sadzby) + poplatky − zľavy.', 'The taxable amount of category {k} does not match lines, allowances and charges.', 'Base = lines of this category (and rate) + charges − allowances.'],
+  '09': ['DPH pre kategóriu {k} má nesprávnu výšku.', 'Pri sadzbe je DPH = základ × sadzba / 100; pri kategóriách bez dane je DPH 0.', 'The VAT of category {k} has the wrong amount.', 'With a rate, VAT = base × rate / 100; categories without tax have VAT 0.'],
+  '10': ['Dôvod oslobodenia pri kategórii {k} chýba alebo tam nepatrí.', 'Pri E, AE, K, G a O uveďte dôvod oslobodenia (text alebo kód VATEX); pri S, Z, L a M ho neuvádzajte.', 'The exemption reason of category {k} is missing or out of place.', 'For E, AE, K, G and O give an exemption reason (text or VATEX code); for S, Z, L and M leave it out.'],
+};
+
+// Families filled with the offending value.
+const RODINY: Record<string, Texty> = {
+  'BR-CL': ['Kód „{h}“ nie je v povolenom číselníku.', 'Použite kód z príslušného číselníka ({pojem}); skontrolujte preklepy a veľké písmená.', 'Code "{h}" is not in the allowed code list.', 'Use a code of the list for {pojem}; check for typos and letter case.'],
+  'BR-DEC': ['Suma má viac ako dve desatinné miesta.', 'Zaokrúhlite sumu ({pojem}) na centy.', 'An amount has more than two decimals.', 'Round the amount ({pojem}) to cents.'],
+};
+
+export interface TextNalezu {
+  sprava: string;
+  rada: string;
+}
+
+/** Message and hint of a finding in the given language. */
+export function textNalezu(n: Nalez, jazyk: JazykSpravy): TextNalezu {
+  const i = jazyk === 'sk' ? 0 : 2;
+  let t = PRAVIDLOVE[n.sprava] ?? RODINY[n.sprava];
+  let k = '';
+  let p = '';
+  const m = /^BR-(S|Z|E|AE|IC|G|O|AF|AG)-(0[1-9]|10)$/.exec(n.sprava);
+  if (!t && m) {
+    t = KATEGORIOVE[m[2]!];
+    k = KATEGORIE[m[1]!]![i / 2]!;
+    p = (SADZBA_POZIADAVKA[m[1]!] ?? ['0', '0'])[i / 2]!;
+  }
+  if (!t) return jazyk === 'sk' ? { sprava: `Pravidlo ${n.kod} nie je splnené.`, rada: '' } : { sprava: `Rule ${n.kod} is not met.`, rada: '' };
+  const vypln = (s: string) =>
+    s.replace(/\{k\}/g, k).replace(/\{p\}/g, p).replace(/\{h\}/g, n.hodnota ?? '').replace(/\{pojem\}/g, n.pojem ?? '');
+  return { sprava: vypln(t[i]!), rada: vypln(t[i + 1]!) };
+}
+
+/** Message ids that have their own texts (for the test that every implemented rule has words). */
+export function maSpravu(id: string): boolean {
+  return id in PRAVIDLOVE || id in RODINY || /^BR-(S|Z|E|AE|IC|G|O|AF|AG)-(0[1-9]|10)$/.test(id);
+}
