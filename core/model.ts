@@ -245,6 +245,8 @@ export interface Doklad {
   extra: ExtraUdaj[];
   /** Only on a document built from the file name alone. */
   neuplny?: boolean;
+  /** Numbers of the file too long or too large to be held exactly; read as absent. */
+  mimoRozsahu?: string[];
 }
 
 /** Sets an optional field only when the value is present, so absent stays absent. */

@@ -1,6 +1,7 @@
 // From text to documents: parse, recognize the format by the root element and
 // its namespace, and hand the root to the matching reader.
 import type { Doklad } from './model';
+import { sKontrolouRozsahu } from './hodnoty';
 import { parsujXml, type XmlDokument, type XmlPrvok } from './xml';
 import { citajUbl } from './ubl';
 import { citajCii } from './cii';
@@ -54,24 +55,24 @@ function rozpoznajACitaj(koren: XmlPrvok): Doklad[] | undefined {
   const ns = koren.ns;
   const meno = koren.nazov;
   if ((meno === 'Invoice' && ns === NS.ublInvoice) || (meno === 'CreditNote' && ns === NS.ublCreditNote)) {
-    return [citajUbl(koren)];
+    return [sKontrolouRozsahu(() => citajUbl(koren))];
   }
-  if (meno === 'CrossIndustryInvoice' && ns === NS.cii) return [citajCii(koren)];
+  if (meno === 'CrossIndustryInvoice' && ns === NS.cii) return [sKontrolouRozsahu(() => citajCii(koren))];
   if (
     meno === 'Invoice' &&
     ns !== undefined &&
     (ns === NS.isdoc || ns === NS.isdocStary || ns.startsWith(ISDOC_KOREN))
   ) {
-    return [citajIsdoc(koren)];
+    return [sKontrolouRozsahu(() => citajIsdoc(koren))];
   }
-  if (jeFormularNusk(koren)) return [citajNusk(koren)];
+  if (jeFormularNusk(koren)) return [sKontrolouRozsahu(() => citajNusk(koren))];
   if (jePohoda(koren)) {
     const doklady = citajPohoda(koren);
     if (doklady.length) return doklady;
   }
   const vnoreny = vnorenyDoklad(koren);
   if (vnoreny) {
-    const d = vnoreny.nazov === 'CrossIndustryInvoice' ? citajCii(vnoreny) : citajUbl(vnoreny);
+    const d = sKontrolouRozsahu(() => (vnoreny.nazov === 'CrossIndustryInvoice' ? citajCii(vnoreny) : citajUbl(vnoreny)));
     d.extra.push({ kluc: 'obalka', hodnota: ns ? `${meno} (${ns})` : meno });
     return [d];
   }

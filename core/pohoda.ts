@@ -4,6 +4,7 @@
 import type { Doklad, Druh, Kontakt, Polozka, RiadokDph, Strana } from './model';
 import { novaPolozka, novaStrana, novyDoklad } from './model';
 import type { XmlPrvok } from './xml';
+import { sKontrolouRozsahu } from './hodnoty';
 import { atributZ, cisloZ, datumZ, najdi, najdiVsetky, textZ } from './pristup';
 
 /** Common to every POHODA namespace name. */
@@ -81,7 +82,7 @@ export function citajPohoda(koren: XmlPrvok): Doklad[] {
     }
     for (let i = el.deti.length - 1; i >= 0; i--) zasobnik.push(el.deti[i]!);
   }
-  return faktury.map((f, i) => fakturaPohoda(f, i + 1, faktury.length));
+  return faktury.map((f, i) => sKontrolouRozsahu(() => fakturaPohoda(f, i + 1, faktury.length)));
 }
 
 interface RiadokPohoda {

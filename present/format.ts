@@ -26,6 +26,8 @@ const platneCislo = (x: unknown): x is number => typeof x === 'number' && Number
 /** Money with exactly two decimals; the currency symbol only for a well-formed ISO 4217 code. */
 export function formatujSumu(hodnota?: number | null, mena?: string | null): string {
   if (!platneCislo(hodnota)) return '';
+  // Zero has no sign; a negative amount that only rounds to zero keeps its own.
+  if (hodnota === 0) hodnota = 0;
   const loc = lokalita();
   if (mena && /^[A-Z]{3}$/.test(mena)) {
     let f: Intl.NumberFormat | undefined;

@@ -114,6 +114,9 @@ export function skontrolujDoklad(d: Doklad, dnes: string = dnesUtc()): Upozornen
     out.push(u);
   };
 
+  // Shown instead of digits that are not in the file; the amounts themselves are left absent.
+  for (const hodnota of d.mimoRozsahu ?? []) pridaj('chyba', 'mimoRozsahu', undefined, { hodnota });
+
   const strukt = d.format === 'ubl' || d.format === 'cii';
   const dobropis = d.druh === 'dobropis';
   const polozky = d.polozky ?? [];

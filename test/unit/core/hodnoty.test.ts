@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { cisloZTextu, datumZTextu } from '../../../core/hodnoty';
+import { cisloZTextu, datumZTextu, sKontrolouRozsahu } from '../../../core/hodnoty';
+import { novyDoklad } from '../../../core/model';
 import { base64NaBajty, bajtyNaBase64 } from '../../../core/base64';
 import { druhZTypKodu } from '../../../core/druh';
 
@@ -11,6 +12,10 @@ describe('cisloZTextu', () => {
     ['1.234.567,8', 1234567.8],
     ['1234.5', 1234.5],
     ['-0,5', -0.5],
+    ['-0', 0],
+    ['-0,00', 0],
+    ['999999999999999', 999999999999999],
+    ['0.123456789012345', 0.123456789012345],
     ['+7', 7],
     ['1e3', 1000],
     ['2.5E-1', 0.25],
@@ -25,11 +30,29 @@ describe('cisloZTextu', () => {
     ['1e', undefined],
     ['0x10', undefined],
     ['1e999', undefined],
+    ['1000000000000000', undefined],
+    ['1234567890123456789012345678901234567890', undefined],
+    ['1.0000000000000001', undefined],
     ['Infinity', undefined],
     ['1,2,3', undefined],
     [undefined, undefined],
   ])('%j gives %j', (vstup, vysledok) => {
     expect(cisloZTextu(vstup)).toBe(vysledok);
+  });
+});
+
+describe('sKontrolouRozsahu', () => {
+  it('notes the numbers of one document that cannot be held exactly, and only while it is read', () => {
+    const d = sKontrolouRozsahu(() => {
+      cisloZTextu(' 12345678901234567 ');
+      cisloZTextu('12.5');
+      const vnutri = sKontrolouRozsahu(() => (cisloZTextu('1e20'), novyDoklad('ubl', 'UBL', 'EUR')));
+      expect(vnutri.mimoRozsahu).toEqual(['1e20']);
+      return novyDoklad('ubl', 'UBL', 'EUR');
+    });
+    expect(d.mimoRozsahu).toEqual(['12345678901234567']);
+    expect(sKontrolouRozsahu(() => novyDoklad('ubl', 'UBL', 'EUR')).mimoRozsahu).toBeUndefined();
+    expect(cisloZTextu('1e20')).toBeUndefined();
   });
 });
 

@@ -3,6 +3,8 @@ import { naCsv } from '../../../../ui/export/naCsv';
 import { sBom } from '../../../../ui/export/sBom';
 import { tabulkaDokladov } from '../../../../ui/export/tabulkaDokladov';
 import type { Riadok } from '../../../../ui/export/tabulka';
+import { zaznamyZTextu } from '../../../../ui/zaznamy';
+import { ukazkovaFaktura } from '../../../../ui/ukazka';
 import { docasnyPriecinok, python, zapis, zaznamUkazky, zaznamyKorpusu } from './pomocnik';
 
 // Python's csv module reads the file as a spreadsheet program would.
@@ -46,6 +48,19 @@ describe('document list as CSV', () => {
     expect(csv).toBe('"Firma ""Alfa""; s.r.o.";"a,b";" x";"x ";"riadok\nďalší";obyčajný;"-12,5";3;\r\n');
     const citane = python<string[][]>(CITAJ_CSV, zapis(docasnyPriecinok(), 'q.csv', sBom(csv)));
     expect(citane).toEqual([['Firma "Alfa"; s.r.o.', 'a,b', ' x', 'x ', 'riadok\nďalší', 'obyčajný', '-12,5', '3', '']]);
+  });
+
+  it('writes no digits that are not in the file: a 40-digit amount is named out of range, -0 is 0', () => {
+    const STO = '1234567890123456789012345678901234567890';
+    const text = ukazkovaFaktura
+      .replace('>1702.29</cbc:PayableAmount>', `>${STO}</cbc:PayableAmount>`)
+      .replace('>1389.80</cbc:TaxExclusiveAmount>', '>-0</cbc:TaxExclusiveAmount>');
+    const z = zaznamyZTextu(text, { nazov: 'velka.xml' })[0]!;
+    expect(z.doklad!.sumy.naUhradu).toBeUndefined();
+    expect(z.upozornenia).toContainEqual({ uroven: 'chyba', kluc: 'mimoRozsahu', param: { hodnota: STO } });
+    const riadok = naCsv(tabulkaDokladov([z])).split('\r\n')[1]!;
+    expect(riadok).not.toMatch(/12345678901234/);
+    expect(riadok.split(';').slice(15, 20)).toEqual(['0', '"312,49"', '"1702,29"', '', '']);
   });
 
   it.each([
