@@ -289,7 +289,7 @@ export function pravidlaUbl(c: Kontext): void {
       ['BR-DEC-17', 'cbc:PayableRoundingAmount'],
       ['BR-DEC-18', 'cbc:PayableAmount'],
     ];
-    for (const [kod, n] of dec) if (desatinneMiesta(mtDieta(n)) > 2) hlas(kod, mt);
+    for (const [kod, n] of dec) if (desatinneMiesta(mtDieta(n)) > 2) hlas(kod, mt, n);
   }
 
   // ---- Allowances and charges on the document and on lines.
@@ -306,8 +306,8 @@ export function pravidlaUbl(c: Kontext): void {
       hlas(kReason, a);
       hlas(kCo, a);
     }
-    if (desatinneMiesta(dieta(a, 'cbc:Amount')) > 2) hlas(kDecA, a);
-    if (desatinneMiesta(dieta(a, 'cbc:BaseAmount')) > 2) hlas(kDecB, a);
+    if (desatinneMiesta(dieta(a, 'cbc:Amount')) > 2) hlas(kDecA, a, 'cbc:Amount');
+    if (desatinneMiesta(dieta(a, 'cbc:BaseAmount')) > 2) hlas(kDecB, a, 'cbc:BaseAmount');
   }
   for (const r of riadky) {
     for (const a of deti(r, 'cac:AllowanceCharge')) {
@@ -321,8 +321,8 @@ export function pravidlaUbl(c: Kontext): void {
         hlas(kReason, a);
         hlas(kCo, a);
       }
-      if (desatinneMiesta(dieta(a, 'cbc:Amount')) > 2) hlas(kDecA, a);
-      if (desatinneMiesta(dieta(a, 'cbc:BaseAmount')) > 2) hlas(kDecB, a);
+      if (desatinneMiesta(dieta(a, 'cbc:Amount')) > 2) hlas(kDecA, a, 'cbc:Amount');
+      if (desatinneMiesta(dieta(a, 'cbc:BaseAmount')) > 2) hlas(kDecB, a, 'cbc:BaseAmount');
     }
   }
 
@@ -343,7 +343,7 @@ export function pravidlaUbl(c: Kontext): void {
     const zaklady = cesta(r, 'cac:Price/cac:AllowanceCharge/cbc:BaseAmount');
     if (zaklady.length && !zaklady.some((u) => porovnaj(u, (x) => x >= 0))) hlas('BR-28', r);
     if (!cesta(r, 'cac:Item/cac:ClassifiedTaxCategory').some((k) => jeDph(k) && dieta(k, 'cbc:ID'))) hlas('BR-CO-04', r);
-    if (desatinneMiesta(dieta(r, 'cbc:LineExtensionAmount')) > 2) hlas('BR-DEC-23', r);
+    if (desatinneMiesta(dieta(r, 'cbc:LineExtensionAmount')) > 2) hlas('BR-DEC-23', r, 'cbc:LineExtensionAmount');
   }
 
   // ---- Periods: a line's period is checked by the line rules only.
@@ -458,8 +458,8 @@ export function pravidlaUbl(c: Kontext): void {
       }
     }
     if (!ok) hlas('BR-CO-17', st);
-    if (desatinneMiesta(dieta(st, 'cbc:TaxableAmount')) > 2) hlas('BR-DEC-19', st);
-    if (desatinneMiesta(dieta(st, 'cbc:TaxAmount')) > 2) hlas('BR-DEC-20', st);
+    if (desatinneMiesta(dieta(st, 'cbc:TaxableAmount')) > 2) hlas('BR-DEC-19', st, 'cbc:TaxableAmount');
+    if (desatinneMiesta(dieta(st, 'cbc:TaxAmount')) > 2) hlas('BR-DEC-20', st, 'cbc:TaxAmount');
   }
 
   kategorie(c, riadky);

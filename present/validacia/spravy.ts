@@ -97,6 +97,17 @@ const PRAVIDLOVE: Record<string, Texty> = {
   'BR-O-11': ['Pri plnení mimo predmetu dane je v rozpise aj iná kategória.', 'Faktúra s kategóriou O nesmie mať iné kategórie DPH.', 'A not-subject-to-VAT invoice has other VAT categories in its breakdown.', 'An invoice with category O may not have other VAT categories.'],
   'BR-O-12': ['Pri plnení mimo predmetu dane má riadok inú kategóriu.', 'Všetky riadky musia mať kategóriu O.', 'A not-subject-to-VAT invoice has a line of another category.', 'All lines must have category O.'],
   'BR-O-13': ['Pri plnení mimo predmetu dane má zľava inú kategóriu.', 'Všetky zľavy musia mať kategóriu O.', 'A not-subject-to-VAT invoice has an allowance of another category.', 'All allowances must have category O.'],
+  'UBL-CR-002': ['Verzia UBL nie je 2.1.', 'Uveďte UBLVersionID 2.1 alebo ho vynechajte.', 'The UBL version is not 2.1.', 'Give UBLVersionID 2.1 or leave it out.'],
+  'UBL-SR-07': ['Odkaz na predchádzajúcu faktúru nemá jej číslo.', 'Doplňte InvoiceDocumentReference/ID.', 'A preceding invoice reference has no number.', 'Add InvoiceDocumentReference/ID.'],
+  'UBL-SR-19': ['Príjemca platby má viac mien alebo sa volá ako dodávateľ.', 'Uveďte jedno meno príjemcu platby odlišné od dodávateľa, inak príjemcu vynechajte.', 'The payee has several names or the seller\'s name.', 'Give one payee name different from the seller, or leave the payee out.'],
+  'UBL-SR-20': ['Príjemca platby má viac identifikátorov alebo sa volá ako dodávateľ.', 'Ponechajte jeden identifikátor a príjemcu uveďte, len keď je iný ako dodávateľ.', 'The payee has several identifiers or is the seller.', 'Keep one identifier, and give a payee only when it differs from the seller.'],
+  'UBL-SR-21': ['Príjemca platby má viac registračných čísel alebo sa volá ako dodávateľ.', 'Ponechajte jedno registračné číslo a príjemcu uveďte, len keď je iný ako dodávateľ.', 'The payee has several registration numbers or is the seller.', 'Keep one registration number, and give a payee only when it differs from the seller.'],
+  'UBL-SR-43': ['Priložený doklad má schému identifikátora bez kódu typu 130.', 'Schému (schemeID) uvádzajte len pri objednávateľskom označení s kódom typu 130 (pri dobropise aj 50).', 'An attached document has an identifier scheme without type code 130.', 'Give a schemeID only with document type code 130 (or 50 on a credit note).'],
+  'UBL-SR-48': ['Riadok musí mať práve jednu kategóriu DPH.', 'Ponechajte pri položke jednu ClassifiedTaxCategory.', 'A line must have exactly one VAT category.', 'Keep one ClassifiedTaxCategory on the item.'],
+  'UBL-SR-53': ['Daňová registrácia nemá identifikátor alebo schému dane.', 'Doplňte CompanyID aj TaxScheme/ID (napríklad VAT).', 'A tax registration lacks its identifier or tax scheme.', 'Add both CompanyID and TaxScheme/ID (e.g. VAT).'],
+  'UBL-DT-06': ['Príloha nemá typ obsahu.', 'Doplňte atribút mimeCode, napríklad application/pdf.', 'An attachment has no content type.', 'Add the mimeCode attribute, e.g. application/pdf.'],
+  'UBL-DT-07': ['Príloha nemá názov súboru.', 'Doplňte atribút filename.', 'An attachment has no file name.', 'Add the filename attribute.'],
+  'UBL-DT-18': ['Atribút name sa používa mimo kódu spôsobu úhrady.', 'Atribút name ponechajte len pri PaymentMeansCode.', 'The name attribute is used outside the payment means code.', 'Keep the name attribute on PaymentMeansCode only.'],
   'BR-O-14': ['Pri plnení mimo predmetu dane má poplatok inú kategóriu.', 'Všetky poplatky musia mať kategóriu O.', 'A not-subject-to-VAT invoice has a charge of another category.', 'All charges must have category O.'],
 };
 
@@ -135,8 +146,11 @@ const KATEGORIOVE: Record<string, Texty> = {
 
 // Families filled with the offending value.
 const RODINY: Record<string, Texty> = {
+  'UBL-CR': ['Prvok {h} sa v EN 16931 nepoužíva.', 'Prvok vynechajte; príjemca ho nemusí spracovať.', 'Element {h} is not used in EN 16931.', 'Leave the element out; the recipient need not process it.'],
+  'UBL-SR': ['Prvok {h} sa tu smie vyskytnúť najviac raz.', 'Ponechajte jeden výskyt a ostatné zlúčte alebo vynechajte.', 'Element {h} may occur only once here.', 'Keep one occurrence and merge or drop the others.'],
+  'UBL-DT': ['Atribút {h} sa v EN 16931 nepoužíva.', 'Atribút vynechajte.', 'Attribute {h} is not used in EN 16931.', 'Leave the attribute out.'],
   'BR-CL': ['Kód „{h}“ nie je v povolenom číselníku.', 'Použite kód z príslušného číselníka ({pojem}); skontrolujte preklepy a veľké písmená.', 'Code "{h}" is not in the allowed code list.', 'Use a code of the list for {pojem}; check for typos and letter case.'],
-  'BR-DEC': ['Suma má viac ako dve desatinné miesta.', 'Zaokrúhlite sumu ({pojem}) na centy.', 'An amount has more than two decimals.', 'Round the amount ({pojem}) to cents.'],
+  'BR-DEC': ['Suma {h} má viac ako dve desatinné miesta.', 'Zaokrúhlite sumu na centy.', 'Amount {h} has more than two decimals.', 'Round the amount to cents.'],
 };
 
 export interface TextNalezu {

@@ -2,6 +2,7 @@
 // element, the tree is indexed once and every rule set that applies runs over it.
 import { parsujXml, type XmlPrvok } from '../../core/xml';
 import { PRAVIDLA_UBL, pravidlaUbl } from './en16931Ubl';
+import { PRAVIDLA_UBL_SYNTAX, pravidlaUblSyntax } from './ublSyntax';
 import { indexuj, riadkovac, umiestnenie, type Uzol } from './strom';
 import type { Kontext, Nalez, Pravidlo, Validacia } from './typy';
 
@@ -16,14 +17,20 @@ const NS_UBL: Record<string, string> = {
 };
 
 /** Every rule implemented so far, with its official flag; coverage grows by adding rules here. */
-export const PRAVIDLA: readonly Pravidlo[] = [...PRAVIDLA_UBL];
+export const PRAVIDLA: readonly Pravidlo[] = [...PRAVIDLA_UBL, ...PRAVIDLA_UBL_SYNTAX];
 
 const PODLA_KODU = new Map(PRAVIDLA.map((p) => [p.kod, p]));
 
 /** Message id of a finding: one per business rule, one per family for the mechanical ones. */
-function sprava(kod: string): string {
+const VLASTNE_SPRAVY_SYNTAXE = new Set(['UBL-SR-07', 'UBL-SR-19', 'UBL-SR-20', 'UBL-SR-21', 'UBL-SR-43', 'UBL-SR-48', 'UBL-SR-53', 'UBL-DT-06', 'UBL-DT-07', 'UBL-DT-18', 'UBL-CR-002']);
+
+export function sprava(kod: string): string {
+  if (VLASTNE_SPRAVY_SYNTAXE.has(kod)) return kod;
   if (kod.startsWith('BR-CL-')) return 'BR-CL';
-  if (kod.startsWith('BR-DEC-')) return 'BR-DEC';
+  if (kod.startsWith('BR-DEC-') || kod === 'UBL-DT-01') return 'BR-DEC';
+  if (kod.startsWith('UBL-CR-')) return 'UBL-CR';
+  if (kod.startsWith('UBL-SR-')) return 'UBL-SR';
+  if (kod.startsWith('UBL-DT-')) return 'UBL-DT';
   return kod;
 }
 
@@ -60,6 +67,7 @@ export function validuj(vstup: string | XmlPrvok, text?: string): Validacia {
       },
     };
     pravidlaUbl(kontext);
+    pravidlaUblSyntax(kontext);
     return { platna: !nalezy.some((n) => n.zavaznost === 'fatal'), nalezy };
   }
   return { platna: false, nalezy: [], nemozno: 'syntax' };

@@ -1,6 +1,6 @@
 // What a finding carries besides its rule: where it is, and words to explain it.
 import { describe, expect, it } from 'vitest';
-import { PRAVIDLA, validuj } from '../../../present/validacia/validacia';
+import { PRAVIDLA, sprava, validuj } from '../../../present/validacia/validacia';
 import { maSpravu, textNalezu } from '../../../present/validacia/spravy';
 
 const UBL = `<?xml version="1.0" encoding="UTF-8"?>
@@ -51,7 +51,7 @@ describe('findings', () => {
   it('every implemented rule has its own words in both languages', () => {
     const bezSpravy = PRAVIDLA.filter((p) => {
       const n = validuj(UBL).nalezy[0]!;
-      const id = p.kod.startsWith('BR-CL-') ? 'BR-CL' : p.kod.startsWith('BR-DEC-') ? 'BR-DEC' : p.kod;
+      const id = sprava(p.kod);
       if (!maSpravu(id)) return true;
       const t = [textNalezu({ ...n, kod: p.kod, sprava: id }, 'sk'), textNalezu({ ...n, kod: p.kod, sprava: id }, 'en')];
       return t.some((x) => !x.rada || x.sprava.includes('{') || x.rada.includes('{'));
