@@ -41,11 +41,11 @@ export function render(): void {
     okno.scrollTop = zoznamPred;
     vykresliRiadky();
   }
-  if (fokus === 'f-text') {
-    const hladanie = document.getElementById('f-text');
-    if (hladanie instanceof HTMLInputElement) {
-      hladanie.focus();
-      hladanie.setSelectionRange(hladanie.value.length, hladanie.value.length);
-    }
+  // The focused control is found again by its id, so that a keyboard user keeps their place; a select
+  // holding back its many options stays unfocused, as focusing it would build them all at every render.
+  const znovu = fokus ? document.getElementById(fokus) : null;
+  if (znovu instanceof HTMLElement && !znovu.dataset.doplnit) {
+    znovu.focus({ preventScroll: true });
+    if (znovu instanceof HTMLInputElement && znovu.type === 'search') znovu.setSelectionRange(znovu.value.length, znovu.value.length);
   }
 }

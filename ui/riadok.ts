@@ -9,24 +9,31 @@ import { preloz } from './slovnik';
 import { stav, type Zaznam } from './stav';
 import { textProblemuZalohy } from './zaloha/suhrn';
 
+/** A short tag; what it stands for is its tooltip and its name for screen readers. */
+function stitok(trieda: string, popis: string, text: string): Html {
+  return html`<span class="stitok ${trieda}" title="${popis}" role="img" aria-label="${popis}">${text}</span>`;
+}
+
 function stitokStavu(z: Zaznam): Html {
-  if (!z.doklad) return html`<span class="stitok chyba">${z.chyba === 'prazdny' ? '0 B' : 'XML'}</span>`;
-  if (z.doklad.neuplny) return html`<span class="stitok varovanie">0 B</span>`;
+  if (!z.doklad) {
+    if (z.chyba === 'prazdny') return stitok('chyba', preloz('prazdnySuborNazov'), '0 B');
+    return stitok('chyba', preloz(z.chyba?.startsWith('neznamy') ? 'stitok.neznamy' : 'stitok.necitatelny'), 'XML');
+  }
+  if (z.doklad.neuplny) return stitok('varovanie', preloz('stitok.neuplny'), '0 B');
   let chyby = 0;
   for (const u of z.upozornenia) if (u.uroven === 'chyba') chyby++;
-  return chyby > 0 ? html`<span class="stitok chyba">${chyby}</span>` : html`<span class="stitok ok">✓</span>`;
+  return chyby > 0 ? stitok('chyba', preloz('stitok.chyby', { n: chyby }), String(chyby)) : stitok('ok', preloz('stitok.ok'), '✓');
 }
 
 function stitokZalohy(z: Zaznam): Html | '' {
   if (!maProblemZalohy(z)) return '';
-  return html` <span class="stitok chyba sha" title="${textProblemuZalohy(z)}">SHA</span>`;
+  return html` ${stitok('chyba sha', textProblemuZalohy(z), 'SHA')}`;
 }
 
 function stitokDuplikatu(z: Zaznam): Html | '' {
   const n = mozneDuplikaty(stav.polozky).get(z);
   if (n === undefined) return '';
-  const popis = preloz('duplikat', { n });
-  return html` <span class="stitok varovanie dup" title="${popis}">${n}×</span>`;
+  return html` ${stitok('varovanie dup', preloz('duplikat', { n }), `${n}×`)}`;
 }
 
 function splatnost(z: Zaznam, dnes: string): Html {
@@ -49,38 +56,45 @@ function sumaSDph(z: Zaznam): Html | '' {
   return html`<b>${minus}${formatujSumu(d.sumy.sDph, d.mena)}</b>`;
 }
 
-export function riadok(z: Zaznam, dnes: string = dnesUtc()): Html {
+/**
+ * One row of the grid: `poradie` is its place in the displayed list (0 first), `fokus` marks the row
+ * the keyboard stands on. The box is left out of the tab order: Space on the row ticks it.
+ */
+export function riadok(z: Zaznam, dnes: string = dnesUtc(), poradie = 0, fokus = false): Html {
   const d = z.doklad;
   const p = protistrana(z);
   const firma = p?.nazov || (z.chyba !== undefined ? z.zdroj.nazov : '');
   const vybrany = stav.vybrane.has(z.id);
-  return html`<div class="riadok${vybrany ? ' vybrany' : ''}" data-akcia="detail" data-id="${z.id}">
-<span class="c-vyber"><input type="checkbox" data-akcia="vyber" data-id="${z.id}" aria-label="${d?.cislo || z.zdroj.nazov}"${vybrany ? html` checked` : ''}></span>
-<span class="c-cislo"><b>${d?.cislo || z.zdroj.nazov}</b>${d && d.druh !== 'faktura' ? html` <span class="druh-z">${preloz('druh.' + d.druh)}</span>` : ''}${znackaSmeru(z)}</span>
-<span class="c-datum">${formatujDatum(d?.datumVystavenia)}</span>
-<span class="c-firma" title="${firma}">${firma}${p?.ico ? html` <small class="muted">${p.ico}</small>` : ''}</span>
-<span class="c-n c-bez">${formatujSumu(d?.sumy.bezDph)}</span>
-<span class="c-n c-suma">${sumaSDph(z)}</span>
-<span class="c-datum c-spl">${splatnost(z, dnes)}</span>
-<span class="c-stav">${stitokStavu(z)}${stitokZalohy(z)}${stitokDuplikatu(z)}</span>
+  return html`<div class="riadok${vybrany ? ' vybrany' : ''}${fokus ? ' fokus' : ''}" data-akcia="detail" data-id="${z.id}" id="r-${z.id}" role="row" aria-rowindex="${poradie + 2}" aria-selected="${vybrany ? 'true' : 'false'}">
+<span class="c-vyber" role="gridcell"><input type="checkbox" tabindex="-1" data-akcia="vyber" data-id="${z.id}" aria-label="${d?.cislo || z.zdroj.nazov}"${vybrany ? html` checked` : ''}></span>
+<span class="c-cislo" role="rowheader"><b>${d?.cislo || z.zdroj.nazov}</b>${d && d.druh !== 'faktura' ? html` <span class="druh-z">${preloz('druh.' + d.druh)}</span>` : ''}${znackaSmeru(z)}</span>
+<span class="c-datum" role="gridcell">${formatujDatum(d?.datumVystavenia)}</span>
+<span class="c-firma" role="gridcell" title="${firma}">${firma}${p?.ico ? html` <small class="muted">${p.ico}</small>` : ''}</span>
+<span class="c-n c-bez" role="gridcell">${formatujSumu(d?.sumy.bezDph)}</span>
+<span class="c-n c-suma" role="gridcell">${sumaSDph(z)}</span>
+<span class="c-datum c-spl" role="gridcell">${splatnost(z, dnes)}</span>
+<span class="c-stav" role="gridcell">${stitokStavu(z)}${stitokZalohy(z)}${stitokDuplikatu(z)}</span>
 </div>`;
 }
 
-function tlacidloStlpca(stlpec: string, kluc: string): Html {
+/** A column header whose button sorts by it; the sorted one tells its direction to screen readers too. */
+function stlpec(trieda: string, stlpec: string, kluc: string): Html {
   const z = stav.zoradenie;
-  const sipka = z.stlpec === stlpec ? (z.zostupne ? ' ▾' : ' ▴') : '';
-  return html`<button type="button" class="zoradit" data-akcia="zorad" data-s="${stlpec}">${preloz(kluc)}${sipka}</button>`;
+  const zoradeny = z.stlpec === stlpec;
+  const sipka = zoradeny ? (z.zostupne ? ' ▾' : ' ▴') : '';
+  const smer = zoradeny ? html` aria-sort="${z.zostupne ? 'descending' : 'ascending'}"` : '';
+  return html`<span class="${trieda}" role="columnheader"${smer}><button type="button" class="zoradit" data-akcia="zorad" data-s="${stlpec}">${preloz(kluc)}${sipka}</button></span>`;
 }
 
 export function hlavickaZoznamu(): Html {
-  return html`<div class="riadok hlavicka">
-<span class="c-vyber"></span>
-<span class="c-cislo">${tlacidloStlpca('cislo', 'st.cislo')}</span>
-<span class="c-datum">${tlacidloStlpca('datum', 'st.datum')}</span>
-<span class="c-firma">${tlacidloStlpca('odberatel', klucStlpcaProtistrany())}</span>
-<span class="c-n c-bez">${tlacidloStlpca('bezDph', 'st.bezDph')}</span>
-<span class="c-n c-suma">${tlacidloStlpca('sDph', 'st.sDph')}</span>
-<span class="c-datum c-spl">${tlacidloStlpca('splatnost', 'st.splatnost')}</span>
-<span class="c-stav">${preloz('st.stav')}</span>
+  return html`<div class="riadok hlavicka" role="row" aria-rowindex="1">
+<span class="c-vyber" role="columnheader"><span class="sr">${preloz('stlpecVyber')}</span></span>
+${stlpec('c-cislo', 'cislo', 'st.cislo')}
+${stlpec('c-datum', 'datum', 'st.datum')}
+${stlpec('c-firma', 'odberatel', klucStlpcaProtistrany())}
+${stlpec('c-n c-bez', 'bezDph', 'st.bezDph')}
+${stlpec('c-n c-suma', 'sDph', 'st.sDph')}
+${stlpec('c-datum c-spl', 'splatnost', 'st.splatnost')}
+<span class="c-stav" role="columnheader">${preloz('st.stav')}</span>
 </div>`;
 }

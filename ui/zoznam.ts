@@ -1,6 +1,6 @@
 // The list view: filter panel, backup summaries, action bar, header and the rows of the visible part only.
 import { html, type Html } from '../present/html';
-import { maAkciu, zaregistrujPole, type Akcia } from './akcie';
+import { maAkciu, vykonajAkciu, zaregistrujPole, type Akcia } from './akcie';
 import { dnesUtc, pripravHladanie } from './filter';
 import { obsahSuctov, panelFiltrov, pripojFiltre } from './filtre';
 import { render } from './render';
@@ -53,7 +53,77 @@ function listaAkcii(): Html {
 
 export function vykresliZoznam(): Html {
   pripravHladanie(stav.polozky);
-  return html`<div class="s-filtrami">${panelFiltrov()}<main class="zoznam">${kartyZaloh(stav.zalohy)}${listaAkcii()}<div class="zoz-karta">${hlavickaZoznamu()}<div class="zoz-okno" id="zoz-okno"><div class="zoz-telo" id="zoz-telo"></div></div></div></main></div>`;
+  // One tab stop for the whole grid; the row the keyboard stands on is its active descendant.
+  const mriezka = html`<div class="zoz-karta" id="zoz-mriezka" role="grid" tabindex="0" aria-label="${preloz('zoznamDokladov')}" aria-multiselectable="true" aria-colcount="8" aria-rowcount="${stav.zobrazene.length + 1}">${hlavickaZoznamu()}<div class="zoz-okno" id="zoz-okno" tabindex="-1"><div class="zoz-telo" id="zoz-telo"></div></div></div>`;
+  return html`<div class="s-filtrami">${panelFiltrov()}<main class="zoznam">${kartyZaloh(stav.zalohy)}${listaAkcii()}${mriezka}</main></div>`;
+}
+
+// The row the keyboard stands on, by entry id; its place in the displayed list is looked up again
+// only when the list changed under it.
+let fokusId: number | undefined;
+let fokusIndex = -1;
+
+function indexFokusu(): number {
+  if (fokusId === undefined) return -1;
+  if (stav.zobrazene[fokusIndex]?.id !== fokusId) fokusIndex = stav.zobrazene.findIndex((z) => z.id === fokusId);
+  return fokusIndex;
+}
+
+/** Moves the keyboard's row to place `i` of the displayed list, scrolled into view. */
+function nastavFokus(i: number): void {
+  const okno = document.getElementById('zoz-okno');
+  const pocet = stav.zobrazene.length;
+  if (!okno || pocet === 0) return;
+  const j = Math.max(0, Math.min(pocet - 1, i));
+  fokusIndex = j;
+  fokusId = stav.zobrazene[j]!.id;
+  const h = vyskaRiadku();
+  if (j * h < okno.scrollTop) okno.scrollTop = j * h;
+  else if ((j + 1) * h > okno.scrollTop + okno.clientHeight) okno.scrollTop = (j + 1) * h - okno.clientHeight;
+  vykresliRiadky();
+}
+
+/** The grid got the focus: its row is the last one used when still shown, else the first one in view. */
+export function priFokuseMriezky(e: FocusEvent): void {
+  if (!(e.target instanceof HTMLElement) || e.target.id !== 'zoz-mriezka') return;
+  const okno = document.getElementById('zoz-okno');
+  const i = indexFokusu();
+  nastavFokus(i >= 0 ? i : Math.ceil((okno?.scrollTop ?? 0) / vyskaRiadku()));
+}
+
+let otvorenyZMriezky = false;
+
+/** After the detail opened from the grid closes, the grid takes the focus back at the same row. */
+export function vratFokusMriezke(): void {
+  if (!otvorenyZMriezky) return;
+  otvorenyZMriezky = false;
+  document.getElementById('zoz-mriezka')?.focus();
+}
+
+/** Keys on the focused grid: arrows, pages, Home and End move, Enter opens, Space ticks. True when used. */
+export function klavesMriezky(e: KeyboardEvent): boolean {
+  const okno = document.getElementById('zoz-okno');
+  if (!okno || e.altKey || e.ctrlKey || e.metaKey) return false;
+  const i = indexFokusu();
+  const strana = Math.max(1, Math.floor(okno.clientHeight / vyskaRiadku()) - 1);
+  const posuny: Record<string, number> = { ArrowDown: i + 1, ArrowUp: i - 1, PageDown: i + strana, PageUp: i - strana, Home: 0, End: stav.zobrazene.length - 1 };
+  const kam = posuny[e.key];
+  if (kam !== undefined) {
+    nastavFokus(i < 0 ? 0 : kam);
+    return true;
+  }
+  if (e.key !== 'Enter' && e.key !== ' ') return false;
+  if (i < 0) return true;
+  const r = document.getElementById(`r-${fokusId}`);
+  if (!r) return true;
+  if (e.key === 'Enter') {
+    otvorenyZMriezky = true;
+    vykonajAkciu(r, e);
+  } else {
+    const box = r.querySelector<HTMLElement>('[data-akcia="vyber"]');
+    if (box) vykonajAkciu(box, e);
+  }
+  return true;
 }
 
 /** Draws the rows of the visible part of the list, with ten rows above and below. */
@@ -66,9 +136,13 @@ export function vykresliRiadky(): void {
   const { prvy, posledny } = oknoRiadkov(okno.scrollTop, okno.clientHeight, pocet, h);
   const riadky: Html[] = [];
   const dnes = dnesUtc();
-  for (let i = prvy; i < posledny; i++) riadky.push(riadok(stav.zobrazene[i]!, dnes));
+  const fokus = indexFokusu();
+  for (let i = prvy; i < posledny; i++) riadky.push(riadok(stav.zobrazene[i]!, dnes, i, i === fokus));
   telo.style.height = `${pocet * h}px`;
   telo.innerHTML = html`<div class="zoz-posun" style="transform:translateY(${prvy * h}px)">${riadky}</div>`.text;
+  const mriezka = document.getElementById('zoz-mriezka');
+  if (fokus >= prvy && fokus < posledny) mriezka?.setAttribute('aria-activedescendant', `r-${fokusId}`);
+  else mriezka?.removeAttribute('aria-activedescendant');
 }
 
 /** After a search: the list in place (top, rows, count, totals), any other view by a full render. */
@@ -83,11 +157,22 @@ export function obnovPoHladani(): void {
   vykresliRiadky();
   const pocet = document.getElementById('pocet');
   if (pocet) pocet.textContent = preloz('dokladov', { n: stav.zobrazene.length });
+  document.getElementById('zoz-mriezka')?.setAttribute('aria-rowcount', String(stav.zobrazene.length + 1));
   const sucty = document.getElementById('sucty');
   if (sucty) sucty.innerHTML = obsahSuctov().text;
 }
 
 let casovacHladania: ReturnType<typeof setTimeout> | undefined;
+
+/** Escape in the search box: the search is emptied and the list follows at once. */
+export function vymazHladanie(pole: HTMLInputElement): void {
+  if (casovacHladania !== undefined) clearTimeout(casovacHladania);
+  casovacHladania = undefined;
+  pole.value = '';
+  if (stav.filter.text === '') return;
+  stav.filter.text = '';
+  obnovPoHladani();
+}
 
 /** Typing in the search box: the text is kept at once, the list follows once typing pauses. */
 export function priPisaniHladania(pole: HTMLElement): void {
@@ -104,6 +189,7 @@ export function priPisaniHladania(pole: HTMLElement): void {
 export function pripojUdalostiZoznamu(): void {
   zaregistrujPole('input', 'f-text', priPisaniHladania);
   pripojFiltre();
+  document.addEventListener('focusin', priFokuseMriezky);
 }
 
 export const akcieZoznamu: Readonly<Record<string, Akcia>> = {
@@ -119,7 +205,16 @@ export const akcieZoznamu: Readonly<Record<string, Akcia>> = {
     else stav.vybrane.add(id);
     const vybrany = stav.vybrane.has(id);
     if (el instanceof HTMLInputElement) el.checked = vybrany;
-    el.closest('.riadok')?.classList.toggle('vybrany', vybrany);
+    const r = el.closest('.riadok');
+    r?.classList.toggle('vybrany', vybrany);
+    r?.setAttribute('aria-selected', vybrany ? 'true' : 'false');
+    // A box ticked by mouse hands the keyboard over to the grid at its row.
+    const mriezka = document.getElementById('zoz-mriezka');
+    if (mriezka && document.activeElement !== mriezka) {
+      fokusId = id;
+      mriezka.focus({ preventScroll: true });
+      vykresliRiadky();
+    }
     const vlavo = document.getElementById('zoz-vyber');
     if (vlavo) vlavo.innerHTML = vyberVlavo().text;
     const sucty = document.getElementById('sucty');

@@ -45,22 +45,22 @@ describe('list row', () => {
       'c-n c-bez': '1\u00a0389,80',
       'c-n c-suma': '1\u00a0702,29\u00a0€',
       'c-datum c-spl': '29. 10. 2026',
-      'c-stav': '[✓|ok]',
+      'c-stav': '[✓|ok|Bez chýb]',
     });
   });
 
   it.each<[string, Parameters<typeof zaznam>[0], Record<string, string>]>([
     ['a credit note stored positive gets the minus sign and its kind', { cislo: 'D1', druh: 'dobropis', sDph: 100 }, { 'c-cislo': 'D1 {Dobropis}', 'c-n c-suma': '−100,00\u00a0€' }],
     ['a credit note stored negative shows its own sign only', { cislo: 'D2', druh: 'dobropis', sDph: -100 }, { 'c-n c-suma': '-100,00\u00a0€' }],
-    ['errors are counted', { cislo: 'E', upozornenia: ['chyba', 'varovanie', 'chyba'] }, { 'c-stav': '[2|chyba]' }],
-    ['a document from the file name alone', { cislo: 'N', neuplny: true }, { 'c-stav': '[0 B|varovanie]' }],
-    ['an empty file', { nazov: 'prazdny.xml', bezDokladu: 'prazdny' }, { 'c-cislo': 'prazdny.xml', 'c-firma': 'prazdny.xml @prazdny.xml', 'c-stav': '[0 B|chyba]' }],
-    ['unknown XML shows its file name twice and "XML"', { nazov: 'objednavka.xml', bezDokladu: 'neznamy:objednavka' }, { 'c-cislo': 'objednavka.xml', 'c-firma': 'objednavka.xml @objednavka.xml', 'c-stav': '[XML|chyba]' }],
+    ['errors are counted', { cislo: 'E', upozornenia: ['chyba', 'varovanie', 'chyba'] }, { 'c-stav': '[2|chyba|Chyby: 2]' }],
+    ['a document from the file name alone', { cislo: 'N', neuplny: true }, { 'c-stav': '[0 B|varovanie|Prázdny súbor: doklad len z názvu súboru]' }],
+    ['an empty file', { nazov: 'prazdny.xml', bezDokladu: 'prazdny' }, { 'c-cislo': 'prazdny.xml', 'c-firma': 'prazdny.xml @prazdny.xml', 'c-stav': '[0 B|chyba|Prázdny súbor]' }],
+    ['unknown XML shows its file name twice and "XML"', { nazov: 'objednavka.xml', bezDokladu: 'neznamy:objednavka' }, { 'c-cislo': 'objednavka.xml', 'c-firma': 'objednavka.xml @objednavka.xml', 'c-stav': '[XML|chyba|XML v neznámom formáte]' }],
     ['no number shows the file name', { nazov: 'bez.xml' }, { 'c-cislo': 'bez.xml', 'c-firma': ' @' }],
-    ['a received document shows its supplier and direction', { cislo: 'P', odberatel: { nazov: 'My' }, dodavatel: { nazov: 'Oni', ico: '1' }, zaloha: { smer: 'prijate', integrita: 'ok' } }, { 'c-cislo': 'P {Prijatá}', 'c-firma': 'Oni (1) @Oni', 'c-stav': '[✓|ok]' }],
-    ['changed XML', { cislo: 'Z', zaloha: { smer: 'odoslane', integrita: 'zmena' } }, { 'c-cislo': 'Z {Odoslaná}', 'c-stav': '[✓|ok] [SHA|chyba sha|Obsah sa zmenil]' }],
-    ['missing PDF', { cislo: 'M', zaloha: { smer: 'odoslane', integrita: 'ok', pdf: { cesta: 'm.pdf', integrita: 'chyba' } } }, { 'c-stav': '[✓|ok] [SHA|chyba sha|PDF nesedí s kontrolným súčtom]' }],
-    ['XML outside the index', { cislo: 'X', zaloha: { integrita: 'mimo' } }, { 'c-cislo': 'X', 'c-stav': '[✓|ok] [SHA|chyba sha|Nie je v indexe zálohy]' }],
+    ['a received document shows its supplier and direction', { cislo: 'P', odberatel: { nazov: 'My' }, dodavatel: { nazov: 'Oni', ico: '1' }, zaloha: { smer: 'prijate', integrita: 'ok' } }, { 'c-cislo': 'P {Prijatá}', 'c-firma': 'Oni (1) @Oni', 'c-stav': '[✓|ok|Bez chýb]' }],
+    ['changed XML', { cislo: 'Z', zaloha: { smer: 'odoslane', integrita: 'zmena' } }, { 'c-cislo': 'Z {Odoslaná}', 'c-stav': '[✓|ok|Bez chýb] [SHA|chyba sha|Obsah sa zmenil]' }],
+    ['missing PDF', { cislo: 'M', zaloha: { smer: 'odoslane', integrita: 'ok', pdf: { cesta: 'm.pdf', integrita: 'chyba' } } }, { 'c-stav': '[✓|ok|Bez chýb] [SHA|chyba sha|PDF nesedí s kontrolným súčtom]' }],
+    ['XML outside the index', { cislo: 'X', zaloha: { integrita: 'mimo' } }, { 'c-cislo': 'X', 'c-stav': '[✓|ok|Bez chýb] [SHA|chyba sha|Nie je v indexe zálohy]' }],
   ])('%s', (_, navrh, ocakavane) => {
     expect(bunky(zaznam(navrh))).toMatchObject(ocakavane);
   });
@@ -80,14 +80,14 @@ describe('list row', () => {
     const inaSuma = zaznam({ cislo: 'F1', sDph: 121, dodavatel: predajca });
     stav.polozky = [a, b, inaSuma];
     const dup = '[2×|varovanie dup|Možný duplikát: rovnaký dodávateľ, číslo a suma 2× v zozname]';
-    expect([a, b, inaSuma].map((z) => bunky(z)['c-stav'])).toEqual([`[✓|ok] ${dup}`, `[✓|ok] ${dup}`, '[✓|ok]']);
+    expect([a, b, inaSuma].map((z) => bunky(z)['c-stav'])).toEqual([`[✓|ok|Bez chýb] ${dup}`, `[✓|ok|Bez chýb] ${dup}`, '[✓|ok|Bez chýb]']);
   });
 
   it('marks a selected row and ticks its box', () => {
     const z = zaznam({ cislo: 'S' });
     expect(riadok(z).text).not.toContain('checked');
     stav.vybrane.add(z.id);
-    expect(riadok(z).text).toMatch(/^<div class="riadok vybrany" data-akcia="detail" data-id="\d+">/);
+    expect(riadok(z).text).toMatch(/^<div class="riadok vybrany" data-akcia="detail" data-id="\d+" id="r-\d+" role="row" aria-rowindex="2" aria-selected="true">/);
     expect(riadok(z).text).toContain(`data-akcia="vyber" data-id="${z.id}" aria-label="S" checked>`);
   });
 
@@ -103,6 +103,8 @@ describe('list header', () => {
     expect([...h.matchAll(/data-s="(\w+)">([^<]*)</g)].map((m) => `${m[1]}:${m[2]}`)).toEqual([
       'cislo:Číslo', 'datum:Vystavená', 'odberatel:Odberateľ', 'bezDph:Bez DPH', 'sDph:S DPH ▴', 'splatnost:Splatnosť',
     ]);
+    // Screen readers learn the order from the one sorted column header.
+    expect([...h.matchAll(/aria-sort="(\w+)"><button [^>]*data-s="(\w+)"/g)].map((m) => `${m[2]}:${m[1]}`)).toEqual(['sDph:ascending']);
     stav.zoradenie = { stlpec: 'datum', zostupne: true };
     stav.polozky = [zaznam({ zaloha: { smer: 'prijate', integrita: 'ok' } })];
     expect(hlavickaZoznamu().text).toContain('data-s="datum">Vystavená ▾<');
