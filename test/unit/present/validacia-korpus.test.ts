@@ -10,7 +10,7 @@ import { PRAVIDLA, validuj } from '../../../present/validacia/validacia';
 
 const repoRoot = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
 const korpus = path.resolve(repoRoot, '../shared/corpus');
-const implementovane = new Set(PRAVIDLA.map((p) => p.kod));
+const implementovane = { ubl: new Set(PRAVIDLA.ubl.map((p) => p.kod)), cii: new Set(PRAVIDLA.cii.map((p) => p.kod)) };
 
 const oficialne = new Map<string, Set<string>>();
 for (const riadok of readFileSync(path.join(korpus, 'expected-rules.tsv'), 'utf8').trim().split('\n').slice(1)) {
@@ -21,8 +21,7 @@ for (const riadok of readFileSync(path.join(korpus, 'expected-rules.tsv'), 'utf8
   if (sada === 'cen' || sada === 'peppol') s.add(pravidlo === 'ERROR' ? 'ERROR' : `${pravidlo} ${flag}`);
 }
 
-// Files the engine validates so far: the syntaxes whose rule sets exist.
-const subory = [...oficialne.keys()].filter((f) => f.startsWith('ubl/')).sort();
+const subory = [...oficialne.keys()].sort();
 
 function nase(subor: string): Set<string> {
   const text = dekodujBajty(new Uint8Array(readFileSync(path.join(korpus, subor)))).text;
@@ -34,7 +33,8 @@ describe('agreement with the official verdicts on the corpus', () => {
   const vysledky = subory.map((s) => [s, nase(s)] as const);
 
   it.each(vysledky)('%s', (subor, my) => {
-    const cakane = [...oficialne.get(subor)!].filter((x) => implementovane.has(x.split(' ')[0]!)).sort();
+    const zoznam = implementovane[subor.startsWith('ubl/') ? 'ubl' : 'cii'];
+    const cakane = [...oficialne.get(subor)!].filter((x) => zoznam.has(x.split(' ')[0]!)).sort();
     expect([...my].sort()).toEqual(cakane);
   });
 

@@ -5,23 +5,24 @@ import { readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parsujXml, type XmlPrvok } from '../../../core/xml';
-import { PRAVIDLA, validuj } from '../../../present/validacia/validacia';
+import { PRAVIDLA, validuj, type Syntax } from '../../../present/validacia/validacia';
 
 const repoRoot = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
 const validacia = path.resolve(repoRoot, '../shared/validation');
 
-const implementovane = new Map(PRAVIDLA.map((p) => [p.kod, p]));
+const implementovane = (syntax: Syntax) => new Set(PRAVIDLA[syntax].map((p) => p.kod));
 
 interface Sada {
+  syntax: Syntax;
   subor: string;
   pravidlo: string;
   text: string;
   testy: Array<{ popis: string; zlyha: boolean; doklad: XmlPrvok }>;
 }
 
-function nacitajSady(priecinky: string[]): Sada[] {
+function nacitajSady(priecinky: Array<[string, Syntax]>): Sada[] {
   const sady: Sada[] = [];
-  for (const p of priecinky) {
+  for (const [p, syntax] of priecinky) {
     const dir = path.join(validacia, p);
     for (const f of readdirSync(dir).sort()) {
       const text = readFileSync(path.join(dir, f), 'utf8');
@@ -38,14 +39,18 @@ function nacitajSady(priecinky: string[]): Sada[] {
           const popis = String(a.deti.find((d) => d.nazov === 'description')?.obsah[0] ?? '').trim();
           return { popis: `#${i + 1} ${popis}`, zlyha: vysledok.nazov !== 'success', doklad: t.deti.find((d) => d.nazov !== 'assert')! };
         });
-      sady.push({ subor: `${p}/${f}`, pravidlo, text, testy });
+      sady.push({ syntax, subor: `${p}/${f}`, pravidlo, text, testy });
     }
   }
   return sady;
 }
 
-const sady = nacitajSady(['tests/cen/Invoice-unit-UBL', 'tests/cen/CreditNote-unit-UBL']);
-const spustene = sady.filter((s) => implementovane.has(s.pravidlo));
+const sady = nacitajSady([
+  ['tests/cen/Invoice-unit-UBL', 'ubl'],
+  ['tests/cen/CreditNote-unit-UBL', 'ubl'],
+  ['tests/cen/cii', 'cii'],
+]);
+const spustene = sady.filter((s) => implementovane(s.syntax).has(s.pravidlo));
 
 describe('official unit test sets', () => {
   it.each(spustene.map((s) => [s.subor, s] as const))('%s', (_, sada) => {
@@ -58,23 +63,23 @@ describe('official unit test sets', () => {
   });
 
   it('runs every set of an implemented rule and reports the sets still waiting', () => {
-    const cakajuce = sady.filter((s) => !implementovane.has(s.pravidlo)).map((s) => s.pravidlo);
+    const cakajuce = sady.filter((s) => !implementovane(s.syntax).has(s.pravidlo)).map((s) => `${s.syntax}:${s.pravidlo}`);
     console.log(`unit test sets: ${spustene.length} of ${sady.length} run; waiting: ${[...new Set(cakajuce)].join(' ')}`);
     expect(spustene.length).toBeGreaterThan(0);
   });
 });
 
 describe('registered rules', () => {
-  it('carry the flag the official rule files give them', () => {
-    const zdroje = ['rules/EN16931-UBL-validation-preprocessed.sch'];
+  it.each([
+    ['ubl', 'rules/EN16931-UBL-validation-preprocessed.sch'],
+    ['cii', 'rules/EN16931-CII-validation-preprocessed.sch'],
+  ] as const)('of %s carry the flag the official rule file gives them', (syntax, subor) => {
     const oficialne = new Map<string, string>();
-    for (const z of zdroje) {
-      const t = readFileSync(path.join(validacia, z), 'utf8');
-      for (const m of t.matchAll(/<assert id="([^"]+)" flag="([^"]+)"/g)) oficialne.set(m[1]!, m[2]!);
-    }
-    const rozdiely = PRAVIDLA.filter((p) => oficialne.get(p.kod) !== p.zavaznost).map(
-      (p) => `${p.kod}: ${p.zavaznost} vs ${oficialne.get(p.kod) ?? 'no such rule'}`,
-    );
+    const t = readFileSync(path.join(validacia, subor), 'utf8');
+    for (const m of t.matchAll(/<assert id="([^"]+)" flag="([^"]+)"/g)) oficialne.set(m[1]!, m[2]!);
+    const rozdiely = PRAVIDLA[syntax]
+      .filter((p) => oficialne.get(p.kod) !== p.zavaznost)
+      .map((p) => `${p.kod}: ${p.zavaznost} vs ${oficialne.get(p.kod) ?? 'no such rule'}`);
     expect(rozdiely).toEqual([]);
   });
 });

@@ -49,7 +49,7 @@ describe('findings', () => {
   });
 
   it('every implemented rule has its own words in both languages', () => {
-    const bezSpravy = PRAVIDLA.filter((p) => {
+    const bezSpravy = [...PRAVIDLA.ubl, ...PRAVIDLA.cii].filter((p) => {
       const n = validuj(UBL).nalezy[0]!;
       const id = sprava(p.kod);
       if (!maSpravu(id)) return true;
