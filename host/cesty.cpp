@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "base64.h"
+
 #include <sys/stat.h>
 
 namespace qln {
@@ -49,6 +51,25 @@ std::string text_cesty(std::string_view b) {
         i += j;
     }
     return von;
+}
+
+std::string cesta_pre_stranku(std::string_view bajty) {
+    std::string text = text_cesty(bajty);
+    if (text == bajty) return text;
+    text.push_back('\0');
+    text += base64_zakoduj(bajty);
+    return text;
+}
+
+std::string cesta_zo_stranky(std::string_view text) {
+    const auto nula = text.find('\0');
+    if (nula == std::string_view::npos) return std::string(text);
+    auto bajty = base64_dekoduj(text.substr(nula + 1));
+    // The display part must match too: a form put together by hand never names another file.
+    if (!bajty || text_cesty(*bajty) != text.substr(0, nula) || bajty->find('\0') != std::string::npos) {
+        return std::string(text);
+    }
+    return std::move(*bajty.hodnota);
 }
 
 std::optional<std::string_view> posledna_zlozka(std::string_view cesta) {

@@ -24,6 +24,14 @@ std::vector<std::string> texty(const Json& pole) {
     return von;
 }
 
+// The bytes of the paths the page sends back in its own form.
+std::vector<std::string> cesty_zo_stranky(const std::vector<std::string>& texty) {
+    std::vector<std::string> von;
+    von.reserve(texty.size());
+    for (const auto& t : texty) von.push_back(cesta_zo_stranky(t));
+    return von;
+}
+
 const std::string* text_clena(const Json& objekt, const char* meno) {
     const auto it = objekt.find(meno);
     if (it == objekt.end() || !it->is_string()) return nullptr;
@@ -39,7 +47,8 @@ Json pole_textov(const std::vector<std::string>& t) {
 }  // namespace
 
 Vysledok zoznam_ciest(const Json& argumenty, const Prostredie&) {
-    const auto polozky = zostav_zoznam(texty(argumenty.at("cesty")), argumenty.at("rekurzivne").get<bool>());
+    const auto polozky =
+        zostav_zoznam(cesty_zo_stranky(texty(argumenty.at("cesty"))), argumenty.at("rekurzivne").get<bool>());
     Json von = Json::array();
     for (const auto& p : polozky) {
         Json o = Json::object();
@@ -54,11 +63,14 @@ Vysledok zoznam_ciest(const Json& argumenty, const Prostredie&) {
 }
 
 Vysledok nacitaj_subory(const Json& argumenty, const Prostredie&) {
-    auto subory = nacitaj_subory_paralelne(texty(argumenty.at("cesty")));
+    auto ziadane = texty(argumenty.at("cesty"));
+    auto subory = nacitaj_subory_paralelne(cesty_zo_stranky(ziadane));
     Json von = Json::array();
-    for (auto& s : subory) {
+    for (std::size_t i = 0; i < subory.size(); ++i) {
+        auto& s = subory[i];
         Json o = Json::object();
-        o["cesta"] = std::move(s.cesta);
+        // The page finds the answer by the text it sent.
+        o["cesta"] = std::move(ziadane[i]);
         o["nazov"] = std::move(s.nazov);
         o["velkost"] = s.velkost;
         o["data_b64"] = std::move(s.data_b64);
@@ -91,7 +103,7 @@ Vysledok zapis_subory(const Json& argumenty, const Prostredie&) {
         if (!relativna || !data) return Vysledok::zlyhanie(chyba_argumentu("zapis_subory", "subory"));
         subory.push_back({*relativna, *data});
     }
-    const auto v = zapis_subory_do(argumenty.at("ciel").get_ref<const std::string&>(), subory);
+    const auto v = zapis_subory_do(cesta_zo_stranky(argumenty.at("ciel").get_ref<const std::string&>()), subory);
     Json von = Json::object();
     von["zapisane"] = v.zapisane;
     von["chyby"] = pole_textov(v.chyby);
@@ -104,9 +116,9 @@ Vysledok kopiruj_subory(const Json& argumenty, const Prostredie&) {
         const std::string* zdroj = text_clena(p, "zdroj");
         const std::string* relativna = text_clena(p, "relativna");
         if (!zdroj || !relativna) return Vysledok::zlyhanie(chyba_argumentu("kopiruj_subory", "polozky"));
-        polozky.push_back({*zdroj, *relativna});
+        polozky.push_back({cesta_zo_stranky(*zdroj), *relativna});
     }
-    const auto v = kopiruj_subory_do(argumenty.at("ciel").get_ref<const std::string&>(), polozky);
+    const auto v = kopiruj_subory_do(cesta_zo_stranky(argumenty.at("ciel").get_ref<const std::string&>()), polozky);
     Json von = Json::object();
     von["skopirovane"] = v.skopirovane;
     von["preskocene"] = v.preskocene;
@@ -118,7 +130,7 @@ Vysledok vyber_subory(const Json&, const Prostredie& prostredie) {
     const auto cesty = dialog_otvor_subory(prostredie.okno, TITULOK_OTVORIT, filtre_otvorenia());
     Json von = Json::array();
     if (cesty) {
-        for (const auto& c : *cesty) von.push_back(text_cesty(c));
+        for (const auto& c : *cesty) von.push_back(cesta_pre_stranku(c));
     }
     return Vysledok::uspech(std::move(von));
 }
@@ -126,11 +138,11 @@ Vysledok vyber_subory(const Json&, const Prostredie& prostredie) {
 Vysledok vyber_priecinok(const Json&, const Prostredie& prostredie) {
     const auto cesta = dialog_vyber_priecinok(prostredie.okno, TITULOK_PRIECINOK);
     if (!cesta) return Vysledok::uspech(nullptr);
-    return Vysledok::uspech(text_cesty(*cesta));
+    return Vysledok::uspech(cesta_pre_stranku(*cesta));
 }
 
 Vysledok ukaz_v_systeme(const Json& argumenty, const Prostredie&) {
-    const auto cesta = argumenty.at("cesta").get<std::string>();
+    const auto cesta = cesta_zo_stranky(argumenty.at("cesta").get_ref<const std::string&>());
     // A missing path is refused before the session bus is even looked up.
     if (auto chyba = over_existenciu(cesta)) return Vysledok::zlyhanie(*chyba);
     GChybaOut bez_zbernice;

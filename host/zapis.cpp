@@ -142,6 +142,20 @@ std::string prilis_vela(const std::string& ciel) {
 
 std::string so_systemom(const std::string& cesta, int e) { return text_cesty(cesta) + ": " + popis_chyby(e); }
 
+// The page names a copy by the source's display name; a source name that is not UTF-8 keeps its
+// own bytes in the copy instead of the replacement characters.
+std::string s_menom_zdroja(const PolozkaKopie& p) {
+    std::string relativna(p.relativna);
+    const auto meno = posledna_zlozka(p.zdroj);
+    if (!meno) return relativna;
+    const std::string zobrazene = text_cesty(*meno);
+    if (zobrazene == *meno || !relativna.ends_with(zobrazene)) return relativna;
+    const std::size_t od = relativna.size() - zobrazene.size();
+    if (od > 0 && relativna[od - 1] != '/') return relativna;
+    relativna.replace(od, zobrazene.size(), *meno);
+    return relativna;
+}
+
 }  // namespace
 
 Alebo<std::string> bezpecna_relativna(std::string_view text) {
@@ -298,12 +312,12 @@ VysledokKopie kopiruj_subory_do(std::string_view ciel, const std::vector<Polozka
         return v;
     }
     for (const auto& p : polozky) {
-        const auto relativna = bezpecna_relativna(p.relativna);
+        const auto relativna = bezpecna_relativna(s_menom_zdroja(p));
         if (!relativna) {
             v.chyby.push_back(relativna.chyba);
             continue;
         }
-        const std::string zdroj(p.zdroj);
+        const std::string& zdroj = p.zdroj;
         const std::string cielova = spoj_cestu(*priecinok, *relativna);
         {
             char kz[PATH_MAX];

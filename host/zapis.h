@@ -24,7 +24,7 @@ struct SuborNaZapis {
 };
 
 struct PolozkaKopie {
-    std::string_view zdroj;
+    std::string zdroj;  // the source's bytes
     std::string_view relativna;
 };
 

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <memory>
 #include <new>
-#include <set>
+#include <unordered_set>
 #include <thread>
 
 #include <dirent.h>
@@ -67,7 +67,7 @@ void prejdi(const std::string& zaklad, const std::string& priecinok, const std::
             if (je_skryte(z.meno)) continue;
             std::string nazov = text_cesty(z.meno);
             std::string relativna = zaklad + "/" + predpona + nazov;
-            von.push_back({text_cesty(plna), std::move(nazov), std::move(relativna),
+            von.push_back({cesta_pre_stranku(plna), std::move(nazov), std::move(relativna),
                            static_cast<std::uint64_t>(st.st_size), zmenene(st)});
         } else if (rekurzivne && !je_skryte(z.meno)) {
             prejdi(zaklad, plna, predpona + text_cesty(z.meno) + "/", rekurzivne, von);
@@ -93,6 +93,11 @@ void zorad(std::vector<PolozkaZoznamu>& polozky) {
     zoradene.reserve(polozky.size());
     for (const auto& k : kluce) zoradene.push_back(std::move(polozky[k.second]));
     polozky = std::move(zoradene);
+}
+
+std::string nazov_suboru(const std::string& cesta) {
+    const auto posledna = posledna_zlozka(cesta);
+    return text_cesty(posledna ? *posledna : std::string_view(cesta));
 }
 
 // Reads to the end, starting from the size the file has now; stops one byte past the limit.
@@ -143,7 +148,8 @@ std::uint64_t cas_ms(std::int64_t sekundy, std::int64_t nanosekundy) {
 
 std::vector<PolozkaZoznamu> zostav_zoznam(const std::vector<std::string>& cesty, bool rekurzivne) {
     std::vector<PolozkaZoznamu> von;
-    std::set<std::string> uz;
+    // Keyed by the page's form, which is one to one with the bytes.
+    std::unordered_set<std::string> uz;
     for (const auto& cesta : cesty) {
         struct stat st {};
         if (stat_cesty(cesta, &st) != 0) continue;
@@ -158,7 +164,7 @@ std::vector<PolozkaZoznamu> zostav_zoznam(const std::vector<std::string>& cesty,
             }
         } else if (S_ISREG(st.st_mode)) {
             PolozkaZoznamu p;
-            p.cesta = text_cesty(cesta);
+            p.cesta = cesta_pre_stranku(cesta);
             const auto posledna = posledna_zlozka(cesta);
             p.nazov = text_cesty(posledna ? *posledna : std::string_view(cesta));
             p.relativna = p.nazov;
@@ -178,8 +184,7 @@ NacitanySubor nacitaj_subor(const std::string& cesta) {
 NacitanySubor nacitaj_subor(const std::string& cesta, std::string& data) {
     NacitanySubor s;
     s.cesta = cesta;
-    const auto posledna = posledna_zlozka(cesta);
-    s.nazov = posledna ? std::string(*posledna) : cesta;
+    s.nazov = nazov_suboru(cesta);
     struct stat st {};
     if (stat_cesty(cesta, &st) != 0) {
         s.chyba = "súbor sa nedá otvoriť: " + popis_chyby(errno);
@@ -232,8 +237,7 @@ std::vector<NacitanySubor> nacitaj_subory_paralelne(const std::vector<std::strin
             } catch (const std::bad_alloc&) {
                 NacitanySubor s;
                 s.cesta = cesty[i];
-                const auto posledna = posledna_zlozka(cesty[i]);
-                s.nazov = posledna ? std::string(*posledna) : cesty[i];
+                s.nazov = nazov_suboru(cesty[i]);
                 s.chyba = "súbor sa nedá prečítať: " + popis_chyby(ENOMEM);
                 von[i] = std::move(s);
             }

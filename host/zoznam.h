@@ -15,7 +15,7 @@ inline constexpr std::string_view MENO_INDEXU = "index.json";
 inline constexpr std::uint64_t MAX_NACITANIE = 52'428'800;
 
 struct PolozkaZoznamu {
-    std::string cesta;
+    std::string cesta;  // in the page's form (cesta_pre_stranku); the other texts are for display
     std::string nazov;
     std::string relativna;
     std::uint64_t velkost = 0;
@@ -23,7 +23,7 @@ struct PolozkaZoznamu {
 };
 
 struct NacitanySubor {
-    std::string cesta;
+    std::string cesta;  // the bytes as asked for
     std::string nazov;
     std::uint64_t velkost = 0;
     std::string data_b64;

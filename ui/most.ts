@@ -27,6 +27,10 @@ export function vyvolaj<T>(prikaz: string, argumenty?: Record<string, unknown>):
 
 /** One listed file (`zoznam_ciest`). */
 export interface PolozkaZoznamu {
+  /**
+   * The host's form of the path: sent back as it is, never shown. A name that is not UTF-8 is
+   * its display text, a NUL character and the Base64 of its bytes; `nazov` and `relativna` show it.
+   */
   cesta: string;
   nazov: string;
   relativna: string;

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "../cesty.h"
 #include "glib_ptr.h"
-#include "stav_appky.h"
 
 namespace qln {
 namespace {
@@ -52,7 +52,7 @@ std::vector<std::string> cesty_z_uri(const std::vector<std::string>& uri) {
     std::vector<std::string> cesty;
     for (const auto& u : uri) {
         GText cesta(g_filename_from_uri(u.c_str(), nullptr, nullptr));
-        if (cesta && g_path_is_absolute(cesta.get())) cesty.push_back(text_cesty(cesta.get()));
+        if (cesta && g_path_is_absolute(cesta.get())) cesty.push_back(cesta_pre_stranku(cesta.get()));
     }
     return cesty;
 }

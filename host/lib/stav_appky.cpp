@@ -1,10 +1,10 @@
 #include "stav_appky.h"
 
-#include <algorithm>
 
 #include <glib.h>
 #include <glib/gstdio.h>
 
+#include "../cesty.h"
 #include "glib_ptr.h"
 
 namespace qln {
@@ -12,10 +12,9 @@ namespace qln {
 std::vector<std::string> StavAppky::prijmi(const std::vector<std::string>& cesty) {
     std::lock_guard zamok(mutex_);
     if (pripravene_) return cesty;
+    // A set beside the queue: tens of thousands of paths on one command line stay linear.
     for (const auto& cesta : cesty) {
-        if (std::find(cakajuce_.begin(), cakajuce_.end(), cesta) == cakajuce_.end()) {
-            cakajuce_.push_back(cesta);
-        }
+        if (zaradene_.insert(cesta).second) cakajuce_.push_back(cesta);
     }
     return {};
 }
@@ -25,17 +24,13 @@ std::vector<std::string> StavAppky::cakajuce_subory() {
     pripravene_ = true;
     std::vector<std::string> vzate;
     vzate.swap(cakajuce_);
+    zaradene_.clear();
     return vzate;
 }
 
 bool StavAppky::pripravene() const {
     std::lock_guard zamok(mutex_);
     return pripravene_;
-}
-
-std::string text_cesty(const std::string& cesta) {
-    GText platny(g_utf8_make_valid(cesta.data(), static_cast<gssize>(cesta.size())));
-    return platny ? std::string(platny.get()) : std::string();
 }
 
 std::vector<std::string> cesty_z_argumentov(const std::vector<std::string>& argumenty,
@@ -52,7 +47,7 @@ std::vector<std::string> cesty_z_argumentov(const std::vector<std::string>& argu
         }
         GStatBuf info;
         if (g_stat(cesta.c_str(), &info) != 0) continue;
-        vysledok.push_back(text_cesty(cesta));
+        vysledok.push_back(cesta_pre_stranku(cesta));
     }
     return vysledok;
 }

@@ -3,6 +3,7 @@
 
 #include <mutex>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace qln {
@@ -21,15 +22,14 @@ public:
 private:
     mutable std::mutex mutex_;
     std::vector<std::string> cakajuce_;
+    std::unordered_set<std::string> zaradene_;
     bool pripravene_ = false;
 };
 
-// The path texts named by a command line: arguments after the program's own path that do not
-// begin with "-", made absolute against the given working directory, kept only when they exist.
+// The paths named by a command line, in the page's form (see cesta_pre_stranku): arguments after
+// the program's own path that do not begin with "-", made absolute against the given working
+// directory, kept only when they exist.
 std::vector<std::string> cesty_z_argumentov(const std::vector<std::string>& argumenty,
                                             const std::string& pracovny_priecinok);
-
-// A file-system path as Unicode text; bytes that are not valid UTF-8 become U+FFFD.
-std::string text_cesty(const std::string& cesta);
 
 }  // namespace qln

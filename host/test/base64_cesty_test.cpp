@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
 #include "base64.h"
 #include "cesty.h"
@@ -69,6 +70,34 @@ TEST(TextCesty, NeplatneSekvencieSuNahradene) {
         {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
     };
     for (const auto& [bajty, text] : pripady) EXPECT_EQ(text_cesty(bajty), text);
+}
+
+// A path the page carries comes back as the same bytes; only a path that is not UTF-8 changes form,
+// and its display part keeps the replacement characters.
+TEST(CestaPreStranku, TamASpatPodlaBajtov) {
+    const std::string N = "\uFFFD";
+    const std::vector<std::pair<std::string, std::string>> pripady = {
+        {"/a/Faktúra €.xml", "/a/Faktúra €.xml"},
+        {"/a/z\xEF\xBF\xBDloha.xml", "/a/z" + N + "loha.xml"},
+        {"/a/z\xE1loha.xml", "/a/z" + N + "loha.xml"},
+        {"/a/z\xE9loha.xml", "/a/z" + N + "loha.xml"},
+        {"/\xFF/fakt\xFAra-1.xml", "/" + N + "/fakt" + N + "ra-1.xml"},
+    };
+    std::set<std::string> formy;
+    for (const auto& [bajty, zobrazene] : pripady) {
+        SCOPED_TRACE(text_cesty(bajty));
+        const std::string forma = cesta_pre_stranku(bajty);
+        EXPECT_EQ(text_cesty(forma), forma);
+        EXPECT_EQ(forma.substr(0, forma.find('\0')), zobrazene);
+        EXPECT_EQ(cesta_zo_stranky(forma), bajty);
+        formy.insert(forma);
+    }
+    EXPECT_EQ(formy.size(), pripady.size());
+    // Forms put together by hand stay as they are, and no file function accepts a text with a NUL.
+    const std::string zla_cast = "/a/x" + std::string(1, '\0') + base64_zakoduj("/etc/passwd");
+    EXPECT_EQ(cesta_zo_stranky(zla_cast), zla_cast);
+    const std::string zly_base64 = "/a/" + N + std::string(1, '\0') + "!!";
+    EXPECT_EQ(cesta_zo_stranky(zly_base64), zly_base64);
 }
 
 TEST(PoslednaZlozka, Tabulka) {

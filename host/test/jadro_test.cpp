@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cesty.h"
 #include "lib/prikazy.h"
 #include "lib/stav_appky.h"
 #include "lib/zdroje_ui.h"
@@ -35,6 +36,16 @@ TEST(CestyZArgumentov, KeepsExistingPathsInOrderAndSkipsOptions) {
     EXPECT_EQ(cesty[0], (tmp.cesta / "a.xml").string());
     EXPECT_EQ(cesty[1], (tmp.cesta / "priecinok").string());
     EXPECT_EQ(cesty[2], (tmp.cesta / "a.xml").string());
+}
+
+TEST(CestyZArgumentov, NamesThatAreNotUtf8TravelInThePagesForm) {
+    DocasnyPriecinok tmp;
+    const fs::path latin = tmp.cesta / "fakt\xFAra.xml";
+    std::ofstream(latin) << "<a/>";
+    const auto cesty = cesty_z_argumentov({"quillon", "fakt\xFAra.xml"}, tmp.cesta.string());
+    ASSERT_EQ(cesty.size(), 1u);
+    EXPECT_EQ(cesty[0], cesta_pre_stranku(latin.string()));
+    EXPECT_EQ(cesta_zo_stranky(cesty[0]), latin.string());
 }
 
 TEST(CestyZArgumentov, UnknownWorkingDirectoryLeavesRelativePathsRelative) {

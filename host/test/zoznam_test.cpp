@@ -1,11 +1,15 @@
 // Listing and reading on real temporary folders.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
 
 #include "base64.h"
+#include "cesty.h"
+#include "json_text.h"
 #include "docasny_priecinok.h"
 #include "prikazy_suborov.h"
 #include "zoznam.h"
@@ -14,6 +18,7 @@ namespace qln {
 namespace {
 
 using test::DocasnyPriecinok;
+using test::precitaj;
 using test::zapis;
 namespace fs = std::filesystem;
 
@@ -130,6 +135,51 @@ TEST(Zoznam, NeplatneUtf8VMeneJeNahradene) {
     ASSERT_EQ(z.size(), 1u);
     EXPECT_EQ(z[0].nazov, "zl\uFFFD\uFFFD.xml");
     EXPECT_EQ(z[0].relativna, "F/zl\uFFFD\uFFFD.xml");
+}
+
+// Names that are not UTF-8, and one whose replacement text is its real name: every file is listed,
+// read and copied by its own bytes through the commands, as the page sends the paths back.
+TEST(PrikazyCitania, MenaMimoUtf8PodlaBajtov) {
+    DocasnyPriecinok t;
+    const std::vector<std::pair<std::string, std::string>> subory = {
+        {"fakt\xFAra-1.xml", "<a>latin</a>"},
+        {"z\xE1loha.xml", "<a>1</a>"},
+        {"z\xE9loha.xml", "<a>22</a>"},
+        {"z\xEF\xBF\xBDloha.xml", "<a>333</a>"},
+    };
+    for (const auto& [meno, obsah] : subory) zapis(t.cesta() / "F\xFF" / meno, obsah);
+    const auto odpoved = [](const Vysledok& v) { return Json::parse(json_text(v.hodnota)); };
+
+    const auto zoznam = odpoved(zoznam_ciest({{"cesty", {cesta_pre_stranku(t / "F\xFF")}}, {"rekurzivne", true}}, {}));
+    ASSERT_EQ(zoznam.size(), subory.size());
+    Json cesty = Json::array();
+    std::map<std::string, std::string> obsah_podla_mena(subory.begin(), subory.end());
+    for (const auto& p : zoznam) {
+        const std::string bajty = cesta_zo_stranky(p["cesta"].get<std::string>());
+        const std::string meno = fs::path(bajty).filename().string();
+        ASSERT_TRUE(obsah_podla_mena.contains(meno)) << p["cesta"];
+        EXPECT_EQ(p["nazov"], text_cesty(meno));
+        EXPECT_EQ(p["relativna"], "F\uFFFD/" + text_cesty(meno));
+        EXPECT_EQ(p["velkost"], obsah_podla_mena[meno].size());
+        cesty.push_back(p["cesta"]);
+    }
+
+    const auto citanie = odpoved(nacitaj_subory({{"cesty", cesty}}, {}));
+    ASSERT_EQ(citanie.size(), subory.size());
+    for (std::size_t i = 0; i < citanie.size(); ++i) {
+        const auto& s = citanie[i];
+        EXPECT_EQ(s["cesta"], cesty[i]);
+        ASSERT_TRUE(s["chyba"].is_null()) << s["chyba"];
+        const std::string meno = fs::path(cesta_zo_stranky(cesty[i].get<std::string>())).filename().string();
+        EXPECT_EQ(*base64_dekoduj(s["data_b64"].get<std::string>()), obsah_podla_mena[meno]);
+    }
+
+    // The page names each copy by the display name; the copies keep the sources' own names and bytes.
+    Json polozky = Json::array();
+    for (const auto& p : zoznam) polozky.push_back({{"zdroj", p["cesta"]}, {"relativna", "2024/" + p["nazov"].get<std::string>()}});
+    const auto kopia = odpoved(kopiruj_subory({{"ciel", cesta_pre_stranku(t / "ciel\xFF")}, {"polozky", polozky}}, {}));
+    EXPECT_EQ(kopia.dump(), R"({"skopirovane":4,"preskocene":0,"chyby":[]})");
+    for (const auto& [meno, obsah] : subory) EXPECT_EQ(precitaj(t.cesta() / "ciel\xFF" / "2024" / meno), obsah);
 }
 
 TEST(Nacitanie, HranicaVelkosti) {

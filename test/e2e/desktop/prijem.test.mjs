@@ -101,6 +101,35 @@ describe('intake in the desktop program', () => {
     await pockaj(async () => (await cestyPoloziek(relacia)).includes(join(druhy, 'nova.xml')), { limit: 30000, popis: 'handed-over entry' });
   });
 
+  test('files whose names are not UTF-8 are each read by their own bytes, from a folder and as a file of a later start', async () => {
+    const priecinok = join(kopia.priecinok, 'zvlastne');
+    mkdirSync(priecinok);
+    // Three different invoices whose names all show as "z\ufffdloha.xml", and a Latin-1 name.
+    const subory = [['z\xe1loha.xml', VZORY[0], 'ubl'], ['z\xe9loha.xml', VZORY[1], 'cii'],
+      ['z\xef\xbf\xbdloha.xml', VZORY[2], 'isdoc'], ['fakt\xfara-1.xml', VZORY[1], 'cii']];
+    const bajty = (meno) => Buffer.from(meno, 'latin1');
+    for (const [meno, vzor] of subory.slice(0, 3)) copyFileSync(join(KORPUS, vzor), Buffer.concat([Buffer.from(priecinok + '/'), bajty(meno)]));
+    copyFileSync(join(KORPUS, subory[3][1]), Buffer.concat([Buffer.from(kopia.priecinok + '/'), bajty(subory[3][0])]));
+    const pred = (await cestyPoloziek(relacia)).length;
+    // Node passes arguments as UTF-8; the shell gives the program the Latin-1 byte itself.
+    const kod = await new Promise((res) => spawn('sh', ['-c', 'exec "$0" zvlastne "$(printf "fakt\\372ra-1.xml")"', kopia.program],
+      { cwd: kopia.priecinok, env, stdio: 'ignore' }).on('exit', res));
+    assert.equal(kod, 0);
+    const nove = await pockaj(async () => {
+      const p = await relacia.skript(`const s = window.__qln.stav;
+        return s.nacitavanie ? null : s.polozky.slice(${pred}).map((z) => [z.zdroj.cesta, z.zdroj.nazov, z.doklad?.format ?? null, z.chyba ?? null]);`);
+      return p?.length === subory.length ? p : null;
+    }, { limit: 30000, popis: 'four entries' });
+    // The path's bytes as the page carries them: the display text, then NUL and the Base64 of the bytes.
+    const menoZCesty = (cesta) => {
+      const [, b64] = cesta.split('\0');
+      const cela = b64 === undefined ? Buffer.from(cesta) : Buffer.from(b64, 'base64');
+      return cela.subarray(cela.lastIndexOf('/') + 1).toString('latin1');
+    };
+    assert.deepEqual(nove.map(([cesta, nazov, format, chyba]) => [menoZCesty(cesta), nazov, format, chyba]).sort(),
+      subory.map(([meno, , format]) => [meno, Buffer.from(meno, 'latin1').toString('utf8'), format, null]).sort());
+  });
+
   test('a file dropped onto the window appears in the workspace', async () => {
     const subor = join(kopia.priecinok, 'pustena.xml');
     copyFileSync(join(KORPUS, 'cii/CII_example1.xml'), subor);
