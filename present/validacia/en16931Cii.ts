@@ -21,7 +21,7 @@ import {
 } from './strom';
 import type { Kontext, Pravidlo } from './typy';
 import { PRAVIDLA_UBL } from './en16931Ubl';
-import { vTexteZoznamu } from './zoznamy';
+import { vTexteZoznamu, vZozname, type Zoznam } from './zoznamy';
 
 const CII_KODY = new Set([
   'BR-01', 'BR-02', 'BR-03', 'BR-04', 'BR-05', 'BR-06', 'BR-07', 'BR-08', 'BR-09', 'BR-10', 'BR-11', 'BR-12', 'BR-13',
@@ -33,7 +33,7 @@ const CII_KODY = new Set([
 
 /** The same business rules as for UBL, with the CII flags (card numbers are fatal here). */
 export const PRAVIDLA_CII: Pravidlo[] = PRAVIDLA_UBL.filter(
-  (p) => CII_KODY.has(p.kod) || /^BR-(CO|DEC|S|Z|E|AE|IC|G|O|AF|AG)-/.test(p.kod),
+  (p) => CII_KODY.has(p.kod) || /^BR-(CO|DEC|CL|S|Z|E|AE|IC|G|O|AF|AG)-/.test(p.kod),
 )
   .map((p) => (p.kod === 'BR-51' ? { ...p, zavaznost: 'fatal' as const } : p));
 
@@ -304,7 +304,7 @@ export function pravidlaCii(c: Kontext): void {
   }
   for (const i of vsetky(s, 'ram:ID')) {
     if (i.r?.k !== 'ram:SpecifiedTaxRegistration' || atribut(i, 'schemeID') !== 'VA') continue;
-    if (!vTexteZoznamu('predponyDph', ` ${retazec(i.p).slice(0, 2)} `)) hlas('BR-CO-09', i);
+    if (!vTexteZoznamu('predponyDphCii', ` ${retazec(i.p).slice(0, 2)} `)) hlas('BR-CO-09', i);
   }
 
   // ---- VAT breakdown; a breakdown entry of category L, M or O has rules of its own instead.
@@ -335,6 +335,78 @@ export function pravidlaCii(c: Kontext): void {
   }
 
   kategorie(c, sctt, dohoda, vyrovnanie);
+  ciselnikyCii(c);
+}
+
+const MIME = new Set([
+  'application/pdf', 'image/png', 'image/jpeg', 'text/csv',
+  'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet', 'application/vnd.oasis.opendocument.spreadsheet',
+]);
+const KODY_SPLATNOSTI = new Set(['5', '29', '72']);
+
+function ciselnikyCii(c: Kontext): void {
+  const { s, hlas } = c;
+  const vZoz = (z: Zoznam | Set<string>, h: string) => {
+    const t = h.replace(/[ \t\n\r]+/g, ' ').trim();
+    return !t.includes(' ') && (typeof z === 'string' ? vZozname(z, t) : z.has(t));
+  };
+  const kod = (kodPravidla: string, u: Uzol, z: Zoznam | Set<string>, h: string | undefined) => {
+    if (h !== undefined && !vZoz(z, h)) hlas(kodPravidla, u, h);
+  };
+  const predok = (u: Uzol, k: string) => {
+    for (let x = u.r; x; x = x.r) if (x.k === k) return true;
+    return false;
+  };
+  for (const u of vsetky(s, 'ram:TypeCode')) {
+    if (u.r?.k === 'rsm:ExchangedDocument') kod('BR-CL-01', u, 'typDokladuCii', retazec(u.p));
+    else if (u.r?.k === 'ram:SpecifiedTradeSettlementPaymentMeans') kod('BR-CL-16', u, 'platobnePostupy', retazec(u.p));
+  }
+  for (const u of vsetky(s, 'ram:TaxTotalAmount')) kod('BR-CL-03', u, 'meny', atribut(u, 'currencyID'));
+  for (const u of vsetky(s, 'ram:InvoiceCurrencyCode')) kod('BR-CL-04', u, 'meny', retazec(u.p));
+  for (const u of vsetky(s, 'ram:TaxCurrencyCode')) kod('BR-CL-05', u, 'meny', retazec(u.p));
+  for (const u of vsetky(s, 'ram:DueDateTypeCode')) kod('BR-CL-06', u, KODY_SPLATNOSTI, retazec(u.p));
+  for (const u of vsetky(s, 'ram:ReferenceTypeCode')) kod('BR-CL-07', u, 'referencia1153', retazec(u.p));
+  for (const u of vsetky(s, 'ram:SubjectCode')) kod('BR-CL-08', u, 'predmetPoznamkyCii', retazec(u.p));
+  for (const u of vsetky(s, 'ram:GlobalID')) {
+    const schema = atribut(u, 'schemeID');
+    if (schema === undefined) continue;
+    if (!predok(u, 'ram:SpecifiedTradeProduct') && !predok(u, 'ram:ShipToTradeParty')) kod('BR-CL-10', u, 'icd', schema);
+    else if (u.r?.k === 'ram:SpecifiedTradeProduct') kod('BR-CL-21', u, 'icd', schema);
+    else if (u.r?.k === 'ram:ShipToTradeParty' && u.r.r?.k === 'ram:ApplicableHeaderTradeDelivery') kod('BR-CL-26', u, 'icd', schema);
+  }
+  for (const u of vsetky(s, 'ram:ID')) {
+    const schema = atribut(u, 'schemeID');
+    // An identifier with a scheme is checked against the ICD list first, even a country of origin.
+    if (schema !== undefined && !predok(u, 'ram:SpecifiedTaxRegistration')) kod('BR-CL-11', u, 'icd', schema);
+    else if (u.r?.k === 'ram:OriginTradeCountry') kod('BR-CL-15', u, 'krajinyCii', retazec(u.p));
+  }
+  for (const u of vsetky(s, 'ram:ClassCode')) {
+    const l = atribut(u, 'listID');
+    if (l !== undefined) kod('BR-CL-13', u, 'triedenie7143', l);
+  }
+  for (const u of vsetky(s, 'ram:CountryID')) kod('BR-CL-14', u, 'krajinyCii', retazec(u.p));
+  for (const u of vsetky(s, 'ram:CategoryCode')) {
+    if (u.r?.k === 'ram:CategoryTradeTax') kod('BR-CL-17', u, 'kategorieDph', retazec(u.p));
+    else if (u.r?.k === 'ram:ApplicableTradeTax') kod('BR-CL-18', u, 'kategorieDph', retazec(u.p));
+  }
+  for (const u of vsetky(s, 'ram:ReasonCode')) {
+    if (u.r?.k !== 'ram:SpecifiedTradeAllowanceCharge') continue;
+    const p = indikator(prvy(u.r, 'ram:ChargeIndicator/udt:Indicator'));
+    if (p === false) kod('BR-CL-19', u, 'dovodZlavy', retazec(u.p));
+    else if (p === true) kod('BR-CL-20', u, 'dovodPoplatku', retazec(u.p));
+  }
+  for (const u of vsetky(s, 'ram:ExemptionReasonCode')) {
+    if (!vZoz('vatex', retazec(u.p).toUpperCase())) hlas('BR-CL-22', u, retazec(u.p));
+  }
+  for (const k of ['ram:BasisQuantity', 'ram:BilledQuantity']) for (const u of vsetky(s, k)) kod('BR-CL-23', u, 'jednotky', atribut(u, 'unitCode'));
+  for (const u of vsetky(s, 'ram:AttachmentBinaryObject')) {
+    const m = atribut(u, 'mimeCode');
+    if (m !== undefined && !MIME.has(m)) hlas('BR-CL-24', u, m);
+  }
+  for (const u of vsetky(s, 'ram:URIID')) {
+    const schema = atribut(u, 'schemeID');
+    if (schema !== undefined && u.r?.k === 'ram:URIUniversalCommunication') kod('BR-CL-25', u, 'eas', schema);
+  }
 }
 
 function kategorie(c: Kontext, sctt: Uzol | undefined, dohoda: Uzol | undefined, vyrovnanie: Uzol | undefined): void {
