@@ -108,6 +108,18 @@ const PRAVIDLOVE: Record<string, Texty> = {
   'UBL-DT-06': ['Príloha nemá typ obsahu.', 'Doplňte atribút mimeCode, napríklad application/pdf.', 'An attachment has no content type.', 'Add the mimeCode attribute, e.g. application/pdf.'],
   'UBL-DT-07': ['Príloha nemá názov súboru.', 'Doplňte atribút filename.', 'An attachment has no file name.', 'Add the filename attribute.'],
   'UBL-DT-18': ['Atribút name sa používa mimo kódu spôsobu úhrady.', 'Atribút name ponechajte len pri PaymentMeansCode.', 'The name attribute is used outside the payment means code.', 'Keep the name attribute on PaymentMeansCode only.'],
+  idAleboGlobalne: ['Strana má interný aj globálny identifikátor naraz.', 'Ponechajte buď ID, alebo GlobalID.', 'A party has both an internal and a global identifier.', 'Keep either ID or GlobalID.'],
+  kontakt: ['Kontakt má meno osoby aj názov oddelenia.', 'Uveďte len jedno z nich.', 'A contact has both a person name and a department name.', 'Give only one of them.'],
+  'CII-SR-046': ['Globálny identifikátor položky nemá schému.', 'Doplňte atribút schemeID, napríklad 0160 pre GTIN.', 'The global item identifier has no scheme.', 'Add the schemeID attribute, e.g. 0160 for GTIN.'],
+  'CII-SR-119': ['Zľava z hrubej ceny nemá sumu alebo je poplatkom.', 'Pri hrubej cene uveďte len zľavu (ChargeIndicator false) aj so sumou.', 'A gross price adjustment lacks its amount or is a charge.', 'On the gross price give only an allowance (ChargeIndicator false) with its amount.'],
+  'CII-SR-463': ['Zľave alebo poplatku chýba príznak.', 'Doplňte ChargeIndicator (true pre poplatok, false pre zľavu).', 'An allowance or charge has no indicator.', 'Add ChargeIndicator (true for a charge, false for an allowance).'],
+  'CII-SR-462': ['Rozpis DPH má rôzne kódy dátumu dane.', 'Použite vo všetkých sadzbách ten istý DueDateTypeCode.', 'The VAT breakdown has different tax point date codes.', 'Use the same DueDateTypeCode for all rates.'],
+  'CII-SR-470': ['Pri platbe prevodom chýba číslo účtu.', 'Pri kóde 30 alebo 58 doplňte IBAN alebo číslo účtu príjemcu.', 'A credit transfer has no account number.', "With code 30 or 58, add the payee's IBAN or account number."],
+  'CII-SR-467': ['Spôsoby úhrady majú rôzne kódy.', 'Všetky spôsoby úhrady musia mať ten istý kód.', 'The payment means have different codes.', 'All payment means must have the same code.'],
+  'CII-SR-468': ['Spôsoby úhrady majú rôzny popis.', 'Všetky spôsoby úhrady musia mať ten istý popis.', 'The payment means have different texts.', 'All payment means must have the same text.'],
+  'CII-DT-033': ['Množstvo má jednotku, hoci riadky ju nemajú.', 'Doplňte mernú jednotku fakturovaného množstva na riadkoch.', 'A quantity has a unit while the lines have none.', 'Add the unit of the invoiced quantity on the lines.'],
+  'CII-DT-037': ['Daň nie je DPH.', 'Ako typ dane uveďte VAT.', 'The tax is not VAT.', 'Give VAT as the tax type.'],
+  'CII-DT-097': ['Dátum nie je vo formáte RRRRMMDD.', 'Zapíšte dátum ako 8 číslic, napríklad 20260105.', 'A date is not in the YYYYMMDD format.', 'Write the date as 8 digits, e.g. 20260105.'],
   'BR-O-14': ['Pri plnení mimo predmetu dane má poplatok inú kategóriu.', 'Všetky poplatky musia mať kategóriu O.', 'A not-subject-to-VAT invoice has a charge of another category.', 'All charges must have category O.'],
 };
 
@@ -146,11 +158,11 @@ const KATEGORIOVE: Record<string, Texty> = {
 
 // Families filled with the offending value.
 const RODINY: Record<string, Texty> = {
-  'UBL-CR': ['Prvok {h} sa v EN 16931 nepoužíva.', 'Prvok vynechajte; príjemca ho nemusí spracovať.', 'Element {h} is not used in EN 16931.', 'Leave the element out; the recipient need not process it.'],
-  'UBL-SR': ['Prvok {h} sa tu smie vyskytnúť najviac raz.', 'Ponechajte jeden výskyt a ostatné zlúčte alebo vynechajte.', 'Element {h} may occur only once here.', 'Keep one occurrence and merge or drop the others.'],
-  'UBL-DT': ['Atribút {h} sa v EN 16931 nepoužíva.', 'Atribút vynechajte.', 'Attribute {h} is not used in EN 16931.', 'Leave the attribute out.'],
-  'BR-CL': ['Kód „{h}“ nie je v povolenom číselníku.', 'Použite kód z príslušného číselníka ({pojem}); skontrolujte preklepy a veľké písmená.', 'Code "{h}" is not in the allowed code list.', 'Use a code of the list for {pojem}; check for typos and letter case.'],
-  'BR-DEC': ['Suma {h} má viac ako dve desatinné miesta.', 'Zaokrúhlite sumu na centy.', 'Amount {h} has more than two decimals.', 'Round the amount to cents.'],
+  nepouzity: ['Prvok {h} sa v EN 16931 nepoužíva.', 'Prvok vynechajte; príjemca ho nemusí spracovať.', 'Element {h} is not used in EN 16931.', 'Leave the element out; the recipient need not process it.'],
+  jedenRaz: ['Prvok {h} sa tu smie vyskytnúť najviac raz.', 'Ponechajte jeden výskyt a ostatné zlúčte alebo vynechajte.', 'Element {h} may occur only once here.', 'Keep one occurrence and merge or drop the others.'],
+  nepouzityAtribut: ['Atribút {h} sa v EN 16931 nepoužíva.', 'Atribút vynechajte.', 'Attribute {h} is not used in EN 16931.', 'Leave the attribute out.'],
+  ciselnik: ['Kód „{h}“ nie je v povolenom číselníku.', 'Použite kód z príslušného číselníka ({pojem}); skontrolujte preklepy a veľké písmená.', 'Code "{h}" is not in the allowed code list.', 'Use a code of the list for {pojem}; check for typos and letter case.'],
+  desatinne: ['Suma {h} má viac ako dve desatinné miesta.', 'Zaokrúhlite sumu na centy.', 'Amount {h} has more than two decimals.', 'Round the amount to cents.'],
 };
 
 export interface TextNalezu {

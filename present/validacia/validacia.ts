@@ -4,6 +4,7 @@ import { parsujXml, type XmlPrvok } from '../../core/xml';
 import { PRAVIDLA_CII, pravidlaCii } from './en16931Cii';
 import { PRAVIDLA_UBL, pravidlaUbl } from './en16931Ubl';
 import { PRAVIDLA_UBL_SYNTAX, pravidlaUblSyntax } from './ublSyntax';
+import { PRAVIDLA_CII_SYNTAX, SPRAVA_CII_SYNTAXE, pravidlaCiiSyntax } from './ciiSyntax';
 import { indexuj, riadkovac, umiestnenie, type Predpony, type Uzol } from './strom';
 import type { Kontext, Nalez, Pravidlo, Validacia } from './typy';
 
@@ -28,7 +29,7 @@ const NS_CII: Predpony = {
 /** Every rule implemented so far for each syntax, with its official flag; coverage grows by adding rules here. */
 export const PRAVIDLA: Readonly<Record<Syntax, readonly Pravidlo[]>> = {
   ubl: [...PRAVIDLA_UBL, ...PRAVIDLA_UBL_SYNTAX],
-  cii: PRAVIDLA_CII,
+  cii: [...PRAVIDLA_CII, ...PRAVIDLA_CII_SYNTAX],
 };
 
 const PODLA_KODU: Record<Syntax, Map<string, Pravidlo>> = {
@@ -41,11 +42,13 @@ const VLASTNE_SPRAVY_SYNTAXE = new Set(['UBL-SR-07', 'UBL-SR-19', 'UBL-SR-20', '
 /** Message id of a finding: one per business rule, one per family for the mechanical ones. */
 export function sprava(kod: string): string {
   if (VLASTNE_SPRAVY_SYNTAXE.has(kod)) return kod;
-  if (kod.startsWith('BR-CL-')) return 'BR-CL';
-  if (kod.startsWith('BR-DEC-') || kod === 'UBL-DT-01') return 'BR-DEC';
-  if (kod.startsWith('UBL-CR-')) return 'UBL-CR';
-  if (kod.startsWith('UBL-SR-')) return 'UBL-SR';
-  if (kod.startsWith('UBL-DT-')) return 'UBL-DT';
+  const cii = SPRAVA_CII_SYNTAXE.get(kod);
+  if (cii) return cii;
+  if (kod.startsWith('BR-CL-')) return 'ciselnik';
+  if (kod.startsWith('BR-DEC-') || kod === 'UBL-DT-01') return 'desatinne';
+  if (kod.startsWith('UBL-CR-')) return 'nepouzity';
+  if (kod.startsWith('UBL-SR-')) return 'jedenRaz';
+  if (kod.startsWith('UBL-DT-')) return 'nepouzityAtribut';
   return kod;
 }
 
@@ -95,6 +98,9 @@ export function validuj(vstup: string | XmlPrvok, text?: string): Validacia {
   if (syntax === 'ubl') {
     pravidlaUbl(kontext);
     pravidlaUblSyntax(kontext);
-  } else pravidlaCii(kontext);
+  } else {
+    pravidlaCii(kontext);
+    pravidlaCiiSyntax(kontext);
+  }
   return { platna: !nalezy.some((n) => n.zavaznost === 'fatal'), nalezy };
 }

@@ -21,7 +21,11 @@ for (const riadok of readFileSync(path.join(korpus, 'expected-rules.tsv'), 'utf8
   if (sada === 'cen' || sada === 'peppol') s.add(pravidlo === 'ERROR' ? 'ERROR' : `${pravidlo} ${flag}`);
 }
 
-const subory = [...oficialne.keys()].sort();
+// Files the official artefact cannot judge, as listed with the reason in the documentation.
+const vynimky = new Set(
+  [...readFileSync(path.join(repoRoot, 'docs/validacia-rozdiely.md'), 'utf8').matchAll(/^\| `([^`]+)` \| all \|/gm)].map((m) => m[1]!),
+);
+const subory = [...oficialne.keys()].filter((f) => !vynimky.has(f)).sort();
 
 function nase(subor: string): Set<string> {
   const text = dekodujBajty(new Uint8Array(readFileSync(path.join(korpus, subor)))).text;
@@ -36,6 +40,11 @@ describe('agreement with the official verdicts on the corpus', () => {
     const zoznam = implementovane[subor.startsWith('ubl/') ? 'ubl' : 'cii'];
     const cakane = [...oficialne.get(subor)!].filter((x) => zoznam.has(x.split(' ')[0]!)).sort();
     expect([...my].sort()).toEqual(cakane);
+  });
+
+  it('exempts only files on which the official artefact stopped', () => {
+    expect([...vynimky].filter((f) => !oficialne.get(f)?.has('ERROR'))).toEqual([]);
+    expect(vynimky.size).toBeGreaterThan(0);
   });
 
   it('prints the share of official fatal findings reproduced', () => {

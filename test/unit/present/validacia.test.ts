@@ -43,7 +43,7 @@ describe('findings', () => {
 
   it('fill the family message with the offending code', () => {
     const n = validuj(UBL).nalezy.find((x) => x.kod === 'BR-CL-23')!;
-    expect(n).toMatchObject({ zavaznost: 'fatal', sada: 'cen', sprava: 'BR-CL', hodnota: 'KS', pojem: 'BT-130, BT-150' });
+    expect(n).toMatchObject({ zavaznost: 'fatal', sada: 'cen', sprava: 'ciselnik', hodnota: 'KS', pojem: 'BT-130, BT-150' });
     expect(textNalezu(n, 'sk').sprava).toContain('„KS“');
     expect(textNalezu(n, 'en').sprava).toContain('"KS"');
   });
