@@ -5,6 +5,7 @@ import {
   atribut,
   cesta,
   cislo,
+  porovnaj,
   deti,
   desatinneMiesta,
   dieta,
@@ -21,7 +22,7 @@ import {
 } from './strom';
 import type { Kontext, Pravidlo } from './typy';
 import { PRAVIDLA_UBL } from './en16931Ubl';
-import { vTexteZoznamu, vZozname, type Zoznam } from './zoznamy';
+import { MIME_TYPY, vTexteZoznamu, vZozname, type Zoznam } from './zoznamy';
 
 const CII_KODY = new Set([
   'BR-01', 'BR-02', 'BR-03', 'BR-04', 'BR-05', 'BR-06', 'BR-07', 'BR-08', 'BR-09', 'BR-10', 'BR-11', 'BR-12', 'BR-13',
@@ -41,10 +42,6 @@ const KATEGORIE = ['S', 'Z', 'E', 'AE', 'K', 'G', 'O', 'L', 'M'] as const;
 type Kategoria = (typeof KATEGORIE)[number];
 const SKUPINA: Record<Kategoria, string> = { S: 'S', Z: 'Z', E: 'E', AE: 'AE', K: 'IC', G: 'G', O: 'O', L: 'AF', M: 'AG' };
 
-const porovnaj = (u: Uzol | undefined, f: (x: number) => boolean): boolean => {
-  const x = cislo(u);
-  return !Number.isNaN(x) && f(x);
-};
 
 function suma(uzly: Iterable<Uzol | undefined>): number {
   let s = 0;
@@ -338,10 +335,6 @@ export function pravidlaCii(c: Kontext): void {
   ciselnikyCii(c);
 }
 
-const MIME = new Set([
-  'application/pdf', 'image/png', 'image/jpeg', 'text/csv',
-  'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet', 'application/vnd.oasis.opendocument.spreadsheet',
-]);
 const KODY_SPLATNOSTI = new Set(['5', '29', '72']);
 
 function ciselnikyCii(c: Kontext): void {
@@ -401,7 +394,7 @@ function ciselnikyCii(c: Kontext): void {
   for (const k of ['ram:BasisQuantity', 'ram:BilledQuantity']) for (const u of vsetky(s, k)) kod('BR-CL-23', u, 'jednotky', atribut(u, 'unitCode'));
   for (const u of vsetky(s, 'ram:AttachmentBinaryObject')) {
     const m = atribut(u, 'mimeCode');
-    if (m !== undefined && !MIME.has(m)) hlas('BR-CL-24', u, m);
+    if (m !== undefined && !MIME_TYPY.has(m)) hlas('BR-CL-24', u, m);
   }
   for (const u of vsetky(s, 'ram:URIID')) {
     const schema = atribut(u, 'schemeID');

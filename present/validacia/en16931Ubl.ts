@@ -5,6 +5,7 @@ import {
   atribut,
   cesta,
   cislo,
+  porovnaj,
   deti,
   desatinneMiesta,
   dieta,
@@ -20,7 +21,7 @@ import {
   type Uzol,
 } from './strom';
 import type { Kontext, Pravidlo } from './typy';
-import { vTexteZoznamu, vZozname, type Zoznam } from './zoznamy';
+import { MIME_TYPY, vTexteZoznamu, vZozname, type Zoznam } from './zoznamy';
 
 const F = 'fatal' as const;
 const W = 'warning' as const;
@@ -179,11 +180,6 @@ function idKategorie(kategoria: Uzol | undefined): string {
   return textZ(kategoria, 'cbc:ID');
 }
 
-/** General comparison of a number against a constant: false when the value is absent or not a number. */
-const porovnaj = (u: Uzol | undefined, f: (x: number) => boolean): boolean => {
-  const x = cislo(u);
-  return !Number.isNaN(x) && f(x);
-};
 
 const LINE_KLUCE = ['cac:InvoiceLine', 'cac:CreditNoteLine'];
 
@@ -676,10 +672,6 @@ const SUMY = new Set([
   'cbc:TaxExclusiveAmount', 'cbc:TaxInclusiveAmount', 'cbc:AllowanceTotalAmount', 'cbc:ChargeTotalAmount',
   'cbc:PrepaidAmount', 'cbc:PayableRoundingAmount', 'cbc:PayableAmount',
 ]);
-const MIME = new Set([
-  'application/pdf', 'image/png', 'image/jpeg', 'text/csv',
-  'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet', 'application/vnd.oasis.opendocument.spreadsheet',
-]);
 
 function ciselniky(c: Kontext): void {
   const { s, hlas } = c;
@@ -751,7 +743,7 @@ function ciselniky(c: Kontext): void {
   }
   for (const u of vsetky(s, 'cbc:EmbeddedDocumentBinaryObject')) {
     const m = atribut(u, 'mimeCode');
-    if (m !== undefined && !MIME.has(m)) hlas('BR-CL-24', u, m);
+    if (m !== undefined && !MIME_TYPY.has(m)) hlas('BR-CL-24', u, m);
   }
   for (const u of vsetky(s, 'cbc:EndpointID')) {
     const schema = atribut(u, 'schemeID');

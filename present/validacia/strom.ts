@@ -144,6 +144,12 @@ export function cislo(u: Uzol | undefined): number {
   return DESATINNE.test(s) ? Number(s) : NaN;
 }
 
+/** General comparison of a value against a number: false when the value is absent or not a number. */
+export function porovnaj(u: Uzol | undefined, f: (x: number) => boolean): boolean {
+  const x = cislo(u);
+  return !Number.isNaN(x) && f(x);
+}
+
 /** Decimal places written after the point (the raw text, as the decimal rules count them). */
 export function desatinneMiesta(u: Uzol | undefined): number {
   if (!u) return 0;

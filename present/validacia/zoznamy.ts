@@ -40,3 +40,9 @@ export function vZozname(z: Zoznam, kod: string): boolean {
 export function vTexteZoznamu(z: Zoznam, cast: string): boolean {
   return ` ${zoznamy[z]} `.includes(cast);
 }
+
+/** Attachment types the model allows. */
+export const MIME_TYPY: ReadonlySet<string> = new Set([
+  'application/pdf', 'image/png', 'image/jpeg', 'text/csv',
+  'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet', 'application/vnd.oasis.opendocument.spreadsheet',
+]);
