@@ -89,6 +89,8 @@ interface RiadokPohoda {
   polozka: Polozka;
   /** The line's rateVAT word; picks the rate of its class in the breakdown. */
   extraSadzba: string | undefined;
+  /** Base and VAT stated in the line's foreign block. */
+  cudzi?: { zaklad?: number; dan?: number };
 }
 
 export function fakturaPohoda(faktura: XmlPrvok, poradie: number, pocet: number): Doklad {
@@ -151,6 +153,18 @@ export function fakturaPohoda(faktura: XmlPrvok, poradie: number, pocet: number)
   const riadky = najdiVsetky(faktura, 'invoiceDetail/invoiceItem').map((el, k) => riadokPohoda(el, k + 1, !!fc));
   d.polozky = riadky.map((r) => r.polozka);
   d.rozpisDph = rozpisPohoda(blok, riadky);
+  const g = cisloZ(blok, 'round/priceRound');
+  const sumy = d.polozky.filter((p) => p.suma !== undefined);
+  const riadkySpolu = sumy.length ? sumy.reduce((s, p) => s + p.suma!, 0) : undefined;
+
+  // A foreign-currency invoice often states only its gross total in the foreign block;
+  // the rate classes then come from the lines' foreign amounts or from the home block
+  // converted at the rate, whichever adds up to that total.
+  const celkom = fc && !d.rozpisDph.length ? cisloZ(fc, 'priceSum') : undefined;
+  if (celkom !== undefined) {
+    const sedi = (rozpis: RiadokDph[]) => rozpis.length > 0 && sediNaCelkom(rozpis, celkom, g);
+    d.rozpisDph = [rozpisZRiadkov(riadky), rozpisPrepocitany(hc, fc!, riadky)].find(sedi) ?? [];
+  }
 
   if (d.rozpisDph.length) {
     let v = 0;
@@ -159,16 +173,17 @@ export function fakturaPohoda(faktura: XmlPrvok, poradie: number, pocet: number)
       v += r.zaklad ?? 0;
       m += r.dan ?? 0;
     }
-    const g = cisloZ(blok, 'round/priceRound');
-    const sumy = d.polozky.filter((p) => p.suma !== undefined);
     d.sumy = orez({
-      riadky: sumy.length ? sumy.reduce((s, p) => s + p.suma!, 0) : undefined,
+      riadky: riadkySpolu,
       bezDph: v,
       dph: m,
       sDph: v + m,
       zaokruhlenie: g,
-      naUhradu: v + m + (g ?? 0),
+      naUhradu: celkom ?? v + m + (g ?? 0),
     });
+  } else if (celkom !== undefined) {
+    // Only the gross total is known: no split into base and VAT is made up.
+    d.sumy = orez({ riadky: riadkySpolu, sDph: celkom - (g ?? 0), zaokruhlenie: g, naUhradu: celkom });
   }
 
   if (pocet > 1) d.extra.push({ kluc: 'dokladVBaliku', hodnota: `${poradie} / ${pocet}` });
@@ -176,7 +191,8 @@ export function fakturaPohoda(faktura: XmlPrvok, poradie: number, pocet: number)
 }
 
 function riadokPohoda(el: XmlPrvok, k: number, maCudziuMenu: boolean): RiadokPohoda {
-  const ceny = (maCudziuMenu ? najdi(el, 'foreignCurrency') : najdi(el, 'homeCurrency')) ?? najdi(el, 'homeCurrency');
+  const cudzie = maCudziuMenu ? najdi(el, 'foreignCurrency') : undefined;
+  const ceny = cudzie ?? najdi(el, 'homeCurrency');
   const mnozstvo = cisloZ(el, 'quantity');
   const jednCena = cisloZ(ceny, 'unitPrice');
   const zlava = cisloZ(el, 'discountPercentage');
@@ -202,33 +218,74 @@ function riadokPohoda(el: XmlPrvok, k: number, maCudziuMenu: boolean): RiadokPoh
       kodPredavajuci: textZ(el, 'code') ?? textZ(el, 'stockItem/stockItem/ids'),
     }),
   );
-  return { polozka: p, extraSadzba: slovo };
+  const cudzi = cudzie ? orez({ zaklad: cisloZ(cudzie, 'price'), dan: cisloZ(cudzie, 'priceVAT') }) : undefined;
+  return { polozka: p, extraSadzba: slovo, cudzi };
 }
 
 function rozpisPohoda(blok: XmlPrvok | undefined, riadky: RiadokPohoda[]): RiadokDph[] {
   const out: RiadokDph[] = [];
   for (const t of TRIEDY) {
     const z = cisloZ(blok, t.zaklad);
-    const bezDph = t.dph === undefined;
-    const q = bezDph ? 0 : cisloZ(blok, t.dph);
+    const q = t.dph === undefined ? 0 : cisloZ(blok, t.dph);
     const spolu = t.spolu === undefined ? z : cisloZ(blok, t.spolu);
     let b = z;
     if (b === undefined && spolu !== undefined && q !== undefined) b = spolu - q;
-    if (!b && !q) continue;
-
-    let sadzba: number | undefined;
-    if (bezDph) {
-      sadzba = 0;
-    } else {
-      sadzba = riadky.find(
-        (r) => r.extraSadzba === t.slovo && r.polozka.dphSadzba !== undefined && r.polozka.dphSadzba !== 0,
-      )?.polozka.dphSadzba;
-      // No line tells the rate: infer it from the amounts, to one decimal.
-      if (sadzba === undefined && b && q) sadzba = zaokruhliNahor((q / b) * 1000, 0) / 10;
-    }
-    out.push(orez({ zaklad: b, dan: q, sadzba, kategoria: bezDph ? undefined : 'S' }));
+    const r = riadokTriedy(t, b, q, riadky);
+    if (r) out.push(r);
   }
   return out;
+}
+
+type Trieda = (typeof TRIEDY)[number];
+
+/** The VAT row of one rate class, or undefined when the class holds nothing. */
+function riadokTriedy(t: Trieda, b: number | undefined, q: number | undefined, riadky: RiadokPohoda[]): RiadokDph | undefined {
+  if (!b && !q) return undefined;
+  const bezDph = t.dph === undefined;
+  let sadzba: number | undefined;
+  if (bezDph) {
+    sadzba = 0;
+  } else {
+    sadzba = riadky.find(
+      (r) => r.extraSadzba === t.slovo && r.polozka.dphSadzba !== undefined && r.polozka.dphSadzba !== 0,
+    )?.polozka.dphSadzba;
+    // No line tells the rate: infer it from the amounts, to one decimal.
+    if (sadzba === undefined && b && q) sadzba = zaokruhliNahor((q / b) * 1000, 0) / 10;
+  }
+  return orez({ zaklad: b, dan: q, sadzba, kategoria: bezDph ? undefined : 'S' });
+}
+
+/** Rate classes summed from the lines' foreign base and VAT amounts. */
+function rozpisZRiadkov(riadky: RiadokPohoda[]): RiadokDph[] {
+  const out: RiadokDph[] = [];
+  for (const t of TRIEDY) {
+    let b: number | undefined;
+    let q: number | undefined;
+    for (const r of riadky) {
+      if ((r.extraSadzba ?? 'none') !== t.slovo || !r.cudzi) continue;
+      if (r.cudzi.zaklad !== undefined) b = zaokruhliNahor((b ?? 0) + r.cudzi.zaklad, 2);
+      if (r.cudzi.dan !== undefined) q = zaokruhliNahor((q ?? 0) + r.cudzi.dan, 2);
+    }
+    const row = riadokTriedy(t, b, t.dph === undefined ? 0 : q, riadky);
+    if (row) out.push(row);
+  }
+  return out;
+}
+
+/** The home block's rate classes converted at the invoice's rate. */
+function rozpisPrepocitany(hc: XmlPrvok | undefined, fc: XmlPrvok, riadky: RiadokPohoda[]): RiadokDph[] {
+  const kurz = cisloZ(fc, 'rate');
+  const mnozstvo = cisloZ(fc, 'amount') ?? 1;
+  if (!kurz || !mnozstvo) return [];
+  const prepocet = (x: number | undefined) => (x === undefined ? undefined : zaokruhliNahor((x * mnozstvo) / kurz, 2));
+  return rozpisPohoda(hc, riadky).map((r) => orez({ ...r, zaklad: prepocet(r.zaklad), dan: prepocet(r.dan) }));
+}
+
+/** Whether the rows add up to the stated total, before or after rounding, to a cent per amount. */
+function sediNaCelkom(rozpis: RiadokDph[], celkom: number, g: number | undefined): boolean {
+  const spolu = rozpis.reduce((s, r) => s + (r.zaklad ?? 0) + (r.dan ?? 0), 0);
+  const tolerancia = 0.01 * 2 * rozpis.length + 1e-9;
+  return Math.abs(spolu - celkom) <= tolerancia || Math.abs(spolu + (g ?? 0) - celkom) <= tolerancia;
 }
 
 export function stranaPohoda(el: XmlPrvok | undefined): Strana | undefined {

@@ -63,9 +63,10 @@ describe('POHODA corpus', () => {
       expect(d.format).toBe('pohoda');
       expect(d.syntax).toBe('POHODA XML 2.0');
       expect(d.extra).toEqual(pocet > 1 ? [{ kluc: 'dokladVBaliku', hodnota: `${i + 1} / ${pocet}` }] : []);
-      // Totals exist exactly when there are VAT rows, and then they add up.
-      if (d.rozpisDph.length) expect(d.sumy.naUhradu).toBeCloseTo(d.sumy.sDph! + (d.sumy.zaokruhlenie ?? 0), 9);
-      else expect(d.sumy).toEqual({});
+      // Totals exist when there are VAT rows or a stated foreign total, and then they add up.
+      if (d.rozpisDph.length || d.sumy.naUhradu !== undefined) {
+        expect(d.sumy.naUhradu).toBeCloseTo(d.sumy.sDph! + (d.sumy.zaokruhlenie ?? 0), 2);
+      } else expect(d.sumy).toEqual({});
     }
     if (pocet === 0 && r[stlpec('well_formed')] === 'yes' && r[stlpec('root_namespace')]) {
       // No invoices: the loader falls through to an unknown format.
@@ -127,9 +128,9 @@ describe('POHODA corpus', () => {
     expect(d.kurz).toBe(27.68);
     expect(d.odberatel.icDph).toBe('DE256874545');
     expect(d.odberatel).not.toHaveProperty('dic');
-    // The home-currency block holds the CZK amounts; the EUR block has no rate classes.
-    expect(d.rozpisDph).toEqual([]);
-    expect(d.sumy).toEqual({});
+    // The EUR block states only the total; the CZK classes converted at the rate add up to it.
+    expect(d.rozpisDph).toEqual([{ zaklad: 10000, dan: 0, sadzba: 0 }]);
+    expect(d.sumy).toEqual({ bezDph: 10000, dph: 0, sDph: 10000, zaokruhlenie: 0, naUhradu: 10000 });
   });
 
   it('reads the sample import invoice: computed line amount, link-only line, ship-to party', () => {
@@ -159,8 +160,9 @@ describe('POHODA corpus', () => {
       ['', undefined, undefined, undefined],
       ['Česká pošta - Balík do ruky', 0, 0, undefined],
     ]);
+    // The CZK classes (300) do not convert to the stated 580 EUR: only the gross total is known.
     expect(d.rozpisDph).toEqual([]);
-    expect(d.sumy).toEqual({});
+    expect(d.sumy).toEqual({ riadky: 3000, sDph: 580, naUhradu: 580 });
   });
 
   it('three invoices of an import pack, CDATA text and an empty invoice', () => {
@@ -286,6 +288,40 @@ describe('POHODA rules', () => {
     ]);
     expect(d.rozpisDph).toEqual([{ zaklad: 20, dan: 4.2, sadzba: 21, kategoria: 'S' }]);
     expect(d.sumy).toEqual({ riadky: 27, bezDph: 20, dph: 4.2, sDph: 24.2, zaokruhlenie: -0.2, naUhradu: 24 });
+  });
+
+  // A foreign block that states only its gross total: the amounts come from it, never nothing.
+  const cudzi = (celkom: string, g = '0') =>
+    '<inv:foreignCurrency><typ:currency><typ:ids>EUR</typ:ids></typ:currency><typ:rate>25</typ:rate><typ:amount>1</typ:amount>' +
+    `<typ:priceSum>${celkom}</typ:priceSum><typ:round><typ:priceRound>${g}</typ:priceRound></typ:round></inv:foreignCurrency>`;
+  const riadokCudzi = (slovo: string, sadzba: string, zaklad: string, dan: string) =>
+    `<inv:quantity>1</inv:quantity><inv:rateVAT>${slovo}</inv:rateVAT><inv:percentVAT>${sadzba}</inv:percentVAT>` +
+    `<inv:foreignCurrency><typ:unitPrice>${zaklad}</typ:unitPrice><typ:price>${zaklad}</typ:price><typ:priceVAT>${dan}</typ:priceVAT></inv:foreignCurrency>`;
+  it.each([
+    [
+      'VAT rows from the lines\' foreign amounts',
+      detail(riadokCudzi('high', '23', '100', '23'), riadokCudzi('high', '23', '50.5', '11.62'), riadokCudzi('none', '0', '10', '0')) +
+        suhrn('<typ:priceHigh>3787.5</typ:priceHigh><typ:priceHighVAT>871.13</typ:priceHighVAT>', cudzi('195.12')),
+      [{ zaklad: 10, dan: 0, sadzba: 0 }, { zaklad: 150.5, dan: 34.62, sadzba: 23, kategoria: 'S' }],
+      { riadky: 160.5, bezDph: 160.5, dph: 34.62, sDph: 195.12, zaokruhlenie: 0, naUhradu: 195.12 },
+    ],
+    [
+      'home rows converted at the rate when they add up to the foreign total',
+      suhrn('<typ:priceNone>250</typ:priceNone><typ:priceHigh>2500</typ:priceHigh><typ:priceHighVAT>575</typ:priceHighVAT>', cudzi('133')),
+      [{ zaklad: 10, dan: 0, sadzba: 0 }, { zaklad: 100, dan: 23, sadzba: 23, kategoria: 'S' }],
+      { bezDph: 110, dph: 23, sDph: 133, zaokruhlenie: 0, naUhradu: 133 },
+    ],
+    [
+      'only the gross total when the home block does not match it',
+      suhrn('<typ:priceNone>100</typ:priceNone>', cudzi('580.4', '-0.4')),
+      [],
+      { sDph: 580.8, zaokruhlenie: -0.4, naUhradu: 580.4 },
+    ],
+  ])('foreign total without rate classes: %s', (_n, telo, rozpis, sumy) => {
+    const d = faktura(telo);
+    expect(d.mena).toBe('EUR');
+    expect(d.rozpisDph).toEqual(rozpis);
+    expect(d.sumy).toEqual(sumy);
   });
 
   it.each([
