@@ -137,14 +137,21 @@ export function blokUdajov(r: Rozlozenie, d: Doklad): void {
       .map((e): [string, string] => ['extra.' + e.kluc, e.hodnota]),
   ];
   const plne = pary.filter((p): p is [string, string] => !!p[1]);
-  const h = Math.ceil(plne.length / 3) * 24 + 10;
+  // Three to a row; a long value wraps inside its column and makes its row taller.
+  const sirka = SIRKA_OBSAHU / 3 - 12;
+  const kusy = plne.map(([, hodnota]) => zalomRiadky(hodnota, r.tucne, 9, sirka));
+  const vysky: number[] = [];
+  for (let i = 0; i < plne.length; i += 3) vysky.push(13 + 11 * Math.max(...kusy.slice(i, i + 3).map((k) => k.length)));
+  const h = vysky.reduce((s, v) => s + v, 0) + 10;
   zabezpecMiesto(r, h);
   obdlznik(r, OKRAJ, r.y - h, SIRKA_OBSAHU, h, BOX);
-  plne.forEach(([kluc, hodnota], i) => {
+  let vrch = r.y;
+  plne.forEach(([kluc], i) => {
     const x = 48 + (i % 3) * (SIRKA_OBSAHU / 3);
-    const y = r.y - 14 - Math.floor(i / 3) * 24;
+    const y = vrch - 14;
     pisText(r, preloz(kluc), x, y, 7, r.regular, TLMENA);
-    pisText(r, orez(hodnota, 40), x, y - 10, 9, r.tucne, ATRAMENT);
+    kusy[i]!.forEach((kus, j) => pisText(r, kus, x, y - 10 - 11 * j, 9, r.tucne, ATRAMENT));
+    if (i % 3 === 2) vrch -= vysky[Math.floor(i / 3)]!;
   });
   r.y -= h + 14;
 }
@@ -156,11 +163,16 @@ interface Stlpec {
   vpravo: boolean;
 }
 
-function stlpceTabulky(d: Doklad): Stlpec[] {
+/** The line id column fits the widest id up to this width; a longer id wraps inside it. */
+const NAJSIRSIE_CISLO = 64;
+
+function stlpceTabulky(d: Doklad, pismo: Pismo): Stlpec[] {
+  const cisla = d.polozky.map((p) => sirkaTextu(textPreFont(p.cislo ?? '', pismo), pismo, 8.5));
+  const sirkaCisla = Math.min(NAJSIRSIE_CISLO, Math.max(22, Math.ceil(Math.max(0, ...cisla)) + 8));
   const sJednotkou = d.polozky.some((p) => !!p.jednotka);
   const soZlavou = d.polozky.some((p) => (p.zlavaPercento ?? 0) !== 0 || p.zlavyPrirazky.length > 0);
   const pevne: Array<[string, number, boolean]> = [
-    ['p.c', 22, false],
+    ['p.c', sirkaCisla, false],
     ['p.nazov', 0, false],
     ['p.mnozstvo', 52, true],
     ...(sJednotkou ? [['p.jednotka', 30, false] as [string, number, boolean]] : []),
@@ -207,15 +219,17 @@ const KROK_NAZVU = 10.5;
 /** The lines table; a row never splits unless it is taller than a whole page. */
 export function blokPoloziek(r: Rozlozenie, d: Doklad): void {
   if (d.polozky.length === 0) return;
-  const stlpce = stlpceTabulky(d);
+  const stlpce = stlpceTabulky(d, r.regular);
   const nazov = stlpce.find((s) => s.kluc === 'p.nazov')!;
+  const cislo = stlpce.find((s) => s.kluc === 'p.c')!;
   // The most name lines that fit between a fresh page's table header and the bottom limit.
   const naStranu = Math.max(1, Math.floor((VRCH - 20 - SPODOK - 5) / KROK_NAZVU));
   const nazvy = d.polozky.map((p) =>
     zalomRiadky(p.popis && p.popis !== p.nazov ? p.nazov + '\n' + p.popis : p.nazov, r.regular, 8.5, nazov.sirka - 8),
   );
+  const cisla = d.polozky.map((p) => zalomRiadky(p.cislo ?? '', r.regular, 8.5, cislo.sirka - 8));
   // The header never stays alone at the foot of a page: it needs room for the first row too.
-  zabezpecMiesto(r, 20 + Math.min(nazvy[0]!.length, naStranu) * KROK_NAZVU + 5);
+  zabezpecMiesto(r, 20 + Math.min(Math.max(nazvy[0]!.length, cisla[0]!.length), naStranu) * KROK_NAZVU + 5);
   hlavickaTabulky(r, stlpce);
   for (const [i, p] of d.polozky.entries()) {
     let kusy = nazvy[i]!;
@@ -223,7 +237,9 @@ export function blokPoloziek(r: Rozlozenie, d: Doklad): void {
     let prvy = true;
     while (kusy.length > 0) {
       const teraz = kusy.slice(0, naStranu);
-      const vyska = teraz.length * KROK_NAZVU + 5;
+      // The first piece of a row also holds the whole line id.
+      const riadkov = prvy ? Math.min(naStranu, Math.max(teraz.length, cisla[i]!.length)) : teraz.length;
+      const vyska = riadkov * KROK_NAZVU + 5;
       if (r.y - vyska < SPODOK) {
         novaStrana(r);
         hlavickaTabulky(r, stlpce);
@@ -234,6 +250,10 @@ export function blokPoloziek(r: Rozlozenie, d: Doklad): void {
         for (const s of stlpce) {
           const hodnota = b[s.kluc];
           if (!hodnota || s.kluc === 'p.nazov') continue;
+          if (s.kluc === 'p.c') {
+            cisla[i]!.slice(0, riadkov).forEach((kus, j) => pisText(r, kus, s.x + 4, r.y - 8 - j * KROK_NAZVU, 8.5, r.regular, ATRAMENT));
+            continue;
+          }
           if (s.vpravo) pisVpravo(r, hodnota, s.x + s.sirka - 4, r.y - 8, 8.5, r.regular, ATRAMENT);
           else pisText(r, hodnota, s.x + 4, r.y - 8, 8.5, r.regular, ATRAMENT);
         }
@@ -353,21 +373,35 @@ export function blokPlatby(r: Rozlozenie, d: Doklad): void {
   const plne = pary.filter((x) => !!x.hodnota);
   const matica = maticaPlatby(d);
   if (plne.length === 0 && !matica) return;
-  const vyska = Math.max(plne.length * 12 + 22, matica ? 120 : 0);
-  zabezpecMiesto(r, vyska);
+  // Values wrap in full beside the payment code, never cut.
+  const sirka = (matica ? PRAVY_OKRAJ - 96 - 12 : PRAVY_OKRAJ) - 150;
+  const kusy = plne.map((par) => zalomRiadky(par.hodnota!, par.tucne ? r.tucne : r.regular, 8.5, sirka));
+  const riadkov = kusy.reduce((s, k) => s + k.length, 0);
+  const vyska = Math.max(riadkov * 12 + 22, matica ? 120 : 0);
+  zabezpecMiesto(r, Math.min(vyska, VRCH - SPODOK));
   pisText(r, velke('platba'), OKRAJ, r.y - 8, 7.5, r.tucne, AKCENT);
-  plne.forEach((par, j) => {
-    const y = r.y - 22 - 12 * j;
-    pisText(r, preloz(par.kluc), OKRAJ, y, 7.5, r.regular, TLMENA);
-    pisText(r, orez(par.hodnota!, 70), 150, y, 8.5, par.tucne ? r.tucne : r.regular, ATRAMENT);
-  });
   if (matica) {
     const x = PRAVY_OKRAJ - 96;
     const vrch = r.y - 6;
     kresliQr(r, matica, x, vrch, 96, CIERNA);
     pisVpravo(r, 'PAY by square', x + 78, vrch - 96 - 10, 7.5, r.tucne, ATRAMENT);
   }
-  r.y -= vyska + 8;
+  const strana = r.strana;
+  const dno = r.y - (matica ? 120 : 0);
+  let y = r.y - 22;
+  plne.forEach((par, j) => {
+    pisText(r, preloz(par.kluc), OKRAJ, y, 7.5, r.regular, TLMENA);
+    for (const kus of kusy[j]!) {
+      // Text longer than the page goes on to the next one.
+      if (y < SPODOK) {
+        novaStrana(r);
+        y = r.y - 8;
+      }
+      pisText(r, kus, 150, y, 8.5, par.tucne ? r.tucne : r.regular, ATRAMENT);
+      y -= 12;
+    }
+  });
+  r.y = (r.strana === strana ? Math.min(y, dno) : y) - 8;
 }
 
 export function blokPoznamok(r: Rozlozenie, d: Doklad): void {

@@ -362,6 +362,72 @@ describe('page content rules', () => {
   });
 });
 
+/** Word boxes of every page as pdftotext -bbox reports them. */
+function slova(subor: string): Array<{ strana: number; x1: number; y1: number; x2: number; y2: number; t: string }> {
+  const out: Array<{ strana: number; x1: number; y1: number; x2: number; y2: number; t: string }> = [];
+  spusti('pdftotext', ['-bbox', subor, '-'])
+    .split('<page ')
+    .slice(1)
+    .forEach((strana, i) => {
+      for (const m of strana.matchAll(/xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</g)) {
+        out.push({ strana: i, x1: Number(m[1]), y1: Number(m[2]), x2: Number(m[3]), y2: Number(m[4]), t: m[5]! });
+      }
+    });
+  return out;
+}
+
+/** Pairs of words that are drawn over each other (more than half a point both ways). */
+function prekryvy(subor: string): string[] {
+  const w = slova(subor);
+  const out: string[] = [];
+  for (let i = 0; i < w.length; i++) {
+    for (let j = i + 1; j < w.length; j++) {
+      const a = w[i]!;
+      const b = w[j]!;
+      if (a.strana !== b.strana) continue;
+      const dx = Math.min(a.x2, b.x2) - Math.max(a.x1, b.x1);
+      const dy = Math.min(a.y2, b.y2) - Math.max(a.y1, b.y1);
+      if (dx > 0.5 && dy > 0.5) out.push(`${a.t} × ${b.t}`);
+    }
+  }
+  return out;
+}
+
+describe('long values on the page', () => {
+  it.each([
+    // Line ids such as "Y100000101" and "Service Fee" beside the item names.
+    ['isdoc/test002.isdoc', 'Y100000101'],
+    ['cii/test_invoice_note.xml', 'Service'],
+  ])('%s: a long line id stays inside its column, nothing is drawn over anything else', async (rel, id) => {
+    const d = dokladyKorpusu(rel)[0]!;
+    const subor = uloz(await dokladNaPdf(d, { nazov: path.basename(rel), relativna: rel }));
+    expect(slova(subor).some((s) => s.t === id)).toBe(true);
+    expect(prekryvy(subor)).toEqual([]);
+  });
+
+  it('payment terms and references wrap in full instead of being cut', async () => {
+    const rel = 'cii/Factur-X_basic.xml';
+    const d = dokladyKorpusu(rel)[0]!;
+    expect(d.platba.podmienky!.length).toBeGreaterThan(70);
+    d.referencie.objednavka = 'Rahmenvertrag 2024/Los 3/Abruf 17 – Büro- und Raumkosten Q4';
+    const subor = uloz(await dokladNaPdf(d, { nazov: 'fx.xml', relativna: rel }));
+    const t = medzery(text(subor));
+    expect(t).toContain(medzery(d.platba.podmienky!.trim()));
+    expect(t).toContain(d.referencie.objednavka);
+    expect(prekryvy(subor)).toEqual([]);
+  });
+
+  it('payment terms longer than a page go on over the next pages', async () => {
+    const d = ukazka();
+    d.platba.podmienky = Array.from({ length: 900 }, (_, i) => `Bedingung${i + 1}`).join(' ');
+    const subor = uloz(await dokladNaPdf(d, ZDROJ));
+    const t = text(subor);
+    expect(t).toContain('Bedingung900');
+    const spodky = slova(subor).filter((s) => s.t.startsWith('Bedingung')).map((s) => 841.89 - s.y2);
+    expect(Math.min(...spodky)).toBeGreaterThanOrEqual(44 - 3);
+  });
+});
+
 describe('file names and folders of exported PDFs', () => {
   function zaznam(uprav: (d: Doklad) => void, nazovSuboru = 'faktura.xml', prijate = false): Zaznam {
     const d = ukazka();
