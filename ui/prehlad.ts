@@ -31,12 +31,21 @@ function popis(s: Skupina, typ: Zoskupenie): string {
   return typ === 'firma' ? s.nazov : s.kluc;
 }
 
+/** One amount of the row: the shown currency first, then every other currency of the group beneath it. */
+function bunkaSumy(s: Skupina, hlavne: SuctyMeny | undefined, pole: 'bezDph' | 'dph' | 'sDph'): Html {
+  if (!hlavne) return html`<td class="c-n"></td>`;
+  const suma = formatujSumu(hlavne[pole], hlavne.mena);
+  const ine = s.sucty.filter((x) => x !== hlavne);
+  return html`<td class="c-n">${pole === 'sDph' ? html`<b>${suma}</b>` : suma}${ine.map(
+    (x) => html`<span class="ina-mena">${formatujSumu(x[pole], x.mena)}</span>`,
+  )}</td>`;
+}
+
 function riadok(s: Skupina, typ: Zoskupenie): Html {
   const sucty = suctyNaZobrazenie(s);
-  const suma = (x: number | undefined): string => (sucty ? formatujSumu(x, sucty.mena) : '');
   return html`<tr data-akcia="prehlad-filter" data-typ="${typ}" data-k="${s.kluc}">
 <td class="p-popis" title="${popis(s, typ)}">${popis(s, typ)}</td><td class="c-n">${s.polozky.length}</td>
-<td class="c-n">${suma(sucty?.bezDph)}</td><td class="c-n">${suma(sucty?.dph)}</td><td class="c-n"><b>${suma(sucty?.sDph)}</b></td>${
+${bunkaSumy(s, sucty, 'bezDph')}${bunkaSumy(s, sucty, 'dph')}${bunkaSumy(s, sucty, 'sDph')}${
     typ === 'firma' ? html`<td class="c-n">${formatujDatum(s.posledna)}</td>` : ''
   }</tr>`;
 }

@@ -118,3 +118,44 @@ describe('overview, address book and exports', () => {
     assert.deepEqual(p.chyby, []);
   });
 });
+
+describe('overview at 1280 px with several currencies', () => {
+  let p;
+  let s;
+
+  before(async () => {
+    p = await spustiPrehliadac({ locale: 'sk-SK', viewport: { width: 1280, height: 840 } });
+    s = p.stranka;
+    await s.goto(adresaDokumentu);
+    // 2017 holds EUR, SEK and USD invoices; the large amounts make the widest columns.
+    const subory = ['ubl/base-example.xml', 'ubl/BIS_Billing_30-Inkopskort.xml', 'ubl/bt17-response_1760553749128.cii.xml', 'ubl/BIS_Billing_30-Valutor i faktura.xml', 'cii/huf_example_cii.xml'];
+    await s.setInputFiles('#vstup-subory', subory.map((f) => join(korpus, f)));
+    await cakajNaPolozky(s, subory.length);
+    await s.click('header [data-akcia="pohlad"][data-p="prehlad"]');
+    await s.locator('main.prehlad').waitFor();
+  });
+
+  after(() => p.zatvor());
+
+  it('shows every column of every card whole, the gross amount included', async () => {
+    const karty = await s.locator('.prehlad-karta').evaluateAll((karty) =>
+      karty.map((k) => {
+        const obal = k.querySelector('.prehlad-tabulka');
+        const sDph = [...k.querySelectorAll('thead th')][4].getBoundingClientRect();
+        return { nadpis: k.querySelector('h2').textContent, presah: obal.scrollWidth - obal.clientWidth, sDph: sDph.right <= obal.getBoundingClientRect().right + 0.5 };
+      }),
+    );
+    assert.deepEqual(
+      karty,
+      karty.map((k) => ({ ...k, presah: 0, sDph: true })),
+    );
+  });
+
+  it('a row with documents in several currencies shows the totals of each', async () => {
+    const rok = s.locator('tr[data-typ="rok"][data-k="2017"]');
+    const text = await rok.innerText();
+    for (const mena of ['€', 'SEK', 'USD']) assert.ok(text.includes(mena), text);
+    assert.equal(await rok.locator('.ina-mena').first().isVisible(), true);
+    assert.deepEqual(p.chyby, []);
+  });
+});

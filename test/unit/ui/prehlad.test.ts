@@ -30,7 +30,11 @@ function karty(): HTMLElement[] {
   return [...document.querySelectorAll<HTMLElement>('.prehlad-karta')];
 }
 
-const bunky = (tr: Element): string[] => [...tr.querySelectorAll('td')].map((td) => td.textContent!.replace(/\s/g, ' '));
+/** Cell texts; the amounts of further currencies beneath the first one follow after " + ". */
+const bunky = (tr: Element): string[] =>
+  [...tr.querySelectorAll('td')].map((td) =>
+    [...td.childNodes].map((n) => n.textContent!.replace(/\s/g, ' ')).join(' + '),
+  );
 
 beforeEach(() => {
   nastavJazyk('sk');
@@ -39,12 +43,12 @@ beforeEach(() => {
 afterEach(() => zobraz([]));
 
 describe('overview', () => {
-  it('shows EUR totals in a year with EUR and USD, the first currency otherwise, and counts entries without document', () => {
+  it('shows EUR totals first in a year with EUR and USD and the USD totals beneath, the first currency otherwise, and counts entries without document', () => {
     zobraz([zaznam('2026-10-15', 'USD', 500), zaznam('2026-03-01', 'EUR', 100), zaznam('2025-01-01', 'USD', 40), bezDokladu()]);
     const [roky, mesiace, firmy] = karty();
     const riadky = [...roky!.querySelectorAll('tbody tr')].map(bunky);
     expect(riadky).toEqual([
-      ['2026', '2', '50,00 €', '50,00 €', '100,00 €'],
+      ['2026', '2', '50,00 € + 250,00 USD', '50,00 € + 250,00 USD', '100,00 € + 500,00 USD'],
       ['2025', '1', '20,00 USD', '20,00 USD', '40,00 USD'],
       ['—', '1', '', '', ''],
     ]);
@@ -52,7 +56,7 @@ describe('overview', () => {
       'október 2026', 'marec 2026', 'január 2025', '—',
     ]);
     expect([...firmy!.querySelectorAll('thead th')].map((t) => t.textContent)).toEqual(['Odberateľ', 'Počet', 'Bez DPH', 'DPH', 'S DPH', 'Posledná']);
-    expect(bunky(firmy!.querySelector('tbody tr')!)).toEqual(['Alfa', '3', '50,00 €', '50,00 €', '100,00 €', '15. 10. 2026']);
+    expect(bunky(firmy!.querySelector('tbody tr')!)).toEqual(['Alfa', '3', '50,00 € + 270,00 USD', '50,00 € + 270,00 USD', '100,00 € + 540,00 USD', '15. 10. 2026']);
   });
 
   it('shows at most 400 years and months and 300 counterparties', () => {
