@@ -135,8 +135,11 @@ Vysledok vyber_subory(const Json&, const Prostredie& prostredie) {
     return Vysledok::uspech(std::move(von));
 }
 
-Vysledok vyber_priecinok(const Json&, const Prostredie& prostredie) {
-    const auto cesta = dialog_vyber_priecinok(prostredie.okno, TITULOK_PRIECINOK);
+Vysledok vyber_priecinok(const Json& argumenty, const Prostredie& prostredie) {
+    // The page names what the folder is for, in its own language; without a name it is for opening.
+    const std::string* titulok = argumenty.is_object() ? text_clena(argumenty, "titulok") : nullptr;
+    const bool ma_titulok = titulok && !titulok->empty() && titulok->size() <= 200;
+    const auto cesta = dialog_vyber_priecinok(prostredie.okno, ma_titulok ? std::string_view(*titulok) : TITULOK_PRIECINOK);
     if (!cesta) return Vysledok::uspech(nullptr);
     return Vysledok::uspech(cesta_pre_stranku(*cesta));
 }

@@ -8,7 +8,7 @@ import { otvorOPrograme } from './oprograme';
 import { otvorVyberPriecinka, otvorVyberSuborov } from './prehliadac';
 import { pridajVstupy } from './prijem';
 import { render } from './render';
-import { aktualnyJazyk } from './slovnik';
+import { aktualnyJazyk, preloz } from './slovnik';
 import { stav, vymazStav, type Pohlad } from './stav';
 import { vstupUkazky } from './ukazka';
 
@@ -20,7 +20,7 @@ export const akcieRamca: Readonly<Record<string, Akcia>> = {
   },
   'otvor-priecinok': async () => {
     if (!podHostitelom()) return otvorVyberPriecinka();
-    const cesta = await vyberPriecinok();
+    const cesta = await vyberPriecinok(preloz('titulok.otvorPriecinok'));
     if (cesta !== null) await pridajVstupy(await vstupyZHostitela([cesta], true));
   },
   ukazka: () => pridajVstupy([vstupUkazky()]),

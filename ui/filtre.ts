@@ -7,6 +7,7 @@ import { aktualnyJazyk, preloz } from './slovnik';
 import { stav, type Filter, type Zaznam } from './stav';
 import { mozneDuplikaty } from './duplikaty';
 import { suctyPodlaMeny, zoskupZaznamy, type SuctyMeny } from './sucty';
+import { porovnajText } from './zoradenie';
 
 const DRUHY = ['faktura', 'dobropis', 'zalohova', 'vrubopis', 'opravna', 'dodaci', 'ine'] as const;
 
@@ -18,7 +19,7 @@ export function klucStlpcaProtistrany(): string {
 interface MoznostiPanela {
   roky: string[];
   mesiace: string[];
-  firmy: { kluc: string; text: string }[];
+  firmy: { kluc: string; nazov: string; pocet: number }[];
   druhy: string[];
   formaty: string[];
   meny: string[];
@@ -51,9 +52,11 @@ function moznostiPanela(): MoznostiPanela {
     if (datum.length >= 4) roky.add(datum.slice(0, 4));
     if (datum.length >= 7) mesiace.add(datum.slice(0, 7));
   }
+  // By name, so that a company is found where the alphabet puts it; the nameless group comes last.
   const firmy = zoskupZaznamy(sDokladom, 'firma')
     .filter((s) => s.kluc !== '—')
-    .map((s) => ({ kluc: s.kluc, text: `${s.nazov} (${s.polozky.length})` }));
+    .map((s) => ({ kluc: s.kluc, nazov: s.nazov !== '—' ? s.nazov : s.kluc.startsWith('ico:') ? s.kluc.slice(4) : '', pocet: s.polozky.length }))
+    .sort((a, b) => (a.nazov === '') !== (b.nazov === '') ? (a.nazov === '' ? 1 : -1) : porovnajText(a.nazov, b.nazov));
   const moznosti: MoznostiPanela = {
     roky: [...roky].sort().reverse(),
     mesiace: [...mesiace].sort(),
@@ -185,6 +188,13 @@ export function obsahSuctov(): Html {
   return tabulkySuctov(zobrazene, suctyPodlaMeny(stav.polozky.filter((z) => stav.vybrane.has(z.id))));
 }
 
+const NAZVY_FORMATOV: Readonly<Record<string, string>> = { ubl: 'UBL', cii: 'CII', isdoc: 'ISDOC', pohoda: 'POHODA', nusk: 'FORM studio (nusk)' };
+
+/** A format's name for the filter; the ones without a proper name are described in the interface language. */
+function nazovFormatuFiltra(format: string): string {
+  return NAZVY_FORMATOV[format] ?? preloz('f.format.' + format);
+}
+
 export function panelFiltrov(): Html {
   const m = moznostiPanela();
   const f = stav.filter;
@@ -201,7 +211,7 @@ export function panelFiltrov(): Html {
     !f.rok,
   )}</div>
 <div class="f-dvojica">${vstup('od', 'date', preloz('obdobieOd'))}${vstup('do', 'date', preloz('obdobieDo'))}</div>
-${vyber('firma', preloz(kluc === 'st.protistrana' ? kluc : 'f.firma'), m.firmy.map((x) => ({ v: x.kluc, t: x.text })))}
+${vyber('firma', preloz(kluc === 'st.protistrana' ? kluc : 'f.firma'), m.firmy.map((x) => ({ v: x.kluc, t: `${x.nazov || preloz('f.firmaBezMena')} (${x.pocet})` })))}
 ${vyber('druh', preloz('f.typ'), m.druhy.map((d) => ({ v: d, t: preloz('druh.' + d) })))}
 ${vyber('splatnost', preloz('f.splatnost'), [
     { v: 'uplynula', t: preloz('f.splatnost.uplynula') },
@@ -212,7 +222,7 @@ ${vyber('splatnost', preloz('f.splatnost'), [
     'number',
     preloz('f.sumaDo'),
   )}</div></fieldset>
-${m.formaty.length > 1 ? vyber('format', preloz('f.format'), m.formaty.map((x) => ({ v: x, t: x }))) : ''}
+${m.formaty.length > 1 ? vyber('format', preloz('f.format'), m.formaty.map((x) => ({ v: x, t: nazovFormatuFiltra(x) }))) : ''}
 ${m.meny.length > 1 || f.mena !== undefined ? vyber('mena', preloz('f.mena'), m.meny.map((x) => ({ v: x, t: x }))) : ''}
 ${m.duplikaty || f.duplikat !== undefined ? vyber('duplikat', preloz('f.duplikat'), [{ v: 'ano', t: preloz('f.duplikat.ano') }]) : ''}
 ${

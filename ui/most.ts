@@ -137,9 +137,9 @@ export async function vyberSubory(): Promise<string[]> {
   return (await vyvolaj<string[] | null>('vyber_subory')) ?? [];
 }
 
-/** The host's folder dialog; null when cancelled. */
-export async function vyberPriecinok(): Promise<string | null> {
-  return (await vyvolaj<string | null>('vyber_priecinok')) ?? null;
+/** The host's folder dialog, titled for what the folder is for; null when cancelled. */
+export async function vyberPriecinok(titulok: string): Promise<string | null> {
+  return (await vyvolaj<string | null>('vyber_priecinok', { titulok })) ?? null;
 }
 
 /** Saves one file: the host's save dialog, or a download. False only when the user cancelled. */
@@ -164,9 +164,10 @@ export async function zapisSubory(
   subory: SuborNaZapis[],
   nazovZip: string,
   zipovyZapisovac: ZipovyZapisovac,
+  titulok: string,
 ): Promise<VysledokZapisu | undefined> {
   if (podHostitelom()) {
-    const ciel = await vyberPriecinok();
+    const ciel = await vyberPriecinok(titulok);
     if (ciel === null) return undefined;
     const vysledok: VysledokZapisu = { zapisane: 0, chyby: [] };
     for (let i = 0; i < subory.length; i += DAVKA_ZAPISU) {
@@ -192,8 +193,8 @@ export async function zapisSubory(
 }
 
 /** Copies existing files into a chosen folder; host only. Undefined when cancelled. */
-export async function kopirujSubory(polozky: PolozkaKopie[]): Promise<VysledokKopie | undefined> {
-  const ciel = await vyberPriecinok();
+export async function kopirujSubory(polozky: PolozkaKopie[], titulok: string): Promise<VysledokKopie | undefined> {
+  const ciel = await vyberPriecinok(titulok);
   if (ciel === null) return undefined;
   const r = await vyvolaj<VysledokKopie>('kopiruj_subory', { ciel, polozky });
   ukazVSysteme(ciel);

@@ -127,6 +127,7 @@ export async function pdfVybranych(): Promise<void> {
       ? { zapisane: 0, chyby: [] }
       : await zapisSubory(subory, `faktury-pdf-${dnesUtc()}.zip`, (s) =>
           zipBezKompresie(s.map((x) => ({ cesta: x.relativna, data: x.data }))),
+          preloz('titulok.pdfPriecinok'),
         );
   if (!r) return;
   const chyby = r.chyby.length + chybne;

@@ -209,6 +209,9 @@ const sk: Readonly<Record<string, string>> = {
   "f.sumaOd": "od",
   "f.sumaDo": "do",
   "f.format": "Formát",
+  "f.format.neznamy": "neznámy",
+  "f.format.nazov-suboru": "len názov súboru",
+  "f.firmaBezMena": "bez názvu a IČO",
   "f.stav": "Výsledok kontroly",
   "f.stav.chyby": "S chybami",
   "f.stav.ok": "Bez chýb",
@@ -280,6 +283,9 @@ const sk: Readonly<Record<string, string>> = {
   "schema.typRokMesiac": "Typ dokladu / rok / mesiac",
   "vytvoritKopiu": "Vytvoriť kópiu",
   "vybratCiel": "Vybrať cieľový priečinok",
+  "titulok.otvorPriecinok": "Vybrať priečinok s eFaktúrami",
+  "titulok.pdfPriecinok": "Vybrať priečinok na uloženie PDF",
+  "titulok.triedeniePriecinok": "Vybrať priečinok pre roztriedenú kópiu",
   "stiahnutZip": "Stiahnuť ZIP",
   "hotovo": "Hotovo",
   "skopirovane": "Skopírované: {n}",
@@ -588,6 +594,9 @@ const en: Readonly<Record<string, string>> = {
   "f.sumaOd": "from",
   "f.sumaDo": "to",
   "f.format": "Format",
+  "f.format.neznamy": "unknown",
+  "f.format.nazov-suboru": "file name only",
+  "f.firmaBezMena": "without name and ID",
   "f.stav": "Check result",
   "f.stav.chyby": "With errors",
   "f.stav.ok": "Without errors",
@@ -659,6 +668,9 @@ const en: Readonly<Record<string, string>> = {
   "schema.typRokMesiac": "Document type / year / month",
   "vytvoritKopiu": "Create copy",
   "vybratCiel": "Choose target folder",
+  "titulok.otvorPriecinok": "Choose a folder of e-invoices",
+  "titulok.pdfPriecinok": "Choose a folder for the PDF files",
+  "titulok.triedeniePriecinok": "Choose a folder for the sorted copy",
   "stiahnutZip": "Download ZIP",
   "hotovo": "Done",
   "skopirovane": "Copied: {n}",
@@ -763,6 +775,43 @@ const en: Readonly<Record<string, string>> = {
 
 export const slovnik: Readonly<Record<Jazyk, Readonly<Record<string, string>>>> = { sk, en };
 
+type Tvary = Readonly<Record<string, Partial<Record<Intl.LDMLPluralRule, string>>>>;
+
+// Count-dependent forms of texts whose {n} is a count; the main table holds the form for "other"
+// (0, 5 and more in Slovak; anything but 1 in English).
+const skTvary: Tvary = {
+  "dokladov": { one: "{n} doklad", few: "{n} doklady" },
+  "vybrane": { one: "{n} vybraný", few: "{n} vybrané" },
+  "stavChyby": { one: "{n} chyba", few: "{n} chyby" },
+  "stavVarovania": { one: "{n} upozornenie", few: "{n} upozornenia" },
+  "stavInfo": { one: "{n} informácia", few: "{n} informácie" },
+  "zaloha.sedi": {
+    one: "Neporušenosť overená: {n} súbor sedí s kontrolným súčtom SHA-256.",
+    few: "Neporušenosť overená: všetky {n} súbory sedia s kontrolnými súčtami SHA-256.",
+  },
+  "zaloha.nesedi": { few: "Pozor: {n} z {spolu} súborov nesedia s kontrolnými súčtami SHA-256 (zmenené alebo chýbajú)." },
+};
+
+const enTvary: Tvary = {
+  "dokladov": { one: "{n} document" },
+  "stavChyby": { one: "{n} error" },
+  "stavVarovania": { one: "{n} warning" },
+  "stavInfo": { one: "{n} note" },
+  "zaloha.sedi": { one: "Integrity verified: the {n} file matches its SHA-256 checksum." },
+  "zaloha.nesedi": { one: "Warning: {n} of {spolu} files does not match its SHA-256 checksum (changed or missing)." },
+};
+
+export const tvary: Readonly<Record<Jazyk, Tvary>> = { sk: skTvary, en: enTvary };
+
+const pravidla: Partial<Record<Jazyk, Intl.PluralRules>> = {};
+
+function tvar(kluc: string, n: number): string | undefined {
+  const t = tvary[jazyk][kluc];
+  if (!t) return undefined;
+  const p = (pravidla[jazyk] ??= new Intl.PluralRules(jazyk));
+  return t[p.select(n)];
+}
+
 let jazyk: Jazyk = 'sk';
 
 export function aktualnyJazyk(): Jazyk {
@@ -784,10 +833,10 @@ function text(kluc: string): string {
   return kluc;
 }
 
-/** Text for the key in the current language with {name} placeholders filled; `kto` names a party role. */
+/** Text for the key in the current language with {name} placeholders filled; `kto` names a party role; a number `n` picks the count's form. */
 export function preloz(kluc: string, param?: Parametre): string {
-  let t = text(kluc);
-  if (!param) return t;
+  if (!param) return text(kluc);
+  let t = (typeof param.n === 'number' ? tvar(kluc, param.n) : undefined) ?? text(kluc);
   for (const meno of Object.keys(param)) {
     const znacka = '{' + meno + '}';
     if (!t.includes(znacka)) continue;
@@ -796,4 +845,69 @@ export function preloz(kluc: string, param?: Parametre): string {
     t = t.split(znacka).join(hodnota);
   }
   return t;
+}
+
+// The XML parser words its findings in English; in the Slovak interface they are shown in Slovak.
+// "$1" stands for the name or number the message carries.
+const spravyParsera: ReadonlyArray<readonly [RegExp, string]> = [
+  [/^CDATA outside of root node\.$/, 'sekcia CDATA mimo koreňového prvku.'],
+  [/^XML declaration allowed only at the start of the document\.$/, 'deklarácia XML je povolená len na začiatku dokumentu.'],
+  [/^attribute value must be quoted\.$/, 'hodnota atribútu musí byť v úvodzovkách.'],
+  [/^attribute without value\.$/, 'atribút bez hodnoty.'],
+  [/^character not allowed in XML\.$/, 'znak, ktorý XML nepovoľuje.'],
+  [/^character reference to a character not allowed in XML\.$/, 'odkaz na znak, ktorý XML nepovoľuje.'],
+  [/^colon not allowed in a processing instruction target\.$/, 'dvojbodka v cieli inštrukcie spracovania nie je povolená.'],
+  [/^disallowed character in attribute value\.$/, 'nepovolený znak v hodnote atribútu.'],
+  [/^document may contain only one DOCTYPE\.$/, 'dokument môže obsahovať len jeden DOCTYPE.'],
+  [/^document must contain a root element\.$/, 'dokument musí obsahovať koreňový prvok.'],
+  [/^documents may contain only one root\.$/, 'dokument môže mať len jeden koreňový prvok.'],
+  [/^double-hyphen in comment\.$/, 'dvojitá pomlčka v komentári.'],
+  [/^elements may not have the xmlns prefix\.$/, 'prvky nesmú mať prefix xmlns.'],
+  [/^forward-slash in opening tag not followed by >\.$/, 'za lomkou v otváracej značke nenasleduje >.'],
+  [/^malformed DOCTYPE\.$/, 'chybný DOCTYPE.'],
+  [/^malformed character entity\.$/, 'chybný odkaz na znak.'],
+  [/^malformed entity reference\.$/, 'chybný odkaz na entitu.'],
+  [/^malformed processing instruction\.$/, 'chybná inštrukcia spracovania.'],
+  [/^name expected\.$/, 'očakáva sa názov.'],
+  [/^no whitespace between attributes\.$/, 'medzi atribútmi chýba medzera.'],
+  [/^reserved namespace name bound as default\.$/, 'vyhradený menný priestor je nastavený ako predvolený.'],
+  [/^text data outside of root node\.$/, 'text mimo koreňového prvku.'],
+  [/^the string "\]\]>" is disallowed in char data\.$/, 'reťazec "]]>" nie je v texte povolený.'],
+  [/^the xml prefix must be bound to its own namespace\.$/, 'prefix xml musí patriť do svojho menného priestoru.'],
+  [/^the xmlns prefix cannot be declared\.$/, 'prefix xmlns sa nedá deklarovať.'],
+  [/^unclosed CDATA section\.$/, 'neuzavretá sekcia CDATA.'],
+  [/^unclosed DOCTYPE\.$/, 'neuzavretý DOCTYPE.'],
+  [/^unclosed attribute value\.$/, 'neuzavretá hodnota atribútu.'],
+  [/^unclosed comment\.$/, 'neuzavretý komentár.'],
+  [/^unclosed processing instruction\.$/, 'neuzavretá inštrukcia spracovania.'],
+  [/^unexpected character in end tag\.$/, 'neočakávaný znak v zatváracej značke.'],
+  [/^unexpected close tag\.$/, 'neočakávaná zatváracia značka.'],
+  [/^unexpected markup\.$/, 'neočakávaná značka.'],
+  [/^duplicate attribute: (.*)\.$/, 'opakovaný atribút: $1.'],
+  [/^elements nested deeper than (.*) levels\.$/, 'prvky vnorené hlbšie ako $1 úrovní.'],
+  [/^empty namespace name for prefix (.*)\.$/, 'prázdny menný priestor pre prefix $1.'],
+  [/^malformed attribute name: (.*)\.$/, 'chybný názov atribútu: $1.'],
+  [/^malformed name: (.*)\.$/, 'chybný názov: $1.'],
+  [/^malformed namespace declaration: (.*)\.$/, 'chybná deklarácia menného priestoru: $1.'],
+  [/^reserved namespace name bound to (.*)\.$/, 'vyhradený menný priestor priradený k prefixu $1.'],
+  [/^unbound namespace prefix: (.*)\.$/, 'nedeklarovaný prefix menného priestoru: $1.'],
+  [/^unclosed tag: (.*)$/, 'neuzavretá značka: $1'],
+  [/^undefined entity: (.*)\.$/, 'nedefinovaná entita: $1.'],
+  [/^unexpected close tag: expected (.*)\.$/, 'neočakávaná zatváracia značka: očakáva sa $1.'],
+];
+
+/** A parser finding ("line 3, column 7: …") in the interface language; unknown wording stays as it is. */
+export function prelozChybuXml(sprava: string): string {
+  if (jazyk === 'en') return sprava;
+  const m = /^line (\d+), column (\d+): (.*)$/s.exec(sprava);
+  const jadro = m ? m[3]! : sprava;
+  let preklad = jadro;
+  for (const [vzor, sk] of spravyParsera) {
+    const n = vzor.exec(jadro);
+    if (n) {
+      preklad = sk.replace('$1', () => n[1] ?? '');
+      break;
+    }
+  }
+  return m ? `riadok ${m[1]}, stĺpec ${m[2]}: ${preklad}` : preklad;
 }

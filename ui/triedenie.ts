@@ -132,7 +132,7 @@ async function spustiTriedenie(): Promise<void> {
     const polozky: PolozkaKopie[] = zaznamy.flatMap((z) =>
       z.zdroj.cesta === undefined ? [] : [{ zdroj: z.zdroj.cesta, relativna: cielovaCesta(z, schema) }],
     );
-    const r = await kopirujSubory(polozky);
+    const r = await kopirujSubory(polozky, preloz('titulok.triedeniePriecinok'));
     if (r) hlasenieHotovo(spravaVysledku(r));
     return;
   }
@@ -143,7 +143,7 @@ async function spustiTriedenie(): Promise<void> {
     // A file that cannot be read again stops the run before anything is written.
     subory.push({ relativna: cielovaCesta(z, schema), data: await vstup.nacitaj() });
   }
-  const r = await zapisSubory(subory, `roztriedene-${dnesUtc()}.zip`, zipKopie);
+  const r = await zapisSubory(subory, `roztriedene-${dnesUtc()}.zip`, zipKopie, preloz('titulok.triedeniePriecinok'));
   if (r) hlasenieHotovo(spravaVysledku(r));
 }
 

@@ -29,11 +29,15 @@ export function oknoRiadkov(scrollTop: number, vyska: number, pocet: number, h: 
   };
 }
 
+// Both states of the selection share one grid cell and the hidden one keeps its place, so the bar
+// has the same size whatever is selected and the rows below never move under the pointer.
 function vyberVlavo(): Html {
   const n = stav.vybrane.size;
-  return n > 0
-    ? html`<span class="pocet-vybranych">${preloz('vybrane', { n })}</span> <button type="button" class="tlacidlo tiche" data-akcia="vyber-zrus">${preloz('zrusitVyber')}</button>`
-    : html`<button type="button" class="tlacidlo tiche" data-akcia="vyber-vsetky">${preloz('vybratVsetky')}</button>`;
+  return html`<span class="zv-stav${n > 0 ? ' skryte' : ''}"><button type="button" class="tlacidlo tiche" data-akcia="vyber-vsetky">${preloz(
+    'vybratVsetky',
+  )}</button></span><span class="zv-stav${n > 0 ? '' : ' skryte'}"><span class="pocet-vybranych">${preloz('vybrane', {
+    n,
+  })}</span> <button type="button" class="tlacidlo tiche" data-akcia="vyber-zrus">${preloz('zrusitVyber')}</button></span>`;
 }
 
 function tlacidlo(akcia: string, text: string): Html {

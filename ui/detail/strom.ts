@@ -2,7 +2,7 @@
 // Base64 payloads as a short note, long texts cut.
 import { parsujXml, type VysledokParsovania, type XmlPrvok } from '../../core/xml';
 import { html, type Html } from '../../present/html';
-import { preloz } from '../slovnik';
+import { preloz, prelozChybuXml } from '../slovnik';
 import type { Zaznam } from '../stav';
 
 const BASE64 = /^[A-Za-z0-9+/=\s]+$/;
@@ -58,7 +58,7 @@ function parsuj(xml: string): VysledokParsovania {
 /** The box above the tree, or nothing; the first rule that applies wins. */
 export function hlaskaStromu(z: Zaznam): Html {
   let text = '';
-  if (z.chyba?.startsWith('xml:')) text = preloz('chybaXml', { e: z.chyba.slice(4) });
+  if (z.chyba?.startsWith('xml:')) text = preloz('chybaXml', { e: prelozChybuXml(z.chyba.slice(4)) });
   else if (!z.xml) text = preloz('prazdnySubor');
   else if (!z.doklad) {
     const p = parsuj(z.xml);

@@ -35,7 +35,7 @@ describe('language', () => {
       await s.goto(adresaDokumentu);
       await s.setInputFiles('#vstup-subory', [join(korpus, 'ubl/BIS3_Invoice_positive.XML'), join(korpus, 'cii/CII_example1.xml')]);
       await cakajNaPolozky(s, 2);
-      await s.locator('#pocet', { hasText: '2 dokladov' }).waitFor();
+      await s.locator('#pocet', { hasText: '2 doklady' }).waitFor();
       await s.click('header [data-akcia="jazyk"]');
       await s.locator('header .zalozka', { hasText: 'Overview' }).waitFor();
       assert.match(await s.locator('#pocet').innerText(), /^2 /);

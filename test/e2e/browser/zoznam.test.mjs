@@ -102,7 +102,7 @@ describe('list view with 5,000 entries', () => {
     const hlavickaPred = await s.evaluateHandle(() => document.querySelector('.riadok.hlavicka'));
     await s.click('#f-text');
     await s.keyboard.type('kosice 2026045');
-    await s.waitForFunction(() => document.getElementById('pocet').textContent === '1 dokladov');
+    await s.waitForFunction(() => document.getElementById('pocet').textContent === '1 doklad');
     assert.deepEqual(await cislaRiadkov(s), ['2026045']);
     assert.equal(await s.evaluate(() => document.getElementById('zoz-okno').scrollTop), 0);
     // In place: the search box keeps its focus and the rest of the page is the same element tree.
@@ -110,7 +110,7 @@ describe('list view with 5,000 entries', () => {
     assert.equal(await s.evaluate((h) => h.isConnected, hlavickaPred), true);
     assert.match(await s.textContent('#sucty'), /Počet\s*1.*S DPH\s*1\s?702,29\s€/s);
     await s.fill('#f-text', 'KOŠICE');
-    await s.waitForFunction(() => document.getElementById('pocet').textContent === '1 dokladov');
+    await s.waitForFunction(() => document.getElementById('pocet').textContent === '1 doklad');
     await s.fill('#f-text', '');
     await s.waitForFunction(() => document.getElementById('pocet').textContent === '5001 dokladov');
   });
@@ -133,7 +133,7 @@ describe('list view with 5,000 entries', () => {
     await s.click('#zoz-telo .riadok:nth-child(2) input[type=checkbox]');
     await s.click('#zoz-telo .riadok:nth-child(4) input[type=checkbox]');
     assert.equal(await s.evaluate(() => globalThis.__qln.stav.pohlad), 'zoznam');
-    assert.equal(await s.textContent('.pocet-vybranych'), '2 vybraných');
+    assert.equal(await s.textContent('.pocet-vybranych'), '2 vybrané');
     const vybrane = await s.$$eval('#zoz-telo .riadok.vybrany', (r) => r.map((x) => x.dataset.id));
     assert.equal(vybrane.length, 2);
     const cislo = await s.textContent(`#zoz-telo .riadok[data-id="${vybrane[0]}"] .c-cislo b`);
@@ -185,7 +185,7 @@ describe('company filter with many companies', () => {
     await s.keyboard.press('Escape');
     const hodnota = await s.getAttribute('#f-firma option:has-text("Firma 137 (1)")', 'value');
     await s.selectOption('#f-firma', hodnota);
-    await s.waitForFunction(() => document.getElementById('pocet').textContent === '1 dokladov');
+    await s.waitForFunction(() => document.getElementById('pocet').textContent === '1 doklad');
     assert.equal(await s.textContent('#f-firma option:checked'), 'Firma 137 (1)');
     assert.equal(await s.locator('#f-firma option').count(), 2);
     assert.deepEqual(p.chyby, []);
@@ -275,7 +275,7 @@ describe('backup summaries', () => {
     await s.locator('.zaloha-banner').nth(1).waitFor();
     const karty = await s.$$eval('.zaloha-banner', (k) => k.map((x) => [x.className, x.getAttribute('role'), x.textContent]));
     assert.deepEqual(karty.map((k) => k[0]), ['zaloha-banner ok', 'zaloha-banner zle']);
-    assert.match(karty[0][2], /Záloha archívu eFaktúr — Dobrá · dokladov: 2Neporušenosť overená: všetkých 3 súborov sedí/);
+    assert.match(karty[0][2], /Záloha archívu eFaktúr — Dobrá · dokladov: 2Neporušenosť overená: všetky 3 súbory sedia/);
     assert.match(karty[1][2], /Pozor: 1 z 3 súborov nesedí.*Ktoré súbory.*b\.xml — Obsah sa zmenil/s);
     // Received documents switch the company column to the counterparty.
     assert.equal(await s.textContent('[data-s="odberatel"]'), 'Protistrana');
@@ -283,7 +283,7 @@ describe('backup summaries', () => {
     assert.equal(await s.getAttribute('#zoz-telo .stitok.sha', 'title'), 'Obsah sa zmenil');
     assert.equal(await s.locator('#zoz-telo .stitok.sha').count(), 1);
     await s.selectOption('#f-integrita', 'problem');
-    assert.equal(await s.textContent('#pocet'), '1 dokladov');
+    assert.equal(await s.textContent('#pocet'), '1 doklad');
 
     const obrazok = await s.screenshot({ path: join(tmp, 'karty.png') });
     const farby = [];

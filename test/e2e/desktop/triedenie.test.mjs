@@ -16,7 +16,7 @@ function xdotool(...args) {
 
 async function vyberPriecinok(cesta) {
   const okno = await pockaj(() => {
-    try { return xdotool('search', '--onlyvisible', '--name', '^Vybrať priečinok s eFaktúrami$').split('\n')[0] || null; } catch { return null; }
+    try { return xdotool('search', '--onlyvisible', '--name', '^Vybrať priečinok pre roztriedenú kópiu$').split('\n')[0] || null; } catch { return null; }
   }, { popis: 'folder chooser' });
   xdotool('windowfocus', '--sync', okno);
   xdotool('key', '--clearmodifiers', 'ctrl+l');

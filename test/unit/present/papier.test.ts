@@ -167,7 +167,7 @@ describe('header and parties', () => {
     const s = papier(d, [chyba, varovanie, chyba]);
     expect(text(s.querySelector('.p-cislo'))).toBe('—');
     expect(s.querySelector('.stitok.chyba')!.className).toBe('stitok chyba bez-tlace');
-    expect(text(s.querySelector('.stitok.chyba'))).toBe('2 chýb');
+    expect(text(s.querySelector('.stitok.chyba'))).toBe('2 chyby');
     expect(papier(d, [varovanie]).querySelector('.stitok.chyba')).toBeNull();
   });
 

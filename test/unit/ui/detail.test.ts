@@ -162,9 +162,9 @@ describe('panelKontroly', () => {
     ];
     const d = dom(panelKontroly(zistenia).text);
     expect([...d.querySelectorAll('.kontrola-stav .stitok')].map((e) => `${e.className}:${e.textContent}`)).toEqual([
-      'stitok chyba:2 chýb',
-      'stitok varovanie:1 upozornení',
-      'stitok info:1 informácií',
+      'stitok chyba:2 chyby',
+      'stitok varovanie:1 upozornenie',
+      'stitok info:1 informácia',
     ]);
     const polozky = [...d.querySelectorAll('ul.kontroly > li')];
     expect(polozky.map((l) => `${l.className} ${l.querySelector('.k-ikona')!.textContent}`)).toEqual([

@@ -37,10 +37,10 @@ describe('filter panel', () => {
     expect(moznosti(h, 'f-rok')).toEqual({ vypnuty: false, moznosti: ['=Všetko', '2026=2026', '2025=2025'] });
     expect(moznosti(h, 'f-mesiac')).toEqual({ vypnuty: true, moznosti: ['=Všetko'] });
     // Alfa's name is from its newest document; a counterparty without IČO or name is a group of its own.
-    expect(moznosti(h, 'f-firma')?.moznosti).toEqual(['=Všetko', 'ico:1=Alfa (2)', 'n:=— (1)', 'ico:2=Beta (1)']);
+    expect(moznosti(h, 'f-firma')?.moznosti).toEqual(['=Všetko', 'ico:1=Alfa (2)', 'ico:2=Beta (1)', 'n:=bez názvu a IČO (1)']);
     expect(moznosti(h, 'f-druh')?.moznosti).toEqual(['=Všetko', 'faktura=Faktúra', 'dobropis=Dobropis', 'dodaci=Dodací list']);
     expect(moznosti(h, 'f-splatnost')?.moznosti).toEqual(['=Všetko', 'uplynula=Splatnosť uplynula', 'buduca=Pred splatnosťou']);
-    expect(moznosti(h, 'f-format')?.moznosti).toEqual(['=Všetko', 'ubl=ubl', 'cii=cii', 'neznamy=neznamy']);
+    expect(moznosti(h, 'f-format')?.moznosti).toEqual(['=Všetko', 'ubl=UBL', 'cii=CII', 'neznamy=neznámy']);
     expect(moznosti(h, 'f-stav')?.moznosti).toEqual(['=Všetko', 'chyby=S chybami', 'ok=Bez chýb']);
     expect(moznosti(h, 'f-smer')).toBeUndefined();
     expect(moznosti(h, 'f-integrita')).toBeUndefined();
@@ -63,6 +63,32 @@ describe('filter panel', () => {
     h = panelFiltrov().text;
     expect(moznosti(h, 'f-mesiac')?.moznosti).toEqual(['=All', '2026-02=February 2026', '2026-10=October 2026*']);
     expect(nazovMesiaca('2026-13')).toBe('2026-13');
+  });
+
+  it('lists companies by name, not by amount, with the nameless group labelled and last', () => {
+    stav.polozky = [
+      zaznam({ odberatel: { nazov: 'Žilinská a.s.', ico: '3' }, sDph: 9000 }),
+      zaznam({ odberatel: {}, sDph: 5000 }),
+      zaznam({ odberatel: {}, sDph: 1 }),
+      zaznam({ odberatel: { nazov: 'Čadca s.r.o.', ico: '4' }, sDph: 2 }),
+      zaznam({ odberatel: { nazov: 'Cestné stavby', ico: '5' }, sDph: 3 }),
+      zaznam({ odberatel: { ico: '6' }, sDph: 7000 }),
+      zaznam({ odberatel: { nazov: 'alfa', ico: '7' }, sDph: 4 }),
+    ];
+    const firmy = (): string[] | undefined => moznosti(panelFiltrov().text, 'f-firma')?.moznosti;
+    expect(firmy()).toEqual(['=Všetko', 'ico:6=6 (1)', 'ico:7=alfa (1)', 'ico:5=Cestné stavby (1)', 'ico:4=Čadca s.r.o. (1)', 'ico:3=Žilinská a.s. (1)', 'n:=bez názvu a IČO (2)']);
+    nastavJazyk('en');
+    expect(firmy()?.at(-1)).toBe('n:=without name and ID (2)');
+  });
+
+  it('names the formats in the format filter, in the interface language where they have no proper name', () => {
+    stav.polozky = (['pohoda', 'isdoc', 'nusk', 'nazov-suboru'] as const).map((format) => zaznam({ format }));
+    stav.polozky.push(zaznam({ bezDokladu: 'xml:zlé' }));
+    expect(moznosti(panelFiltrov().text, 'f-format')?.moznosti).toEqual([
+      '=Všetko', 'pohoda=POHODA', 'isdoc=ISDOC', 'nusk=FORM studio (nusk)', 'nazov-suboru=len názov súboru', 'neznamy=neznámy',
+    ]);
+    nastavJazyk('en');
+    expect(moznosti(panelFiltrov().text, 'f-format')?.moznosti?.slice(-2)).toEqual(['nazov-suboru=file name only', 'neznamy=unknown']);
   });
 
   it('shows the totals of the displayed entries per currency', () => {

@@ -41,23 +41,24 @@ describe('zapisSubory under the host', () => {
       ukaz_v_systeme: () => null,
     });
     const subory = Array.from({ length: 250 }, (_, i) => ({ relativna: `r/${i}.pdf`, data: new Uint8Array([i % 256, 1]) }));
-    const v = await zapisSubory(subory, 'x.zip', nikdy);
+    const v = await zapisSubory(subory, 'x.zip', nikdy, 'Na PDF');
     expect(v).toEqual({ zapisane: 247, chyby: ['r/0.pdf: existuje', 'r/100.pdf: existuje', 'r/200.pdf: existuje'] });
     const davky = volania.filter(([c]) => c === 'zapis_subory').map(([, a]) => a!.subory as { relativna: string; data_b64: string }[]);
     expect(davky.map((d) => d.length)).toEqual([100, 100, 50]);
     expect(Array.from(base64NaBajty(davky[2]![49]!.data_b64))).toEqual([249, 1]);
+    expect(volania[0]).toEqual(['vyber_priecinok', { titulok: 'Na PDF' }]);
     expect(volania.at(-1)).toEqual(['ukaz_v_systeme', { cesta: '/ciel' }]);
   });
 
   it('gives no result and writes nothing when the folder dialog is cancelled', async () => {
     const volania = hostitel({ vyber_priecinok: () => null });
-    expect(await zapisSubory([{ relativna: 'a', data: new Uint8Array(1) }], 'x.zip', nikdy)).toBeUndefined();
+    expect(await zapisSubory([{ relativna: 'a', data: new Uint8Array(1) }], 'x.zip', nikdy, 'Na PDF')).toBeUndefined();
     expect(volania.map(([c]) => c)).toEqual(['vyber_priecinok']);
   });
 
   it('still answers when revealing the folder fails', async () => {
     hostitel({ vyber_priecinok: () => '/c', kopiruj_subory: () => ({ skopirovane: 1, preskocene: 2, chyby: [] }) });
-    expect(await kopirujSubory([{ zdroj: '/a.xml', relativna: '2026/a.xml' }])).toEqual({ skopirovane: 1, preskocene: 2, chyby: [] });
+    expect(await kopirujSubory([{ zdroj: '/a.xml', relativna: '2026/a.xml' }], 'Na kópiu')).toEqual({ skopirovane: 1, preskocene: 2, chyby: [] });
   });
 });
 
