@@ -4,6 +4,7 @@ import { parsujXml, type XmlPrvok } from '../../core/xml';
 import { PRAVIDLA_CII, pravidlaCii } from './en16931Cii';
 import { PRAVIDLA_UBL, pravidlaUbl } from './en16931Ubl';
 import { PRAVIDLA_UBL_SYNTAX, pravidlaUblSyntax } from './ublSyntax';
+import { PRAVIDLA_PEPPOL, jePeppol, pravidlaPeppol } from './peppolUbl';
 import { PRAVIDLA_CII_SYNTAX, SPRAVA_CII_SYNTAXE, pravidlaCiiSyntax } from './ciiSyntax';
 import { indexuj, riadkovac, umiestnenie, type Predpony, type Uzol } from './strom';
 import type { Kontext, Nalez, Pravidlo, Validacia } from './typy';
@@ -28,7 +29,7 @@ const NS_CII: Predpony = {
 
 /** Every rule implemented so far for each syntax, with its official flag; coverage grows by adding rules here. */
 export const PRAVIDLA: Readonly<Record<Syntax, readonly Pravidlo[]>> = {
-  ubl: [...PRAVIDLA_UBL, ...PRAVIDLA_UBL_SYNTAX],
+  ubl: [...PRAVIDLA_UBL, ...PRAVIDLA_UBL_SYNTAX, ...PRAVIDLA_PEPPOL],
   cii: [...PRAVIDLA_CII, ...PRAVIDLA_CII_SYNTAX],
 };
 
@@ -44,7 +45,9 @@ export function sprava(kod: string): string {
   if (VLASTNE_SPRAVY_SYNTAXE.has(kod)) return kod;
   const cii = SPRAVA_CII_SYNTAXE.get(kod);
   if (cii) return cii;
-  if (kod.startsWith('BR-CL-')) return 'ciselnik';
+  if (kod.startsWith('BR-CL-') || /^PEPPOL-EN16931-CL/.test(kod)) return 'ciselnik';
+  if (/^PEPPOL-COMMON-R0[45]/.test(kod) || kod === 'SE-R-013') return 'kontrolnaCislica';
+  if (/^PEPPOL-EN16931-P01(0[4-9]|1[01])$/.test(kod)) return 'kategoriaOslobodenia';
   if (kod.startsWith('BR-DEC-') || kod === 'UBL-DT-01') return 'desatinne';
   if (kod.startsWith('UBL-CR-')) return 'nepouzity';
   if (kod.startsWith('UBL-SR-')) return 'jedenRaz';
@@ -61,11 +64,16 @@ export function syntaxDokladu(koren: XmlPrvok): Syntax | undefined {
   return undefined;
 }
 
+export interface MoznostiValidacie {
+  /** Apply the Peppol rules whatever the CustomizationID says (for rule tests). */
+  peppol?: boolean;
+}
+
 /**
  * Validates a document given as text (line numbers are reported) or as an
  * element already parsed from `text`.
  */
-export function validuj(vstup: string | XmlPrvok, text?: string): Validacia {
+export function validuj(vstup: string | XmlPrvok, text?: string, moznosti: MoznostiValidacie = {}): Validacia {
   let koren: XmlPrvok;
   let zdroj = text;
   if (typeof vstup === 'string') {
@@ -98,6 +106,7 @@ export function validuj(vstup: string | XmlPrvok, text?: string): Validacia {
   if (syntax === 'ubl') {
     pravidlaUbl(kontext);
     pravidlaUblSyntax(kontext);
+    if (moznosti.peppol || jePeppol(strom.koren)) pravidlaPeppol(kontext);
   } else {
     pravidlaCii(kontext);
     pravidlaCiiSyntax(kontext);

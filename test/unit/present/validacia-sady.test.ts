@@ -14,15 +14,17 @@ const implementovane = (syntax: Syntax) => new Set(PRAVIDLA[syntax].map((p) => p
 
 interface Sada {
   syntax: Syntax;
+  /** Peppol sets: their invoices do not name Peppol, the rules apply all the same. */
+  peppol: boolean;
   subor: string;
   pravidlo: string;
   text: string;
   testy: Array<{ popis: string; zlyha: boolean; doklad: XmlPrvok }>;
 }
 
-function nacitajSady(priecinky: Array<[string, Syntax]>): Sada[] {
+function nacitajSady(priecinky: Array<[string, Syntax, boolean?]>): Sada[] {
   const sady: Sada[] = [];
-  for (const [p, syntax] of priecinky) {
+  for (const [p, syntax, peppol] of priecinky) {
     const dir = path.join(validacia, p);
     for (const f of readdirSync(dir).sort()) {
       const text = readFileSync(path.join(dir, f), 'utf8');
@@ -39,7 +41,7 @@ function nacitajSady(priecinky: Array<[string, Syntax]>): Sada[] {
           const popis = String(a.deti.find((d) => d.nazov === 'description')?.obsah[0] ?? '').trim();
           return { popis: `#${i + 1} ${popis}`, zlyha: vysledok.nazov !== 'success', doklad: t.deti.find((d) => d.nazov !== 'assert')! };
         });
-      sady.push({ syntax, subor: `${p}/${f}`, pravidlo, text, testy });
+      sady.push({ syntax, peppol: peppol ?? false, subor: `${p}/${f}`, pravidlo, text, testy });
     }
   }
   return sady;
@@ -49,6 +51,7 @@ const sady = nacitajSady([
   ['tests/cen/Invoice-unit-UBL', 'ubl'],
   ['tests/cen/CreditNote-unit-UBL', 'ubl'],
   ['tests/cen/cii', 'cii'],
+  ['tests/peppol/unit-UBL-PEPPOL', 'ubl', true],
 ]);
 const spustene = sady.filter((s) => implementovane(s.syntax).has(s.pravidlo));
 
@@ -56,7 +59,7 @@ describe('official unit test sets', () => {
   it.each(spustene.map((s) => [s.subor, s] as const))('%s', (_, sada) => {
     const zle: string[] = [];
     for (const t of sada.testy) {
-      const nalezy = validuj(t.doklad, sada.text).nalezy.filter((n) => n.kod === sada.pravidlo);
+      const nalezy = validuj(t.doklad, sada.text, { peppol: sada.peppol }).nalezy.filter((n) => n.kod === sada.pravidlo);
       if ((nalezy.length > 0) !== t.zlyha) zle.push(`${t.popis}: expected ${t.zlyha ? 'failure' : 'success'}`);
     }
     expect(zle).toEqual([]);
@@ -71,12 +74,18 @@ describe('official unit test sets', () => {
 
 describe('registered rules', () => {
   it.each([
-    ['ubl', 'rules/EN16931-UBL-validation-preprocessed.sch'],
-    ['cii', 'rules/EN16931-CII-validation-preprocessed.sch'],
-  ] as const)('of %s carry the flag the official rule file gives them', (syntax, subor) => {
+    ['ubl', ['rules/EN16931-UBL-validation-preprocessed.sch', 'rules/PEPPOL-EN16931-UBL.sch']],
+    ['cii', ['rules/EN16931-CII-validation-preprocessed.sch']],
+  ] as const)('of %s carry the flag the official rule files give them', (syntax, subory) => {
     const oficialne = new Map<string, string>();
-    const t = readFileSync(path.join(validacia, subor), 'utf8');
-    for (const m of t.matchAll(/<assert id="([^"]+)" flag="([^"]+)"/g)) oficialne.set(m[1]!, m[2]!);
+    for (const subor of subory) {
+      const t = readFileSync(path.join(validacia, subor), 'utf8').replace(/<!--[\s\S]*?-->/g, '');
+      for (const m of t.matchAll(/<assert\b([^>]*)>/g)) {
+        const id = /\bid="([^"]+)"/.exec(m[1]!)?.[1];
+        const flag = /\bflag="([^"]+)"/.exec(m[1]!)?.[1];
+        if (id && flag) oficialne.set(id, flag);
+      }
+    }
     const rozdiely = PRAVIDLA[syntax]
       .filter((p) => oficialne.get(p.kod) !== p.zavaznost)
       .map((p) => `${p.kod}: ${p.zavaznost} vs ${oficialne.get(p.kod) ?? 'no such rule'}`);
