@@ -156,6 +156,9 @@ const PRAVIDLOVE: Record<string, Texty> = {
   'PEPPOL-EN16931-F001': ['Dátum {h} nie je platný dátum RRRR-MM-DD.', 'Zapíšte dátum ako RRRR-MM-DD bez času a časového pásma.', 'Date {h} is not a valid YYYY-MM-DD date.', 'Write the date as YYYY-MM-DD without time or time zone.'],
   'SE-R-003': ['Švédske registračné číslo {h} nie je číslo.', 'Uveďte organizačné číslo len číslicami.', 'Swedish registration number {h} is not numeric.', 'Give the organisation number in digits only.'],
   'SE-R-004': ['Švédske registračné číslo {h} nemá 10 znakov.', 'Organizačné číslo má 10 číslic.', 'Swedish registration number {h} does not have 10 characters.', 'An organisation number has 10 digits.'],
+  slovenskyUdaj: ['Chýba údaj, ktorý slovenská faktúra musí obsahovať: {pojem} ({h}).', 'Doplňte údaj; od roku 2027 ho vyžadujú slovenské národné pravidlá (§ 74 ods. 1 zákona o DPH).', 'A detail a Slovak invoice must contain is missing: {pojem} ({h}).', 'Add it; the Slovak national rules require it from 2027 (VAT Act § 74(1)).'],
+  'SK-13': ['V rozpise DPH chýba sadzba dane.', 'Uveďte sadzbu v percentách pri každej kategórii okrem O (§ 74 ods. 1 písm. i zákona o DPH).', 'The VAT breakdown lacks the VAT rate.', 'State the rate in percent for every category except O (VAT Act § 74(1)(i)).'],
+  'SK-14': ['Pri oslobodení od dane chýba jeho dôvod.', 'Pri kategóriách E, G, O, K a AE uveďte dôvod oslobodenia textom alebo kódom VATEX (§ 74 ods. 1 písm. j zákona o DPH).', 'The reason for the VAT exemption is missing.', 'For categories E, G, O, K and AE give the exemption reason as text or VATEX code (VAT Act § 74(1)(j)).'],
   'BR-O-14': ['Pri plnení mimo predmetu dane má poplatok inú kategóriu.', 'Všetky poplatky musia mať kategóriu O.', 'A not-subject-to-VAT invoice has a charge of another category.', 'All charges must have category O.'],
 };
 

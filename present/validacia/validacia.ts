@@ -4,6 +4,7 @@ import { parsujXml, type XmlPrvok } from '../../core/xml';
 import { PRAVIDLA_CII, pravidlaCii } from './en16931Cii';
 import { PRAVIDLA_UBL, pravidlaUbl } from './en16931Ubl';
 import { PRAVIDLA_UBL_SYNTAX, pravidlaUblSyntax } from './ublSyntax';
+import { PRAVIDLA_SK, jeSlovenskyDoklad, pravidlaSk } from './slovensko';
 import { PRAVIDLA_PEPPOL, jePeppol, pravidlaPeppol } from './peppolUbl';
 import { PRAVIDLA_CII_SYNTAX, SPRAVA_CII_SYNTAXE, pravidlaCiiSyntax } from './ciiSyntax';
 import { indexuj, riadkovac, umiestnenie, type Predpony, type Uzol } from './strom';
@@ -29,7 +30,7 @@ const NS_CII: Predpony = {
 
 /** Every rule implemented so far for each syntax, with its official flag; coverage grows by adding rules here. */
 export const PRAVIDLA: Readonly<Record<Syntax, readonly Pravidlo[]>> = {
-  ubl: [...PRAVIDLA_UBL, ...PRAVIDLA_UBL_SYNTAX, ...PRAVIDLA_PEPPOL],
+  ubl: [...PRAVIDLA_UBL, ...PRAVIDLA_UBL_SYNTAX, ...PRAVIDLA_PEPPOL, ...PRAVIDLA_SK],
   cii: [...PRAVIDLA_CII, ...PRAVIDLA_CII_SYNTAX],
 };
 
@@ -48,6 +49,7 @@ export function sprava(kod: string): string {
   if (kod.startsWith('BR-CL-') || /^PEPPOL-EN16931-CL/.test(kod)) return 'ciselnik';
   if (/^PEPPOL-COMMON-R0[45]/.test(kod) || kod === 'SE-R-013') return 'kontrolnaCislica';
   if (/^PEPPOL-EN16931-P01(0[4-9]|1[01])$/.test(kod)) return 'kategoriaOslobodenia';
+  if (/^SK-(0[1-9]|1[0-2])$/.test(kod)) return 'slovenskyUdaj';
   if (kod.startsWith('BR-DEC-') || kod === 'UBL-DT-01') return 'desatinne';
   if (kod.startsWith('UBL-CR-')) return 'nepouzity';
   if (kod.startsWith('UBL-SR-')) return 'jedenRaz';
@@ -107,6 +109,7 @@ export function validuj(vstup: string | XmlPrvok, text?: string, moznosti: Mozno
     pravidlaUbl(kontext);
     pravidlaUblSyntax(kontext);
     if (moznosti.peppol || jePeppol(strom.koren)) pravidlaPeppol(kontext);
+    if (jeSlovenskyDoklad(strom.koren)) pravidlaSk(kontext);
   } else {
     pravidlaCii(kontext);
     pravidlaCiiSyntax(kontext);

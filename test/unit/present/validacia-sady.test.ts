@@ -86,8 +86,10 @@ describe('registered rules', () => {
         if (id && flag) oficialne.set(id, flag);
       }
     }
+    // The Slovak group has no official rule file; its rules are warnings until severities are published.
+    expect(PRAVIDLA[syntax].filter((p) => p.sada === 'sk' && p.zavaznost !== 'warning')).toEqual([]);
     const rozdiely = PRAVIDLA[syntax]
-      .filter((p) => oficialne.get(p.kod) !== p.zavaznost)
+      .filter((p) => p.sada !== 'sk' && oficialne.get(p.kod) !== p.zavaznost)
       .map((p) => `${p.kod}: ${p.zavaznost} vs ${oficialne.get(p.kod) ?? 'no such rule'}`);
     expect(rozdiely).toEqual([]);
   });

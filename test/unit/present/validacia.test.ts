@@ -68,3 +68,67 @@ describe('findings', () => {
     expect(v.nemozno).toMatch(dovod);
   });
 });
+
+const SK_FAKTURA = `<Invoice xmlns="urn:oasis:names:specification:ubl:schema:xsd:Invoice-2"
+  xmlns:cac="urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2"
+  xmlns:cbc="urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2">
+  <cbc:IssueDate>2027-01-05</cbc:IssueDate>
+  <cbc:DueDate>2027-01-19</cbc:DueDate>
+  <cbc:TaxPointDate>2027-01-04</cbc:TaxPointDate>
+  <cac:AccountingSupplierParty><cac:Party>
+    <cac:PostalAddress><cbc:StreetName>Hlavná 1</cbc:StreetName><cbc:CityName>Košice</cbc:CityName><cbc:PostalZone>04001</cbc:PostalZone>
+      <cac:Country><cbc:IdentificationCode>SK</cbc:IdentificationCode></cac:Country></cac:PostalAddress>
+    <cac:PartyTaxScheme><cbc:CompanyID>SK2020123456</cbc:CompanyID><cac:TaxScheme><cbc:ID>VAT</cbc:ID></cac:TaxScheme></cac:PartyTaxScheme>
+    <cac:PartyLegalEntity><cbc:RegistrationName>Dodávateľ s.r.o.</cbc:RegistrationName><cbc:CompanyID>12345678</cbc:CompanyID></cac:PartyLegalEntity>
+  </cac:Party></cac:AccountingSupplierParty>
+  <cac:AccountingCustomerParty><cac:Party>
+    <cac:PostalAddress><cbc:StreetName>Nová 2</cbc:StreetName><cbc:CityName>Žilina</cbc:CityName><cbc:PostalZone>01001</cbc:PostalZone>
+      <cac:Country><cbc:IdentificationCode>SK</cbc:IdentificationCode></cac:Country></cac:PostalAddress>
+    <cac:PartyTaxScheme><cbc:CompanyID>SK2021987654</cbc:CompanyID><cac:TaxScheme><cbc:ID>VAT</cbc:ID></cac:TaxScheme></cac:PartyTaxScheme>
+  </cac:Party></cac:AccountingCustomerParty>
+  <cac:TaxTotal><cbc:TaxAmount currencyID="EUR">23.00</cbc:TaxAmount>
+    <cac:TaxSubtotal><cbc:TaxableAmount currencyID="EUR">100.00</cbc:TaxableAmount><cbc:TaxAmount currencyID="EUR">23.00</cbc:TaxAmount>
+      <cac:TaxCategory><cbc:ID>S</cbc:ID><cbc:Percent>23</cbc:Percent><cac:TaxScheme><cbc:ID>VAT</cbc:ID></cac:TaxScheme></cac:TaxCategory></cac:TaxSubtotal>
+    <cac:TaxSubtotal><cbc:TaxableAmount currencyID="EUR">0</cbc:TaxableAmount><cbc:TaxAmount currencyID="EUR">0</cbc:TaxAmount>
+      <cac:TaxCategory><cbc:ID>E</cbc:ID><cbc:Percent>0</cbc:Percent><cbc:TaxExemptionReason>§ 28</cbc:TaxExemptionReason><cac:TaxScheme><cbc:ID>VAT</cbc:ID></cac:TaxScheme></cac:TaxCategory></cac:TaxSubtotal>
+  </cac:TaxTotal>
+</Invoice>`;
+
+describe('Slovak requirements', () => {
+  const sk = (text: string) => validuj(text).nalezy.filter((n) => n.sada === 'sk');
+
+  it('a complete Slovak invoice has none, and they never decide validity', () => {
+    expect(sk(SK_FAKTURA)).toEqual([]);
+    const bez = validuj(SK_FAKTURA.replace('<cbc:TaxPointDate>2027-01-04</cbc:TaxPointDate>', ''));
+    expect(bez.nalezy.filter((n) => n.zavaznost === 'fatal' && n.sada === 'sk')).toEqual([]);
+  });
+
+  it.each([
+    ['SK-01', '<cbc:TaxPointDate>2027-01-04</cbc:TaxPointDate>', ''],
+    ['SK-02', '<cbc:DueDate>2027-01-19</cbc:DueDate>', ''],
+    ['SK-03', '<cbc:CompanyID>12345678</cbc:CompanyID>', ''],
+    ['SK-04', '<cbc:CompanyID>SK2020123456</cbc:CompanyID>', ''],
+    ['SK-05', '<cbc:StreetName>Hlavná 1</cbc:StreetName>', ''],
+    ['SK-06', '<cbc:CityName>Košice</cbc:CityName>', ''],
+    ['SK-07', '<cbc:PostalZone>04001</cbc:PostalZone>', ''],
+    ['SK-08', '<cbc:CompanyID>SK2021987654</cbc:CompanyID>', ''],
+    ['SK-09', '<cbc:StreetName>Nová 2</cbc:StreetName>', ''],
+    ['SK-10', '<cbc:CityName>Žilina</cbc:CityName>', ''],
+    ['SK-11', '<cbc:PostalZone>01001</cbc:PostalZone>', ''],
+    ['SK-12', '<cbc:TaxAmount currencyID="EUR">23.00</cbc:TaxAmount>\n', ''],
+    ['SK-13', '<cbc:Percent>23</cbc:Percent>', ''],
+    ['SK-14', '<cbc:TaxExemptionReason>§ 28</cbc:TaxExemptionReason>', ''],
+  ])('%s is reported when its detail is missing', (kod, co, cim) => {
+    expect(SK_FAKTURA).toContain(co);
+    const nalezy = sk(SK_FAKTURA.replace(co, cim));
+    expect(nalezy.map((n) => [n.kod, n.zavaznost])).toEqual([[kod, 'warning']]);
+    expect(textNalezu(nalezy[0]!, 'sk').sprava).not.toContain('{');
+  });
+
+  it('applies only with a Slovak seller or buyer', () => {
+    const nemecka = SK_FAKTURA.replace(/>SK</g, '>DE<').replace(/SK20/g, 'DE20').replace('<cbc:TaxPointDate>2027-01-04</cbc:TaxPointDate>', '');
+    expect(sk(nemecka)).toEqual([]);
+    const lenOdberatel = SK_FAKTURA.replace('>SK<', '>DE<').replace('SK2020', 'DE2020').replace('<cbc:TaxPointDate>2027-01-04</cbc:TaxPointDate>', '');
+    expect(sk(lenOdberatel).map((n) => n.kod)).toEqual(['SK-01']);
+  });
+});
