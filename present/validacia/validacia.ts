@@ -5,6 +5,7 @@ import { PRAVIDLA_CII, pravidlaCii } from './en16931Cii';
 import { PRAVIDLA_UBL, pravidlaUbl } from './en16931Ubl';
 import { PRAVIDLA_UBL_SYNTAX, pravidlaUblSyntax } from './ublSyntax';
 import { PRAVIDLA_SK, jeSlovenskyDoklad, pravidlaSk } from './slovensko';
+import { PRAVIDLA_NEMECKO, jeNemecky, pravidlaNemecko } from './peppolNemecko';
 import { PRAVIDLA_PEPPOL, jePeppol, pravidlaPeppol } from './peppolUbl';
 import { PRAVIDLA_CII_SYNTAX, SPRAVA_CII_SYNTAXE, pravidlaCiiSyntax } from './ciiSyntax';
 import { indexuj, riadkovac, umiestnenie, type Predpony, type Uzol } from './strom';
@@ -30,7 +31,7 @@ const NS_CII: Predpony = {
 
 /** Every rule implemented so far for each syntax, with its official flag; coverage grows by adding rules here. */
 export const PRAVIDLA: Readonly<Record<Syntax, readonly Pravidlo[]>> = {
-  ubl: [...PRAVIDLA_UBL, ...PRAVIDLA_UBL_SYNTAX, ...PRAVIDLA_PEPPOL, ...PRAVIDLA_SK],
+  ubl: [...PRAVIDLA_UBL, ...PRAVIDLA_UBL_SYNTAX, ...PRAVIDLA_PEPPOL, ...PRAVIDLA_NEMECKO, ...PRAVIDLA_SK],
   cii: [...PRAVIDLA_CII, ...PRAVIDLA_CII_SYNTAX],
 };
 
@@ -50,6 +51,8 @@ export function sprava(kod: string): string {
   if (/^PEPPOL-COMMON-R0[45]/.test(kod) || kod === 'SE-R-013') return 'kontrolnaCislica';
   if (/^PEPPOL-EN16931-P01(0[4-9]|1[01])$/.test(kod)) return 'kategoriaOslobodenia';
   if (/^SK-(0[1-9]|1[0-2])$/.test(kod)) return 'slovenskyUdaj';
+  if (/^DE-R-0(0[1-9]|1[01]|14|15|23-1|24-1|25-1|31)$/.test(kod)) return 'nemeckyUdaj';
+  if (/^DE-R-02[345]-2$/.test(kod)) return 'inyPlatobnyPostup';
   if (kod.startsWith('BR-DEC-') || kod === 'UBL-DT-01') return 'desatinne';
   if (kod.startsWith('UBL-CR-')) return 'nepouzity';
   if (kod.startsWith('UBL-SR-')) return 'jedenRaz';
@@ -108,7 +111,10 @@ export function validuj(vstup: string | XmlPrvok, text?: string, moznosti: Mozno
   if (syntax === 'ubl') {
     pravidlaUbl(kontext);
     pravidlaUblSyntax(kontext);
-    if (moznosti.peppol || jePeppol(strom.koren)) pravidlaPeppol(kontext);
+    if (moznosti.peppol || jePeppol(strom.koren)) {
+      pravidlaPeppol(kontext);
+      if (jeNemecky(strom.koren)) pravidlaNemecko(kontext);
+    }
     if (jeSlovenskyDoklad(strom.koren)) pravidlaSk(kontext);
   } else {
     pravidlaCii(kontext);

@@ -1,0 +1,101 @@
+// The German national rules that Peppol BIS Billing 3.0 carries, for invoices
+// between a German seller and a German buyer.
+import { atribut, cesta, deti, dieta, existuje, retazec, text, textZ, type Uzol } from './strom';
+import type { Kontext, Pravidlo } from './typy';
+
+const DE_FATALNE = [
+  '001', '002', '003', '004', '005', '006', '007', '008', '009', '010', '011', '014', '015', '016', '022',
+  '023-1', '023-2', '024-1', '024-2', '025-1', '025-2', '030', '031',
+];
+const DE_VAROVANIA = ['017', '026', '027', '028'];
+
+export const PRAVIDLA_NEMECKO: Pravidlo[] = [
+  ...DE_FATALNE.map((n) => ({ kod: `DE-R-${n}`, zavaznost: 'fatal' as const, sada: 'peppol' as const })),
+  ...DE_VAROVANIA.map((n) => ({ kod: `DE-R-${n}`, zavaznost: 'warning' as const, sada: 'peppol' as const })),
+];
+
+const PODPOROVANE_DPH = new Set(['S', 'Z', 'E', 'AE', 'K', 'G', 'L', 'M']);
+const TYPY = new Set(['326', '380', '384', '389', '381', '875', '876', '877']);
+const EMAIL =
+  /^[a-zA-Z0-9!#$%&"*+/=?^_`{|}~-]+(\.[a-zA-Z0-9!#$%&"*+/=?^_`{|}~-]+)*@([a-zA-Z0-9]([a-zA-Z0-9-]*[a-zA-Z0-9])?\.)+[a-zA-Z0-9]([a-zA-Z0-9-]*[a-zA-Z0-9])?$/;
+
+/** Both parties have a German postal address. */
+export function jeNemecky(koren: Uzol): boolean {
+  const krajina = (strana: string) =>
+    textZ(koren, `${strana}/cac:Party/cac:PostalAddress/cac:Country/cbc:IdentificationCode`).toUpperCase();
+  return krajina('cac:AccountingSupplierParty') === 'DE' && krajina('cac:AccountingCustomerParty') === 'DE';
+}
+
+export function pravidlaNemecko(c: Kontext): void {
+  const { koren, hlas } = c;
+  const R = (n: string) => `DE-R-${n}`;
+  const vyplnene = (u: Uzol | undefined, c2: string) => cesta(u, c2).some((x) => text(x) !== '');
+  const povinne = (kod: string, u: Uzol | undefined, c2: string) => {
+    if (u && !vyplnene(u, c2)) hlas(kod, u, c2);
+  };
+
+  if (!existuje(koren, 'cac:PaymentMeans')) hlas(R('001'), koren, 'cac:PaymentMeans');
+  povinne(R('015'), koren, 'cbc:BuyerReference');
+  const idy = [
+    ...cesta(koren, 'cac:AllowanceCharge').flatMap((a) => cesta(a, 'cac:TaxCategory/cbc:ID')),
+    ...['cac:InvoiceLine', 'cac:CreditNoteLine'].flatMap((k) => cesta(koren, `${k}/cac:Item/cac:ClassifiedTaxCategory/cbc:ID`)),
+  ].map((u) => retazec(u.p));
+  const danovyZastupca = existuje(koren, 'cac:TaxRepresentativeParty');
+  if (idy.some((i) => PODPOROVANE_DPH.has(i)) && !danovyZastupca && !vyplnene(koren, 'cac:AccountingSupplierParty/cac:Party/cac:PartyTaxScheme/cbc:CompanyID'))
+    hlas(R('016'), koren, 'cac:PartyTaxScheme/cbc:CompanyID');
+  const typy = [...deti(koren, 'cbc:InvoiceTypeCode'), ...deti(koren, 'cbc:CreditNoteTypeCode')].map((u) => retazec(u.p));
+  if (!typy.some((t) => TYPY.has(t))) hlas(R('017'), koren, typy[0]);
+  const mena = new Set<string>();
+  for (const d of deti(koren, 'cac:AdditionalDocumentReference')) {
+    const subory = cesta(d, 'cac:Attachment/cbc:EmbeddedDocumentBinaryObject').map((o) => atribut(o, 'filename')).filter((x): x is string => x !== undefined);
+    if (subory.some((f) => mena.has(f))) hlas(R('022'), d, subory[0]);
+    for (const f of subory) mena.add(f);
+  }
+  if (typy.some((t) => Number(t) === 384) && !existuje(koren, 'cac:BillingReference/cac:InvoiceDocumentReference')) hlas(R('026'), koren);
+  if (existuje(koren, 'cac:PaymentMeans/cac:PaymentMandate')) {
+    const sepa = [...cesta(koren, 'cac:AccountingSupplierParty/cac:Party/cac:PartyIdentification/cbc:ID'), ...cesta(koren, 'cac:PayeeParty/cac:PartyIdentification/cbc:ID')].some(
+      (i) => atribut(i, 'schemeID') === 'SEPA',
+    );
+    if (!sepa) hlas(R('030'), koren, 'cac:PartyIdentification/cbc:ID');
+    if (!existuje(koren, 'cac:PaymentMeans/cac:PaymentMandate/cac:PayerFinancialAccount/cbc:ID')) hlas(R('031'), koren, 'cac:PayerFinancialAccount/cbc:ID');
+  }
+
+  const dodavatel = dieta(koren, 'cac:AccountingSupplierParty');
+  if (dodavatel && !existuje(dodavatel, 'cac:Party/cac:Contact')) hlas(R('002'), dodavatel, 'cac:Party/cac:Contact');
+  for (const a of cesta(dodavatel, 'cac:Party/cac:PostalAddress')) {
+    povinne(R('003'), a, 'cbc:CityName');
+    povinne(R('004'), a, 'cbc:PostalZone');
+  }
+  for (const k of cesta(dodavatel, 'cac:Party/cac:Contact')) {
+    povinne(R('005'), k, 'cbc:Name');
+    povinne(R('006'), k, 'cbc:Telephone');
+    povinne(R('007'), k, 'cbc:ElectronicMail');
+    if (!/([0-9].*){3,}/.test(textZ(k, 'cbc:Telephone'))) hlas(R('027'), k, textZ(k, 'cbc:Telephone'));
+    if (!EMAIL.test(textZ(k, 'cbc:ElectronicMail'))) hlas(R('028'), k, textZ(k, 'cbc:ElectronicMail'));
+  }
+  for (const a of cesta(koren, 'cac:AccountingCustomerParty/cac:Party/cac:PostalAddress')) {
+    povinne(R('008'), a, 'cbc:CityName');
+    povinne(R('009'), a, 'cbc:PostalZone');
+  }
+  for (const a of cesta(koren, 'cac:Delivery/cac:DeliveryLocation/cac:Address')) {
+    povinne(R('010'), a, 'cbc:CityName');
+    povinne(R('011'), a, 'cbc:PostalZone');
+  }
+  for (const pm of deti(koren, 'cac:PaymentMeans')) {
+    const kody = deti(pm, 'cbc:PaymentMeansCode').map((k) => Number(retazec(k.p)));
+    const ma = (n: string) => existuje(pm, n);
+    if (kody.some((k) => k === 30 || k === 58)) {
+      if (!ma('cac:PayeeFinancialAccount')) hlas(R('023-1'), pm, 'cac:PayeeFinancialAccount');
+      if (ma('cac:CardAccount') || ma('cac:PaymentMandate')) hlas(R('023-2'), pm, ma('cac:CardAccount') ? 'cac:CardAccount' : 'cac:PaymentMandate');
+    } else if (kody.some((k) => k === 48 || k === 54 || k === 55)) {
+      if (!ma('cac:CardAccount')) hlas(R('024-1'), pm, 'cac:CardAccount');
+      if (ma('cac:PayeeFinancialAccount') || ma('cac:PaymentMandate'))
+        hlas(R('024-2'), pm, ma('cac:PayeeFinancialAccount') ? 'cac:PayeeFinancialAccount' : 'cac:PaymentMandate');
+    } else if (kody.some((k) => k === 59)) {
+      if (!ma('cac:PaymentMandate')) hlas(R('025-1'), pm, 'cac:PaymentMandate');
+      if (ma('cac:PayeeFinancialAccount') || ma('cac:CardAccount'))
+        hlas(R('025-2'), pm, ma('cac:PayeeFinancialAccount') ? 'cac:PayeeFinancialAccount' : 'cac:CardAccount');
+    }
+  }
+  for (const st of cesta(koren, 'cac:TaxTotal/cac:TaxSubtotal')) povinne(R('014'), st, 'cac:TaxCategory/cbc:Percent');
+}
