@@ -289,7 +289,7 @@ describe('kartyZaloh', () => {
     ]);
     expect(h).toContain('eInvoice archive backup</b><span class="muted"> · 01/01/2026 –  · documents: 1</span>');
     expect(h).toContain('Integrity verified: all 2 files match their SHA-256 checksums.');
-    expect(h).toContain('Warning: 1 of 70 files do not match their SHA-256 checksums (changed or missing). · XML outside the backup index: 2');
+    expect(h).toContain('Warning: 1 of 70 files does not match its SHA-256 checksum (changed or missing). · XML outside the backup index: 2');
     expect(h).toContain('a.pdf — Missing in backup');
   });
 });
