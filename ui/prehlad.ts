@@ -55,7 +55,7 @@ function karta(k: Karta): Html {
   const firma = k.typ === 'firma';
   return html`<section class="karta prehlad-karta"><h2>${preloz(k.nadpis)}</h2>
 <div class="prehlad-tabulka"><table>
-<thead><tr><th>${firma ? preloz(klucStlpcaProtistrany()) : ''}</th><th class="c-n">${preloz('pocet')}</th><th class="c-n">${preloz(
+<thead><tr><th>${preloz(firma ? klucStlpcaProtistrany() : k.typ === 'rok' ? 'f.rok' : 'f.mesiac')}</th><th class="c-n">${preloz('pocet')}</th><th class="c-n">${preloz(
     'st.bezDph',
   )}</th><th class="c-n">${preloz('st.dph')}</th><th class="c-n">${preloz('st.sDph')}</th>${
     firma ? html`<th class="c-n">${preloz('posledna')}</th>` : ''

@@ -58,7 +58,7 @@ function listaAkcii(): Html {
 export function vykresliZoznam(): Html {
   pripravHladanie(stav.polozky);
   // One tab stop for the whole grid; the row the keyboard stands on is its active descendant.
-  const mriezka = html`<div class="zoz-karta" id="zoz-mriezka" role="grid" tabindex="0" aria-label="${preloz('zoznamDokladov')}" aria-multiselectable="true" aria-colcount="8" aria-rowcount="${stav.zobrazene.length + 1}">${hlavickaZoznamu()}<div class="zoz-okno" id="zoz-okno" tabindex="-1"><div class="zoz-telo" id="zoz-telo"></div></div></div>`;
+  const mriezka = html`<div class="zoz-karta" id="zoz-mriezka" role="grid" tabindex="0" aria-label="${preloz('zoznamDokladov')}" aria-multiselectable="true" aria-colcount="8" aria-rowcount="${stav.zobrazene.length + 1}">${hlavickaZoznamu()}<div class="zoz-okno" id="zoz-okno"><div class="zoz-telo" id="zoz-telo"></div></div></div>`;
   return html`<div class="s-filtrami">${panelFiltrov()}<main class="zoznam">${kartyZaloh(stav.zalohy)}${listaAkcii()}${mriezka}</main></div>`;
 }
 
@@ -82,14 +82,46 @@ function nastavFokus(i: number): void {
   fokusIndex = j;
   fokusId = stav.zobrazene[j]!.id;
   const h = vyskaRiadku();
+  const pred = okno.scrollTop;
   if (j * h < okno.scrollTop) okno.scrollTop = j * h;
   else if ((j + 1) * h > okno.scrollTop + okno.clientHeight) okno.scrollTop = (j + 1) * h - okno.clientHeight;
-  vykresliRiadky();
+  if (okno.scrollTop !== pred || !document.getElementById(`r-${fokusId}`)) vykresliRiadky();
+  else oznacFokus();
+}
+
+/**
+ * Moves the focus mark between drawn rows in place: rebuilding them while a mouse button is down
+ * on one would lose that click.
+ */
+function oznacFokus(): void {
+  for (const r of document.querySelectorAll('#zoz-telo .riadok.fokus')) r.classList.remove('fokus');
+  const r = document.getElementById(`r-${fokusId}`);
+  r?.classList.add('fokus');
+  const mriezka = document.getElementById('zoz-mriezka');
+  if (r) mriezka?.setAttribute('aria-activedescendant', r.id);
+  else mriezka?.removeAttribute('aria-activedescendant');
+}
+
+// A press of the mouse in the grid focuses it; the list must then stay where it is under the pointer.
+let stlacenieMysou = false;
+
+function priStlaceniMysi(e: MouseEvent): void {
+  const r = e.target instanceof Element ? e.target.closest<HTMLElement>('#zoz-telo .riadok') : null;
+  stlacenieMysou = !!(e.target instanceof Element && e.target.closest('#zoz-mriezka'));
+  if (!r) return;
+  fokusId = Number(r.dataset.id);
+  fokusIndex = -1;
+  if (document.activeElement?.id === 'zoz-mriezka') oznacFokus();
 }
 
 /** The grid got the focus: its row is the last one used when still shown, else the first one in view. */
 export function priFokuseMriezky(e: FocusEvent): void {
   if (!(e.target instanceof HTMLElement) || e.target.id !== 'zoz-mriezka') return;
+  if (stlacenieMysou) {
+    stlacenieMysou = false;
+    oznacFokus();
+    return;
+  }
   const okno = document.getElementById('zoz-okno');
   const i = indexFokusu();
   nastavFokus(i >= 0 ? i : Math.ceil((okno?.scrollTop ?? 0) / vyskaRiadku()));
@@ -194,6 +226,14 @@ export function pripojUdalostiZoznamu(): void {
   zaregistrujPole('input', 'f-text', priPisaniHladania);
   pripojFiltre();
   document.addEventListener('focusin', priFokuseMriezky);
+  document.addEventListener('mousedown', priStlaceniMysi, true);
+  document.addEventListener(
+    'mouseup',
+    () => {
+      stlacenieMysou = false;
+    },
+    true,
+  );
 }
 
 export const akcieZoznamu: Readonly<Record<string, Akcia>> = {
@@ -217,7 +257,6 @@ export const akcieZoznamu: Readonly<Record<string, Akcia>> = {
     if (mriezka && document.activeElement !== mriezka) {
       fokusId = id;
       mriezka.focus({ preventScroll: true });
-      vykresliRiadky();
     }
     const vlavo = document.getElementById('zoz-vyber');
     if (vlavo) vlavo.innerHTML = vyberVlavo().text;

@@ -36,7 +36,7 @@ function zalozky(z: Zaznam): Html {
   const chyby = z.upozornenia.filter((u) => u.uroven === 'chyba').length;
   return html`<nav class="zalozky detail-zalozky">
 ${z.doklad ? zalozka('doklad', preloz('doklad')) : ''}
-${z.doklad ? zalozka('kontrola', html`${preloz('kontrola')}${chyby ? html` <span class="stitok chyba">${chyby}</span>` : ''}`) : ''}
+${z.doklad ? zalozka('kontrola', html`${preloz('kontrola')}${chyby ? html` <span class="stitok chyba" role="img" aria-label="${preloz('stitok.chyby', { n: chyby })}">${chyby}</span>` : ''}`) : ''}
 ${z.xml || !z.doklad ? zalozka('strom', preloz('stromXml')) : ''}
 ${z.xml ? zalozka('surove', preloz('suroveXml')) : ''}
 </nav>`;

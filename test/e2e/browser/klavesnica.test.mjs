@@ -145,9 +145,12 @@ describe('keyboard', () => {
     assert.equal(await s.textContent('#pocet'), '401 dokladov');
     assert.equal(await s.evaluate(() => globalThis.__qln.stav.pohlad), 'zoznam');
 
-    // From the detail, Ctrl+F goes back to the list's search.
+    // A mouse click on a row opens that row, though the keyboard's row (the last one) is out of view.
+    const kliknuty = await s.getAttribute('#zoz-telo .riadok:nth-child(2)', 'data-id');
     await s.click('#zoz-telo .riadok:nth-child(2) .c-firma');
     await s.locator('.detail').first().waitFor();
+    assert.equal(String(await s.evaluate(() => globalThis.__qln.stav.detailId)), kliknuty);
+    // From the detail, Ctrl+F goes back to the list's search.
     await s.keyboard.press('Control+F');
     assert.equal(await aktivny(), 'f-text');
     assert.equal(await s.evaluate(() => globalThis.__qln.stav.pohlad), 'zoznam');
