@@ -177,22 +177,32 @@ export function rovne(a: number, b: number): boolean {
   return Math.abs(a - b) <= 1e-9 * Math.max(1, Math.abs(a), Math.abs(b));
 }
 
+// Position of each element among its parent's children of the same name, counted
+// once per parent when a finding first asks for it, so reporting stays linear.
+const POCTY = new WeakMap<Uzol, Map<string, number>>();
+const PORADIA = new WeakMap<Uzol, number>();
+
+function pocty(r: Uzol): Map<string, number> {
+  let m = POCTY.get(r);
+  if (!m) {
+    m = new Map();
+    for (const d of r.d) {
+      const n = (m.get(d.k) ?? 0) + 1;
+      m.set(d.k, n);
+      PORADIA.set(d, n);
+    }
+    POCTY.set(r, m);
+  }
+  return m;
+}
+
 /** Location as an element path, with positions where a name repeats among siblings. */
 export function umiestnenie(u: Uzol): string {
   const casti: string[] = [];
   for (let x: Uzol | undefined = u; x; x = x.r) {
     // The root by its local name: its prefix only says which document type it is.
     let krok = x.r ? x.k : x.p.nazov;
-    if (x.r) {
-      let poradie = 0;
-      let rovnakych = 0;
-      for (const s of x.r.d) {
-        if (s.k !== x.k) continue;
-        rovnakych++;
-        if (s === x) poradie = rovnakych;
-      }
-      if (rovnakych > 1) krok += `[${poradie}]`;
-    }
+    if (x.r && pocty(x.r).get(x.k)! > 1) krok += `[${PORADIA.get(x)}]`;
     casti.push(krok);
   }
   return '/' + casti.reverse().join('/');
