@@ -469,31 +469,14 @@ function kategorie(c: Kontext, sctt: Uzol | undefined, dohoda: Uzol | undefined,
       if (!sadzbaOk(t)) hlas(n(p ? 7 : 6), t);
     }
 
-    // -08 to -10 for each breakdown entry of the category.
+    // -08 to -10 for each breakdown entry of the category; the sums per rate are made in one pass.
+    const suctyKat = suctyKategorieCii(kat, riadkySctt, hlavickoveZrazky);
     for (const t of vRozpise) {
       if (kat !== 'S' && !jeDph(t)) continue;
       const zaklad = cislo(dieta(t, 'ram:BasisAmount'));
       const sucty = (sadzba: number | undefined) => {
-        const sedi = (dan: Uzol) =>
-          maKategoriu(dan, kat) &&
-          (sadzba === undefined || deti(dan, 'ram:RateApplicablePercent').some((r) => cislo(r) === sadzba));
-        const riadkovy = naCenty(
-          suma(
-            riadkySctt
-              .flatMap((r) => deti(r, 'ram:SpecifiedLineTradeSettlement'))
-              .filter((st) => deti(st, 'ram:ApplicableTradeTax').some(sedi))
-              .flatMap((st) => cesta(st, 'ram:SpecifiedTradeSettlementLineMonetarySummation/ram:LineTotalAmount')),
-          ),
-        );
-        const zrazky = (p: boolean) =>
-          naCenty(
-            suma(
-              hlavickoveZrazky
-                .filter((z) => indikator(prvy(z, 'ram:ChargeIndicator/udt:Indicator')) === p && deti(z, 'ram:CategoryTradeTax').some(sedi))
-                .map((z) => dieta(z, 'ram:ActualAmount')),
-            ),
-          );
-        return riadkovy + zrazky(true) - zrazky(false);
+        const k = sadzba ?? VSETKY;
+        return naCenty(suctyKat.riadky.get(k) ?? 0) + naCenty(suctyKat.poplatky.get(k) ?? 0) - naCenty(suctyKat.zlavy.get(k) ?? 0);
       };
       let ok8: boolean;
       if (kat === 'S' || kat === 'L' || kat === 'M') {
@@ -536,4 +519,32 @@ function kategorie(c: Kontext, sctt: Uzol | undefined, dohoda: Uzol | undefined,
       }
     }
   }
+}
+
+const VSETKY = 'vsetky';
+type Sucty = Map<number | typeof VSETKY, number>;
+
+/** Line totals and header allowances and charges of a category, per rate and in total; each counts once per rate. */
+function suctyKategorieCii(kat: string, riadky: readonly Uzol[], zrazky: readonly Uzol[]) {
+  const pridaj = (m: Sucty, dane: readonly Uzol[], suma: number) => {
+    const zKategorie = dane.filter((d) => maKategoriu(d, kat));
+    if (!zKategorie.length) return;
+    m.set(VSETKY, (m.get(VSETKY) ?? 0) + suma);
+    const sadzby = new Set<number>();
+    for (const d of zKategorie) for (const r of deti(d, 'ram:RateApplicablePercent')) if (!Number.isNaN(cislo(r))) sadzby.add(cislo(r));
+    for (const v of sadzby) m.set(v, (m.get(v) ?? 0) + suma);
+  };
+  const out = { riadky: new Map() as Sucty, poplatky: new Map() as Sucty, zlavy: new Map() as Sucty };
+  for (const r of riadky) {
+    for (const st of deti(r, 'ram:SpecifiedLineTradeSettlement')) {
+      pridaj(out.riadky, deti(st, 'ram:ApplicableTradeTax'), suma(cesta(st, 'ram:SpecifiedTradeSettlementLineMonetarySummation/ram:LineTotalAmount')));
+    }
+  }
+  for (const z of zrazky) {
+    const p = indikator(prvy(z, 'ram:ChargeIndicator/udt:Indicator'));
+    if (p === undefined) continue;
+    const a = dieta(z, 'ram:ActualAmount');
+    pridaj(p ? out.poplatky : out.zlavy, deti(z, 'ram:CategoryTradeTax'), a ? cislo(a) : 0);
+  }
+  return out;
 }

@@ -560,28 +560,14 @@ function kategorie(c: Kontext, riadky: Uzol[]): void {
     for (const k of zlavy) if (!sadzbaOk(k)) hlas(n(6), k);
     for (const k of poplatky) if (!sadzbaOk(k)) hlas(n(7), k);
 
-    // -08 to -10: each breakdown entry of the category.
+    // -08 to -10: each breakdown entry of the category; the sums per rate are made in one pass.
+    const sucty = suctyKategorie(kat, riadky, korenoveZrazky, vsetky(s, 'cac:AllowanceCharge'));
     for (const k of rozpis) {
       const st = k.r!;
       const zaklad = cislo(dieta(st, 'cbc:TaxableAmount'));
       const sadzbaRozpisu = dieta(k, 'cbc:Percent');
-      const sucetPre = (riadkyTypu: readonly Uzol[], sadzba: number | undefined): number => {
-        const sedi = (kategoria: Uzol) =>
-          idKategorie(kategoria) === kat && (sadzba === undefined || cislo(dieta(kategoria, 'cbc:Percent')) === sadzba);
-        let spolu = 0;
-        for (const r of riadkyTypu) {
-          if (cesta(r, 'cac:Item/cac:ClassifiedTaxCategory').some(sedi)) spolu += cisloAleboNic(dieta(r, 'cbc:LineExtensionAmount'));
-        }
-        for (const a of korenoveZrazky) {
-          if (!deti(a, 'cac:TaxCategory').some(sedi)) continue;
-          const p = priznak(a);
-          if (p === true) spolu += cisloAleboNic(dieta(a, 'cbc:Amount'));
-          else if (p === false) spolu -= cisloAleboNic(dieta(a, 'cbc:Amount'));
-        }
-        return spolu;
-      };
-      const fakt = riadky.filter((r) => r.k === 'cac:InvoiceLine');
-      const dobr = riadky.filter((r) => r.k === 'cac:CreditNoteLine');
+      const sucetPre = (typ: 'fakt' | 'dobr', sadzba: number | undefined): number =>
+        (sucty[typ].get(sadzba ?? VSETKY) ?? 0) + (sucty.zrazky.get(sadzba ?? VSETKY) ?? 0);
       let ok8: boolean;
       if (kat === 'S' || kat === 'L' || kat === 'M') {
         if (!sadzbaRozpisu) ok8 = true;
@@ -589,28 +575,20 @@ function kategorie(c: Kontext, riadky: Uzol[]): void {
           const sadzba = cislo(sadzbaRozpisu);
           const vRozmedzi = (x: number) => zaklad - 1 < x && zaklad + 1 > x;
           if (kat === 'S') {
-            const pouzitaSadzba = (typ: readonly Uzol[]) =>
-              typ.some((r) =>
-                cesta(r, 'cac:Item/cac:ClassifiedTaxCategory').some(
-                  (x) => idKategorie(x) === 'S' && cislo(dieta(x, 'cbc:Percent')) === sadzba,
-                ),
-              ) ||
-              vsetky(s, 'cac:AllowanceCharge').some((a) =>
-                deti(a, 'cac:TaxCategory').some((x) => idKategorie(x) === 'S' && cislo(dieta(x, 'cbc:Percent')) === sadzba),
-              );
+            const pouzitaSadzba = (typ: 'fakt' | 'dobr') => sucty.sadzby[typ].has(sadzba) || sucty.sadzbyZraziek.has(sadzba);
             ok8 =
-              (pouzitaSadzba(fakt) && vRozmedzi(sucetPre(fakt, sadzba))) ||
-              (pouzitaSadzba(dobr) && vRozmedzi(sucetPre(dobr, sadzba)));
+              (pouzitaSadzba('fakt') && vRozmedzi(sucetPre('fakt', sadzba))) ||
+              (pouzitaSadzba('dobr') && vRozmedzi(sucetPre('dobr', sadzba)));
           } else {
             ok8 =
-              (maFakturneRiadky && vRozmedzi(sucetPre(fakt, sadzba))) ||
-              (maDobropisoveRiadky && vRozmedzi(sucetPre(dobr, sadzba)));
+              (maFakturneRiadky && vRozmedzi(sucetPre('fakt', sadzba))) ||
+              (maDobropisoveRiadky && vRozmedzi(sucetPre('dobr', sadzba)));
           }
         }
       } else {
         ok8 =
-          (maFakturneRiadky && rovne(zaklad, sucetPre(fakt, undefined))) ||
-          (maDobropisoveRiadky && rovne(zaklad, sucetPre(dobr, undefined)));
+          (maFakturneRiadky && rovne(zaklad, sucetPre('fakt', undefined))) ||
+          (maDobropisoveRiadky && rovne(zaklad, sucetPre('dobr', undefined)));
       }
       if (!ok8) hlas(n(8), k);
 
@@ -654,6 +632,52 @@ function kategorie(c: Kontext, riadky: Uzol[]): void {
   const korenoveKategorie = [...deti(koren, 'cac:TaxTotal').flatMap((t) => cesta(t, 'cac:TaxSubtotal/cac:TaxCategory')), ...cesta(koren, 'cac:AllowanceCharge/cac:TaxCategory')];
   const vyuzite = (id: string) => idRovne(korenoveKategorie, id) || idRovne(vsetky(s, 'cac:ClassifiedTaxCategory'), id);
   if (vyuzite('B') && vyuzite('S')) hlas('BR-B-02', koren);
+}
+
+const VSETKY = 'vsetky';
+type Sucty = Map<number | typeof VSETKY, number>;
+
+/**
+ * Net amounts of the lines (by document type) and of the document allowances and charges
+ * that use a category, per rate and in total; each line or allowance counts once per rate.
+ */
+function suctyKategorie(kat: string, riadky: readonly Uzol[], korenoveZrazky: ReadonlySet<Uzol>, vsetkyZrazky: readonly Uzol[]) {
+  const sadzbyKategorie = (kategorie: readonly Uzol[]) => {
+    const out = new Set<number>();
+    let ma = false;
+    for (const x of kategorie) {
+      if (idKategorie(x) !== kat) continue;
+      ma = true;
+      const v = cislo(dieta(x, 'cbc:Percent'));
+      if (!Number.isNaN(v)) out.add(v);
+    }
+    return { ma, sadzby: out };
+  };
+  const pridaj = (m: Sucty, kategorie: readonly Uzol[], suma: number) => {
+    const { ma, sadzby } = sadzbyKategorie(kategorie);
+    if (!ma) return;
+    m.set(VSETKY, (m.get(VSETKY) ?? 0) + suma);
+    for (const v of sadzby) m.set(v, (m.get(v) ?? 0) + suma);
+  };
+  const fakt: Sucty = new Map();
+  const dobr: Sucty = new Map();
+  const sadzby = { fakt: new Set<number>(), dobr: new Set<number>() };
+  for (const r of riadky) {
+    const typ = r.k === 'cac:InvoiceLine' ? 'fakt' : 'dobr';
+    const kategorie = cesta(r, 'cac:Item/cac:ClassifiedTaxCategory');
+    pridaj(typ === 'fakt' ? fakt : dobr, kategorie, cisloAleboNic(dieta(r, 'cbc:LineExtensionAmount')));
+    for (const v of sadzbyKategorie(kategorie).sadzby) sadzby[typ].add(v);
+  }
+  const zrazky: Sucty = new Map();
+  for (const a of korenoveZrazky) {
+    const p = priznak(a);
+    if (p === undefined) continue;
+    const suma = cisloAleboNic(dieta(a, 'cbc:Amount'));
+    pridaj(zrazky, deti(a, 'cac:TaxCategory'), p ? suma : -suma);
+  }
+  const sadzbyZraziek = new Set<number>();
+  for (const a of vsetkyZrazky) for (const v of sadzbyKategorie(deti(a, 'cac:TaxCategory')).sadzby) sadzbyZraziek.add(v);
+  return { fakt, dobr, zrazky, sadzby, sadzbyZraziek };
 }
 
 function cisloAleboNic(u: Uzol | undefined): number {
