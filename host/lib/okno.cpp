@@ -55,15 +55,30 @@ void obsluz_schemu(WebKitURISchemeRequest* poziadavka, gpointer) {
     webkit_uri_scheme_request_finish_with_response(poziadavka, odpoved.get());
 }
 
+bool vlastna_adresa(const gchar* uri) {
+    return uri && (g_str_has_prefix(uri, "qln://app/") || g_strcmp0(uri, "about:blank") == 0);
+}
+
 // The view shows the app's own documents only: a dropped file or a link never replaces it.
+// A frame inside the page may load what the page's own policy lets it (an attachment preview
+// from a blob: or data: address); a response for the main view from anywhere else is refused,
+// so such an address can never take the window's place.
 gboolean rozhodni(WebKitWebView*, WebKitPolicyDecision* rozhodnutie, WebKitPolicyDecisionType typ, gpointer) {
-    if (typ == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
+    if (typ == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+        auto* odpoved = WEBKIT_RESPONSE_POLICY_DECISION(rozhodnutie);
+        if (!webkit_response_policy_decision_is_main_frame_main_resource(odpoved)) return FALSE;
+        if (vlastna_adresa(webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(odpoved)))) {
+            return FALSE;
+        }
+        webkit_policy_decision_ignore(rozhodnutie);
+        return TRUE;
+    }
     auto* navigacia = WEBKIT_NAVIGATION_POLICY_DECISION(rozhodnutie);
     WebKitNavigationAction* akcia = webkit_navigation_policy_decision_get_navigation_action(navigacia);
     WebKitURIRequest* poziadavka = webkit_navigation_action_get_request(akcia);
     const gchar* uri = webkit_uri_request_get_uri(poziadavka);
-    const bool vlastna = uri && (g_str_has_prefix(uri, "qln://app/") || g_strcmp0(uri, "about:blank") == 0);
-    if (typ == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && vlastna) {
+    const bool vlozena = uri && (g_str_has_prefix(uri, "blob:qln://app/") || g_str_has_prefix(uri, "data:"));
+    if (typ == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && (vlastna_adresa(uri) || vlozena)) {
         webkit_policy_decision_use(rozhodnutie);
     } else {
         webkit_policy_decision_ignore(rozhodnutie);
