@@ -192,11 +192,34 @@ export async function zapisSubory(
   return { zapisane: subory.length, chyby: [], zip: true };
 }
 
-/** Copies existing files into a chosen folder; host only. Undefined when cancelled. */
-export async function kopirujSubory(polozky: PolozkaKopie[], titulok: string): Promise<VysledokKopie | undefined> {
+/**
+ * Copies files on disk into a chosen folder and writes the others (ZIP members, files given
+ * without a path) there from their bytes, read a chunk at a time; host only. Undefined when cancelled.
+ */
+export async function kopirujSubory(
+  polozky: PolozkaKopie[],
+  titulok: string,
+  naZapis: ReadonlyArray<{ relativna: string; nacitaj: () => Promise<Uint8Array> }> = [],
+): Promise<(VysledokKopie & { zapisane: number }) | undefined> {
   const ciel = await vyberPriecinok(titulok);
   if (ciel === null) return undefined;
-  const r = await vyvolaj<VysledokKopie>('kopiruj_subory', { ciel, polozky });
+  const r = polozky.length
+    ? { ...(await vyvolaj<VysledokKopie>('kopiruj_subory', { ciel, polozky })), zapisane: 0 }
+    : { skopirovane: 0, preskocene: 0, chyby: [], zapisane: 0 };
+  for (let i = 0; i < naZapis.length; i += DAVKA_ZAPISU) {
+    const kus: Array<{ relativna: string; data_b64: string }> = [];
+    for (const s of naZapis.slice(i, i + DAVKA_ZAPISU)) {
+      try {
+        kus.push({ relativna: s.relativna, data_b64: bajtyNaBase64(await s.nacitaj()) });
+      } catch (e) {
+        r.chyby.push(`${s.relativna}: ${e instanceof Error ? e.message : String(e)}`);
+      }
+    }
+    if (!kus.length) continue;
+    const z = await vyvolaj<VysledokZapisu>('zapis_subory', { ciel, subory: kus });
+    r.zapisane += z.zapisane;
+    r.chyby.push(...z.chyby);
+  }
   ukazVSysteme(ciel);
   return r;
 }

@@ -9,7 +9,7 @@ import { kopirujSubory, podHostitelom, zapisSubory, type PolozkaKopie, type Subo
 import { bezpecnyNazov } from './nazvy';
 import { protistrana } from './protistrana';
 import { preloz } from './slovnik';
-import { stav, type Zaznam } from './stav';
+import { stav, type Vstup, type Zaznam } from './stav';
 import { vyberNaAkciu } from './zobrazene';
 
 export type Schema = 'rokMesiac' | 'rokMesiacFirma' | 'rokFirma' | 'firmaRok' | 'typRokMesiac';
@@ -56,14 +56,50 @@ export function cielovaCesta(z: Zaznam, schema: Schema): string {
   return [...casti[schema], z.zdroj.nazov].join('/');
 }
 
-// The path is looked at first: reading `xml` may decode the file's bytes.
-const maSubor = (z: Zaznam): boolean => z.zdroj.cesta !== undefined || z.xml !== '';
+/** What a sorted copy does with each file of the chosen entries. */
+export interface PlanKopie {
+  /** Files on disk, copied by the host. */
+  naKopiu: PolozkaKopie[];
+  /** Files known only by their bytes (ZIP members, files a browser gave), written from them. */
+  naZapis: Array<{ relativna: string; vstup: Vstup }>;
+  /** Entries with no file behind them (the built-in sample), by name. */
+  bezSuboru: string[];
+  /** How many entries the files hold; more than the files when one holds several documents. */
+  dokladov: number;
+}
+
+/**
+ * One copy per file, however many documents it holds, placed by its first entry; under the host a
+ * file with a path is copied from disk, every other one written from its bytes.
+ */
+export function planKopie(zaznamy: readonly Zaznam[], schema: Schema, vstupy: ReadonlyMap<number, Vstup>, zDisku: boolean): PlanKopie {
+  const plan: PlanKopie = { naKopiu: [], naZapis: [], bezSuboru: [], dokladov: 0 };
+  const videne = new Set<string | Vstup>();
+  for (const z of zaznamy) {
+    const vstup = vstupy.get(z.id);
+    const cesta = zDisku ? z.zdroj.cesta : undefined;
+    const kluc = cesta ?? vstup;
+    if (kluc === undefined) {
+      plan.bezSuboru.push(z.zdroj.nazov);
+      continue;
+    }
+    plan.dokladov++;
+    if (videne.has(kluc)) continue;
+    videne.add(kluc);
+    const relativna = cielovaCesta(z, schema);
+    if (cesta !== undefined) plan.naKopiu.push({ zdroj: cesta, relativna });
+    else plan.naZapis.push({ relativna, vstup: vstup! });
+  }
+  return plan;
+}
+
+const pocetSuborov = (p: PlanKopie): number => p.naKopiu.length + p.naZapis.length;
 
 function otvorTriedenie(): void {
-  const n = vyberNaAkciu().filter(maSubor).length;
+  const plan = planKopie(vyberNaAkciu(), 'rokMesiac', stav.vstupy, podHostitelom());
   otvorDialog(html`<h2>${preloz('roztriedenie')}</h2>
 <p class="muted">${preloz('roztriedeniePopis')}</p>
-<p><b>${preloz('dokladov', { n })}</b></p>
+<p><b>${preloz('suboryNaKopiu', { n: pocetSuborov(plan), d: plan.dokladov })}</b></p>
 <div class="triedenie-schemy">${SCHEMY.map(
     (s, i) => html`<label><input type="radio" name="schema" value="${s}"${i === 0 ? html` checked` : ''}> ${preloz('schema.' + s)}</label>`,
   )}</div>
@@ -77,10 +113,20 @@ function zvolenaSchema(): Schema {
   return SCHEMY.find((s) => s === v) ?? 'rokMesiac';
 }
 
-/** The result lines; errors beyond the first ten are only counted. */
-export function spravaVysledku(r: { skopirovane?: number; zapisane?: number; preskocene?: number; chyby: readonly string[] }): Html {
-  const riadky: Html[] = [html`${preloz('skopirovane', { n: r.skopirovane ?? r.zapisane ?? 0 })}`];
+/** The result lines: files copied, files left out and why; errors beyond the first ten are only counted. */
+export function spravaVysledku(
+  r: { skopirovane?: number; zapisane?: number; preskocene?: number; chyby: readonly string[] },
+  plan?: PlanKopie,
+): Html {
+  const riadky: Html[] = [html`${preloz('skopirovane', { n: (r.skopirovane ?? 0) + (r.zapisane ?? 0) })}`];
   if (r.preskocene) riadky.push(html`${preloz('preskocene', { n: r.preskocene })}`);
+  if (plan && plan.dokladov > pocetSuborov(plan)) {
+    riadky.push(html`${preloz('viacDokladovVSubore', { n: pocetSuborov(plan), d: plan.dokladov })}`);
+  }
+  if (plan?.bezSuboru.length) {
+    riadky.push(html`${preloz('bezSuboruNaKopiu', { n: plan.bezSuboru.length })}`);
+    for (const n of plan.bezSuboru.slice(0, 10)) riadky.push(html`<small>${n}</small>`);
+  }
   if (r.chyby.length > 0) {
     riadky.push(html`${preloz('chyby', { n: r.chyby.length })}`);
     for (const c of r.chyby.slice(0, 10)) riadky.push(html`<small>${c}</small>`);
@@ -125,26 +171,21 @@ export function zipKopie(subory: readonly SuborNaZapis[]): Uint8Array {
 
 async function spustiTriedenie(): Promise<void> {
   const schema = zvolenaSchema();
-  const zaznamy = vyberNaAkciu();
+  const plan = planKopie(vyberNaAkciu(), schema, stav.vstupy, podHostitelom());
   zavriDialog();
   if (podHostitelom()) {
-    // Entries without a disk path (ZIP members, the sample) have nothing to copy from.
-    const polozky: PolozkaKopie[] = zaznamy.flatMap((z) =>
-      z.zdroj.cesta === undefined ? [] : [{ zdroj: z.zdroj.cesta, relativna: cielovaCesta(z, schema) }],
-    );
-    const r = await kopirujSubory(polozky, preloz('titulok.triedeniePriecinok'));
-    if (r) hlasenieHotovo(spravaVysledku(r));
+    const naZapis = plan.naZapis.map((s) => ({ relativna: s.relativna, nacitaj: s.vstup.nacitaj }));
+    const r = await kopirujSubory(plan.naKopiu, preloz('titulok.triedeniePriecinok'), naZapis);
+    if (r) hlasenieHotovo(spravaVysledku(r, plan));
     return;
   }
   const subory: SuborNaZapis[] = [];
-  for (const z of zaznamy) {
-    const vstup = stav.vstupy.get(z.id);
-    if (!vstup) continue;
+  for (const s of plan.naZapis) {
     // A file that cannot be read again stops the run before anything is written.
-    subory.push({ relativna: cielovaCesta(z, schema), data: await vstup.nacitaj() });
+    subory.push({ relativna: s.relativna, data: await s.vstup.nacitaj() });
   }
   const r = await zapisSubory(subory, `roztriedene-${dnesUtc()}.zip`, zipKopie, preloz('titulok.triedeniePriecinok'));
-  if (r) hlasenieHotovo(spravaVysledku(r));
+  if (r) hlasenieHotovo(spravaVysledku(r, plan));
 }
 
 export const akcieTriedenia: Readonly<Record<string, Akcia>> = {

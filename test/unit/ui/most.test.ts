@@ -58,7 +58,27 @@ describe('zapisSubory under the host', () => {
 
   it('still answers when revealing the folder fails', async () => {
     hostitel({ vyber_priecinok: () => '/c', kopiruj_subory: () => ({ skopirovane: 1, preskocene: 2, chyby: [] }) });
-    expect(await kopirujSubory([{ zdroj: '/a.xml', relativna: '2026/a.xml' }], 'Na kópiu')).toEqual({ skopirovane: 1, preskocene: 2, chyby: [] });
+    expect(await kopirujSubory([{ zdroj: '/a.xml', relativna: '2026/a.xml' }], 'Na kópiu')).toEqual({ skopirovane: 1, preskocene: 2, chyby: [], zapisane: 0 });
+  });
+
+  it('copies the files on disk and writes the others from their bytes into the same folder, naming one that cannot be read', async () => {
+    const volania = hostitel({
+      vyber_priecinok: () => '/c',
+      kopiruj_subory: () => ({ skopirovane: 1, preskocene: 0, chyby: [] }),
+      zapis_subory: (a) => ({ zapisane: (a!.subory as unknown[]).length, chyby: [] }),
+      ukaz_v_systeme: () => null,
+    });
+    const r = await kopirujSubory(
+      [{ zdroj: '/a.xml', relativna: '2026/a.xml' }],
+      'Na kópiu',
+      [
+        { relativna: '2026/clen.xml', nacitaj: async () => new Uint8Array([60, 97, 47, 62]) },
+        { relativna: '2026/zmiznuty.xml', nacitaj: async () => { throw new Error('archív sa zmenil'); } },
+      ],
+    );
+    expect(r).toEqual({ skopirovane: 1, preskocene: 0, zapisane: 1, chyby: ['2026/zmiznuty.xml: archív sa zmenil'] });
+    expect(volania.map(([c]) => c)).toEqual(['vyber_priecinok', 'kopiruj_subory', 'zapis_subory', 'ukaz_v_systeme']);
+    expect(volania[2]![1]).toEqual({ ciel: '/c', subory: [{ relativna: '2026/clen.xml', data_b64: 'PGEvPg==' }] });
   });
 });
 

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { novyDoklad, type Druh } from '../../../core/model';
-import type { Zaznam } from '../../../ui/stav';
-import { cielovaCesta, SCHEMY, spravaVysledku, zipKopie, type Schema } from '../../../ui/triedenie';
+import type { Vstup, Zaznam } from '../../../ui/stav';
+import { cielovaCesta, planKopie, SCHEMY, spravaVysledku, zipKopie, type Schema } from '../../../ui/triedenie';
 import { docasnyPriecinok, python, zapis } from './export/pomocnik';
 
 function zaznam(nazov: string, d?: { datum?: string; druh?: Druh; odberatel?: string; dodavatel?: string }, prijate = false): Zaznam {
@@ -47,6 +47,45 @@ describe('cielovaCesta', () => {
 
   it('offers the five schemes in order, "rokMesiac" first', () => {
     expect(SCHEMY).toEqual(['rokMesiac', 'rokMesiacFirma', 'rokFirma', 'firmaRok', 'typRokMesiac']);
+  });
+});
+
+describe('what a sorted copy copies', () => {
+  // A POHODA pack of three documents on disk, a ZIP member, a browser file of two documents and the built-in sample.
+  const vstup = (nazov: string): Vstup => ({ nazov, nacitaj: async () => new Uint8Array() });
+  const balik = vstup('pack.xml');
+  const clen = vstup('clen.xml');
+  const prehliadac = vstup('dva.xml');
+  const zaznamy: Zaznam[] = [];
+  const vstupy = new Map<number, Vstup>();
+  const pridaj = (nazov: string, datum: string, v?: Vstup, cesta?: string) => {
+    const z = zaznam(nazov, { datum, odberatel: 'A' });
+    z.id = zaznamy.length + 1;
+    if (cesta) z.zdroj.cesta = cesta;
+    if (v) vstupy.set(z.id, v);
+    zaznamy.push(z);
+  };
+  pridaj('pack.xml', '2026-01-05', balik, '/d/pack.xml');
+  pridaj('pack.xml', '2026-02-05', balik, '/d/pack.xml');
+  pridaj('clen.xml', '2026-03-01', clen);
+  pridaj('pack.xml', '2026-04-05', balik, '/d/pack.xml');
+  pridaj('dva.xml', '2025-01-01', prehliadac);
+  pridaj('dva.xml', '2025-02-01', prehliadac);
+  pridaj('ukazka.xml', '2026-10-01');
+
+  it.each([
+    ['under the host', true, [{ zdroj: '/d/pack.xml', relativna: '2026/2026-01/pack.xml' }], ['2026/2026-03/clen.xml', '2025/2025-01/dva.xml']],
+    ['in a browser', false, [], ['2026/2026-01/pack.xml', '2026/2026-03/clen.xml', '2025/2025-01/dva.xml']],
+  ])('%s: each file once, by its first document; files without a path from their bytes', (_n, zDisku, naKopiu, naZapis) => {
+    const plan = planKopie(zaznamy, 'rokMesiac', vstupy, zDisku);
+    expect(plan.naKopiu).toEqual(naKopiu);
+    expect(plan.naZapis.map((s) => s.relativna)).toEqual(naZapis);
+    expect(plan.bezSuboru).toEqual(['ukazka.xml']);
+    expect(plan.dokladov).toBe(6);
+    expect(spravaVysledku({ skopirovane: naKopiu.length, zapisane: naZapis.length, preskocene: 0, chyby: [] }, plan).text).toBe(
+      'Skopírované: 3<br>Súbor s viacerými dokladmi sa kopíruje raz: 6 dokladov v 3 súboroch<br>' +
+        'Bez súboru na kopírovanie (preskočené): 1<br><small>ukazka.xml</small>',
+    );
   });
 });
 
