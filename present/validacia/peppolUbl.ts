@@ -35,7 +35,7 @@ export function platneGln(v: string): boolean {
 }
 
 /** Modulus 11 with weights 2..7 from the right (Norwegian organisation number). */
-function platneMod11(v: string): boolean {
+export function platneMod11(v: string): boolean {
   const n = v.length - 1;
   let sucet = 0;
   for (let i = 0; i < n; i++) sucet += (v.charCodeAt(n - 1 - i) - 48) * ((i % 6) + 2);

@@ -5,6 +5,7 @@ import { PRAVIDLA_CII, pravidlaCii } from './en16931Cii';
 import { PRAVIDLA_UBL, pravidlaUbl } from './en16931Ubl';
 import { PRAVIDLA_UBL_SYNTAX, pravidlaUblSyntax } from './ublSyntax';
 import { PRAVIDLA_SK, jeSlovenskyDoklad, pravidlaSk } from './slovensko';
+import { PRAVIDLA_NARODNE, pravidlaNarodne } from './peppolNarodne';
 import { PRAVIDLA_NEMECKO, jeNemecky, pravidlaNemecko } from './peppolNemecko';
 import { PRAVIDLA_PEPPOL, jePeppol, pravidlaPeppol } from './peppolUbl';
 import { PRAVIDLA_CII_SYNTAX, SPRAVA_CII_SYNTAXE, pravidlaCiiSyntax } from './ciiSyntax';
@@ -31,7 +32,7 @@ const NS_CII: Predpony = {
 
 /** Every rule implemented so far for each syntax, with its official flag; coverage grows by adding rules here. */
 export const PRAVIDLA: Readonly<Record<Syntax, readonly Pravidlo[]>> = {
-  ubl: [...PRAVIDLA_UBL, ...PRAVIDLA_UBL_SYNTAX, ...PRAVIDLA_PEPPOL, ...PRAVIDLA_NEMECKO, ...PRAVIDLA_SK],
+  ubl: [...PRAVIDLA_UBL, ...PRAVIDLA_UBL_SYNTAX, ...PRAVIDLA_PEPPOL, ...PRAVIDLA_NEMECKO, ...PRAVIDLA_NARODNE, ...PRAVIDLA_SK],
   cii: [...PRAVIDLA_CII, ...PRAVIDLA_CII_SYNTAX],
 };
 
@@ -114,6 +115,7 @@ export function validuj(vstup: string | XmlPrvok, text?: string, moznosti: Mozno
     if (moznosti.peppol || jePeppol(strom.koren)) {
       pravidlaPeppol(kontext);
       if (jeNemecky(strom.koren)) pravidlaNemecko(kontext);
+      pravidlaNarodne(kontext);
     }
     if (jeSlovenskyDoklad(strom.koren)) pravidlaSk(kontext);
   } else {

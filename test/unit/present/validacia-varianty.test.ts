@@ -1,4 +1,4 @@
-// CII invoices made from one valid public sample by a single change each, with the
+// Invoices made from one valid public sample by a single change each, with the
 // verdict the official validation artefacts gave on exactly these bytes (taken once
 // with the oracle; the test needs no Java): the reported (rule, flag) pairs must match.
 import { describe, expect, it } from 'vitest';
@@ -48,5 +48,30 @@ describe('CII variants against the official verdict', () => {
   it.each(VARIANTY)('%s', (_, co, cim, oficialne) => {
     expect(zaklad).toContain(co);
     expect(nase(zaklad.replace(co, cim))).toEqual([...oficialne].sort());
+  });
+});
+
+const zakladUbl = readFileSync(path.resolve(repoRoot, '../shared/corpus/ubl/BIS_Billing_30-InomstatligFakturering.xml'), 'utf8');
+
+// A Swedish Peppol invoice changed for the national rules of Sweden, Norway and the Netherlands.
+const VARIANTY_UBL: ReadonlyArray<readonly [string, string, string, readonly string[]]> = [
+  ["plusgiro-nie-cislo", "<cbc:ID>47668033</cbc:ID>", "<cbc:ID>47A68033</cbc:ID>", ["SE-R-007 warning"]],
+  ["plusgiro-dlhy", "<cbc:ID>47668033</cbc:ID>", "<cbc:ID>476680331</cbc:ID>", ["SE-R-010 warning"]],
+  ["bankgiro-kratky", "<cbc:ID>SE:PLUSGIRO</cbc:ID>", "<cbc:ID>SE:BANKGIRO</cbc:ID>", []],
+  ["platba-kodom-50", "<cbc:PaymentMeansCode>30</cbc:PaymentMeansCode>", "<cbc:PaymentMeansCode>50</cbc:PaymentMeansCode>", ["SE-R-011 warning"]],
+  ["platba-kodom-31", "<cbc:PaymentMeansCode>30</cbc:PaymentMeansCode>", "<cbc:PaymentMeansCode>31</cbc:PaymentMeansCode>", ["SE-R-012 warning"]],
+  ["kratke-ic-dph", "\t\t\t<cac:PartyLegalEntity>\n\t\t\t\t<cbc:RegistrationName>Statsinstitutet</cbc:RegistrationName>", "\t\t\t<cac:PartyTaxScheme><cbc:CompanyID>SE2021004508</cbc:CompanyID><cac:TaxScheme><cbc:ID>VAT</cbc:ID></cac:TaxScheme></cac:PartyTaxScheme>\n\t\t\t<cac:PartyLegalEntity>\n\t\t\t\t<cbc:RegistrationName>Statsinstitutet</cbc:RegistrationName>", ["BR-O-02 fatal", "SE-R-001 fatal"]],
+  ["f-skatt-iny-text", "\t\t\t<cac:PartyLegalEntity>\n\t\t\t\t<cbc:RegistrationName>Statsinstitutet</cbc:RegistrationName>", "\t\t\t<cac:PartyTaxScheme><cbc:CompanyID>F-skatt</cbc:CompanyID><cac:TaxScheme><cbc:ID>TAX</cbc:ID></cac:TaxScheme></cac:PartyTaxScheme>\n\t\t\t<cac:PartyLegalEntity>\n\t\t\t\t<cbc:RegistrationName>Statsinstitutet</cbc:RegistrationName>", ["SE-R-005 fatal"]],
+  ["holandsky-dodavatel", "<cbc:IdentificationCode>SE</cbc:IdentificationCode>", "<cbc:IdentificationCode>NL</cbc:IdentificationCode>", ["NL-R-003 fatal"]],
+  ["norsky-dodavatel", "<cbc:IdentificationCode>SE</cbc:IdentificationCode>", "<cbc:IdentificationCode>NO</cbc:IdentificationCode>", ["NO-R-002 warning"]],
+  ["holandski-obaja", "<cbc:CityName>ÖREBRO</cbc:CityName>", "", ["NL-R-003 fatal", "NL-R-004 fatal"]],
+];
+
+describe('Peppol national rules against the official verdict', () => {
+  it.each(VARIANTY_UBL)('%s', (nazov, co, cim, oficialne) => {
+    expect(zakladUbl).toContain(co);
+    let text = zakladUbl.replace(co, cim);
+    if (nazov === 'holandski-obaja') text = text.replace(/<cbc:IdentificationCode>SE<\/cbc:IdentificationCode>/g, '<cbc:IdentificationCode>NL</cbc:IdentificationCode>');
+    expect(nase(text)).toEqual([...oficialne].sort());
   });
 });
