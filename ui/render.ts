@@ -9,7 +9,7 @@ import { preloz, aktualnyJazyk } from './slovnik';
 import { stav, type Pohlad } from './stav';
 import { uvod, uvodSNacitavanim } from './uvod';
 import { prepocitajZobrazene } from './zobrazene';
-import { vykresliRiadky, vykresliZoznam } from './zoznam';
+import { vykresliRiadky, vykresliZoznam, vyskaRiadku } from './zoznam';
 
 /** Views by name; a name without its own view shows the list. */
 const pohlady: Partial<Record<Pohlad, () => Html>> = {
@@ -24,6 +24,16 @@ function hlavnyObsah(): Html {
   return (pohlady[stav.pohlad] ?? vykresliZoznam)();
 }
 
+/** What the last render showed: the view, and for the detail the document. */
+let poslednyObsah: string | undefined;
+/** Where the list stood when it was left for a document's detail. */
+let posunZoznamu = 0;
+
+function zobrazenyObsah(): string {
+  if (stav.polozky.length === 0) return 'uvod';
+  return stav.pohlad === 'detail' ? `detail:${stav.detailId ?? ''}` : (pohlady[stav.pohlad] ? stav.pohlad : 'zoznam');
+}
+
 export function render(): void {
   document.documentElement.lang = aktualnyJazyk();
   document.title = preloz('appNazov');
@@ -32,15 +42,28 @@ export function render(): void {
   if (!app) return;
 
   const fokus = document.activeElement?.id ?? '';
-  const zoznamPred = document.getElementById('zoz-okno')?.scrollTop ?? 0;
+  const obsah = zobrazenyObsah();
+  // A render of the same content keeps both scroll positions; another view or document starts
+  // at its top, except the list found again as it was left for a detail.
+  const rovnaky = obsah === poslednyObsah;
+  const zDetailu = poslednyObsah?.startsWith('detail:') === true && obsah === 'zoznam';
+  const oknoPred = document.getElementById('zoz-okno');
+  if (oknoPred) posunZoznamu = oknoPred.scrollTop;
+  const stranaPred = window.scrollY;
   const nacitavanie = stav.nacitavanie && stav.polozky.length > 0 ? blokNacitavania() : '';
   app.innerHTML = html`${hlavicka()}${nacitavanie}${hlavnyObsah()}${pata()}`.text;
+  poslednyObsah = obsah;
 
   const okno = document.getElementById('zoz-okno');
+  const telo = document.getElementById('zoz-telo');
   if (okno) {
-    okno.scrollTop = zoznamPred;
+    // The rows' height first: an empty body would clamp the restored position to the top.
+    if (telo) telo.style.height = `${stav.zobrazene.length * vyskaRiadku()}px`;
+    okno.scrollTop = rovnaky || zDetailu ? posunZoznamu : 0;
     vykresliRiadky();
   }
+  const stranaPo = rovnaky ? stranaPred : 0;
+  if (window.scrollY !== stranaPo) window.scrollTo(0, stranaPo);
   // The focused control is found again by its id, so that a keyboard user keeps their place; a select
   // holding back its many options stays unfocused, as focusing it would build them all at every render.
   const znovu = fokus ? document.getElementById(fokus) : null;
