@@ -9,17 +9,29 @@ import { akciePdf } from './pdfExport';
 import { akcieDetailu } from './detail/akcie';
 import { zavriDialog } from './dialog';
 import { priKlavese } from './klavesnica';
-import { podHostitelom, pripojHostitela, vstupyZHostitela } from './most';
+import { podHostitelom, pripojHostitela, vstupyZHostitela, vyvolaj } from './most';
 import { obnovNastavenia } from './nastavenia';
 import { vstupyZPretiahnutia, vytvorSkryteVstupy } from './prehliadac';
 import { pridajVstupy } from './prijem';
 import { klucOdberatela } from './protistrana';
 import { render } from './render';
+import { rozpocet, rozpocetPodlaPamate } from './rozpocet';
 import { stav } from './stav';
 import { akcieFiltrov } from './filtre';
 import { akcieZoznamu, pripojUdalostiZoznamu, vykresliRiadky } from './zoznam';
 
-(globalThis as { __qln?: unknown }).__qln = { pridajVstupy, stav, render, klucOdberatela };
+(globalThis as { __qln?: unknown }).__qln = { pridajVstupy, stav, render, klucOdberatela, rozpocet };
+
+/** The bound on the workspace's bytes follows the memory the host or the browser reports. */
+function zistiPamat(): void {
+  if (podHostitelom()) {
+    vyvolaj<number>('pamat_stroja').then(rozpocetPodlaPamate, () => undefined);
+    return;
+  }
+  // Chromium tells the memory in gigabytes, rounded and capped; other browsers keep the default.
+  const gb = (globalThis.navigator as { deviceMemory?: number } | undefined)?.deviceMemory;
+  if (gb) rozpocetPodlaPamate(gb * 1024 ** 3);
+}
 
 function prijmiZHostitela(cesty: string[]): void {
   vstupyZHostitela(cesty, true).then(pridajVstupy).catch(() => undefined);
@@ -48,6 +60,7 @@ function zapniPretahovanie(): void {
 
 function start(): void {
   obnovNastavenia();
+  zistiPamat();
   vytvorSkryteVstupy((vstupy) => {
     pridajVstupy(vstupy).catch(() => undefined);
   });

@@ -53,7 +53,9 @@ export function odosliPracovnikovi(bajty: Uint8Array[], zdroje: Zdroj[]): Promis
   const p = vytvor();
   if (!p || bajty.length === 0) return undefined;
   const pracovnik = p[dalsi++ % p.length]!;
-  const uloha: UlohaPracovnika = { bajty, zdroje };
+  // A view is sent with its whole buffer: a member of a stored archive would take the archive along.
+  const vlastne = bajty.map((b) => (b.byteOffset === 0 && b.byteLength === b.buffer.byteLength ? b : b.slice()));
+  const uloha: UlohaPracovnika = { bajty: vlastne, zdroje };
   return new Promise((ok, zle) => {
     pracovnik.cakajuce.push({ ok, zle });
     try {

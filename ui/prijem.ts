@@ -1,8 +1,14 @@
 // Intake: the one pipeline through which files from every source become workspace entries.
 import { aktualizujNacitavanie } from './nacitavanie';
 import { render } from './render';
+import { bajtyPracoviska, rozpocet } from './rozpocet';
+import { preloz } from './slovnik';
+import { hlasenieHotovo } from './dialog';
+import { html } from '../present/html';
+import { formatujVelkost } from '../present/format';
 import {
   dalsieId,
+  jeNahodneId,
   nahodneId,
   stav,
   type CakajucaZaloha,
@@ -13,10 +19,10 @@ import {
   type Zaznam,
   type Zdroj,
 } from './stav';
-import { zaznamyZBajtov, zaznamyZVysledku } from './zaznamy';
+import { mozeBytXml, zaznamyZBajtov, zaznamyZVysledku } from './zaznamy';
 import { odosliPracovnikovi } from './pracovnici';
 import type { VysledokSuboru } from './prijemPracovnik';
-import { vstupyZoZip } from './zip';
+import { LIMITY_ZIP, precitajZip, totoznostClena, vstupyClenov } from './zip';
 import { overZalohu } from './zaloha/overenie';
 import { rozpoznajIndex } from './zaloha/rozpoznanie';
 
@@ -63,13 +69,81 @@ async function cakajucaZaloha(indexVstup: Vstup, vsetky: Vstup[], o: OverenieZal
   return { index, koren, vsetky: mapa };
 }
 
+/** What makes two items the same file: path, size and modification time; a member, its archive and its path. */
+export function totoznostVstupu(v: Vstup): string | undefined {
+  if (v.totoznost !== undefined) return v.totoznost;
+  if (v.cesta !== undefined) return `c\0${v.cesta}\0${v.velkost}\0${v.zmenene}`;
+  // A browser's file: no path on disk, only the relative path it was given with.
+  if (v.zmenene !== undefined) return `p\0${v.relativna ?? v.nazov}\0${v.velkost}\0${v.zmenene}`;
+  return undefined;
+}
+
+/** Limits of one intake: the bytes it may still take and the files already open. */
+export interface ObmedzeniaPrijmu {
+  /** Bytes of files and unpacked members the intake may still take. */
+  zostava: () => number;
+  /** Takes bytes from what remains. */
+  vezmi: (bajtov: number) => void;
+  /** True for the identity of a file the workspace or this intake already has; else this intake has it now. */
+  otvoreny: (totoznost: string) => boolean;
+}
+
+/** What an intake left out, for the one message that names it. */
+export interface Vynechane {
+  /** Files not read: over the byte budget. */
+  subory: string[];
+  /** Archives whose members stopped at the byte budget. */
+  archivy: string[];
+  /** Files already open. */
+  otvorene: number;
+}
+
 /** ZIP expansion and backup detection: the items to load and the pending backups. */
-export async function rozbalVstupy(vstupy: Vstup[]): Promise<{ faktury: Vstup[]; zalohy: CakajucaZaloha[] }> {
+export async function rozbalVstupy(
+  vstupy: Vstup[],
+  obmedzenia?: ObmedzeniaPrijmu,
+): Promise<{ faktury: Vstup[]; zalohy: CakajucaZaloha[]; vynechane: Vynechane }> {
+  const vynechane: Vynechane = { subory: [], archivy: [], otvorene: 0 };
+  const bezNich = new Set<Vstup>();
+  // Files are counted before archives: an archive is where bytes multiply, it takes what they leave.
+  if (obmedzenia) {
+    for (const v of vstupy) {
+      if (/\.zip$/i.test(v.nazov) || !FAKTURA.test(v.nazov) || v.nazov.startsWith('.')) continue;
+      const t = totoznostVstupu(v);
+      if (t !== undefined && obmedzenia.otvoreny(t)) {
+        vynechane.otvorene++;
+        bezNich.add(v);
+      } else if ((v.velkost ?? 0) > obmedzenia.zostava()) {
+        vynechane.subory.push(v.relativna ?? v.nazov);
+        bezNich.add(v);
+      } else {
+        obmedzenia.vezmi(v.velkost ?? 0);
+      }
+    }
+  }
   const vsetky: Vstup[] = [];
   for (const v of vstupy) {
     if (/\.zip$/i.test(v.nazov)) {
       try {
-        vsetky.push(...vstupyZoZip(v.nazov, await v.nacitaj()));
+        const archiv = totoznostVstupu(v);
+        const bajty = await v.nacitaj();
+        const limity = obmedzenia ? { ...LIMITY_ZIP, spolu: Math.min(LIMITY_ZIP.spolu, obmedzenia.zostava()) } : LIMITY_ZIP;
+        // Members already open are neither unpacked nor counted.
+        const preskoc =
+          obmedzenia && archiv !== undefined
+            ? (cesta: string): boolean => {
+                const opakovany = FAKTURA.test(cesta) && obmedzenia.otvoreny(totoznostClena(archiv, cesta));
+                if (opakovany) vynechane.otvorene++;
+                return opakovany;
+              }
+            : undefined;
+        const { clenovia, orezany } = precitajZip(bajty, limity, preskoc);
+        const nove = vstupyClenov(v.nazov, clenovia, archiv);
+        if (obmedzenia) {
+          for (const c of nove) obmedzenia.vezmi(c.velkost ?? 0);
+          if (orezany) vynechane.archivy.push(v.relativna ?? v.nazov);
+        }
+        vsetky.push(...nove);
         continue;
       } catch {
         // An archive that cannot be read stays a plain item, which nothing loads.
@@ -85,8 +159,8 @@ export async function rozbalVstupy(vstupy: Vstup[]): Promise<{ faktury: Vstup[];
       if (z) zalohy.push(z);
     }
   }
-  const faktury = vsetky.filter((v) => FAKTURA.test(v.nazov) && !v.nazov.startsWith('.'));
-  return { faktury, zalohy };
+  const faktury = vsetky.filter((v) => FAKTURA.test(v.nazov) && !v.nazov.startsWith('.') && !bezNich.has(v));
+  return { faktury, zalohy, vynechane };
 }
 
 function zdrojZVstupu(v: Vstup): Zdroj {
@@ -145,6 +219,8 @@ interface Kus {
   vstupy: Vstup[];
   zdroje: Zdroj[];
   bajty: PromiseSettledResult<Uint8Array>[];
+  /** Per item: its entries are made by a worker. */
+  uPracovnika: boolean[];
   /** Items done once this chunk's entries are made. */
   hotovo: number;
   vPracovnikovi?: Promise<VysledokSuboru[]>;
@@ -170,7 +246,7 @@ async function dokonciKus(k: Kus, nove: Zaznam[]): Promise<void> {
     if (r.status === 'rejected') {
       zaznamy = [{ id: nahodneId(), zdroj, xml: '', chyba: 'xml:' + dovod(r.reason), upozornenia: [] }];
     } else {
-      const hotovy = zPracovnika?.[m++];
+      const hotovy = k.uPracovnika[j] ? zPracovnika?.[m++] : undefined;
       try {
         zaznamy = hotovy ? zaznamyZVysledku(hotovy, r.value) : zaznamyZBajtov(r.value, zdroj);
       } catch (e) {
@@ -207,11 +283,13 @@ export async function nacitajZaznamy(faktury: Vstup[], poKuse?: (hotovo: number)
     const vstupy = faktury.slice(i, i + KUS);
     const bajty = await Promise.allSettled(vstupy.map((v) => v.nacitaj()));
     const zdroje = vstupy.map(zdrojZVstupu);
-    const k: Kus = { vstupy, zdroje, bajty, hotovo: Math.min(i + vstupy.length, faktury.length) };
+    // Bytes that cannot be XML are not worth a copy to a worker: the page answers them at once.
+    const uPracovnika = bajty.map((r) => r.status === 'fulfilled' && mozeBytXml(r.value));
+    const k: Kus = { vstupy, zdroje, bajty, uPracovnika, hotovo: Math.min(i + vstupy.length, faktury.length) };
     const precitane: Uint8Array[] = [];
     const ichZdroje: Zdroj[] = [];
     bajty.forEach((r, j) => {
-      if (r.status === 'fulfilled') {
+      if (r.status === 'fulfilled' && uPracovnika[j]) {
         precitane.push(r.value);
         ichZdroje.push(zdroje[j]!);
       }
@@ -227,11 +305,77 @@ export async function nacitajZaznamy(faktury: Vstup[], poKuse?: (hotovo: number)
   return nove;
 }
 
+// Files taken by intakes still running, so that two intakes at once do not add one file twice.
+const vPrijme = new Set<string>();
+
+/** The limits of a new intake: the workspace's files as they are now, the bytes it may take. */
+function obmedzeniaPrijmu(): { obmedzenia: ObmedzeniaPrijmu; uvolni: () => void } {
+  const otvorene = new Set<string>();
+  for (const z of stav.polozky) {
+    // A file that could not be read may be given again once it can.
+    if (jeNahodneId(z.id)) continue;
+    const v = stav.vstupy.get(z.id);
+    const t = v && totoznostVstupu(v);
+    if (t !== undefined) otvorene.add(t);
+  }
+  const pracovisko = bajtyPracoviska();
+  const moje: string[] = [];
+  let vzate = 0;
+  return {
+    obmedzenia: {
+      zostava: () => Math.max(0, rozpocet.bajtov - pracovisko - rozpocet.vyhradene),
+      vezmi: (bajtov) => {
+        vzate += bajtov;
+        rozpocet.vyhradene += bajtov;
+      },
+      otvoreny: (t) => {
+        if (otvorene.has(t) || vPrijme.has(t)) return true;
+        vPrijme.add(t);
+        moje.push(t);
+        return false;
+      },
+    },
+    // Once the entries are in the workspace they count there.
+    uvolni: () => {
+      rozpocet.vyhradene -= vzate;
+      for (const t of moje) vPrijme.delete(t);
+    },
+  };
+}
+
+const NAJVIAC_MIEN = 5;
+
+function zoznamMien(mena: string[]): string {
+  const ukazane = mena.slice(0, NAJVIAC_MIEN).join(', ');
+  return mena.length > NAJVIAC_MIEN ? preloz('aDalsie', { zoznam: ukazane, n: mena.length - NAJVIAC_MIEN }) : ukazane;
+}
+
+/** One message for all that an intake left out, or nothing when it left out nothing. */
+function oznamVynechane(v: Vynechane): void {
+  const riadky: string[] = [];
+  if (v.archivy.length) riadky.push(preloz('archivyOrezane', { limit: formatujVelkost(rozpocet.bajtov), zoznam: zoznamMien(v.archivy) }));
+  if (v.subory.length) riadky.push(preloz('suboryVynechane', { limit: formatujVelkost(rozpocet.bajtov), zoznam: zoznamMien(v.subory) }));
+  if (v.otvorene) riadky.push(preloz('uzOtvorene', { n: v.otvorene }));
+  if (riadky.length) hlasenieHotovo(html`${riadky.map((r, i) => html`${i ? html`<br>` : ''}${r}`)}`);
+}
+
 /** Intake of a list of input items: expand, read, check, append, verify backups, choose the view. */
 export async function pridajVstupy(vstupy: Vstup[]): Promise<void> {
   if (vstupy.length === 0) return;
-  const { faktury, zalohy } = await rozbalVstupy(vstupy);
-  if (faktury.length === 0 && zalohy.length === 0) return;
+  const { obmedzenia, uvolni } = obmedzeniaPrijmu();
+  try {
+    await prijmi(vstupy, obmedzenia);
+  } finally {
+    uvolni();
+  }
+}
+
+async function prijmi(vstupy: Vstup[], obmedzenia: ObmedzeniaPrijmu): Promise<void> {
+  const { faktury, zalohy, vynechane } = await rozbalVstupy(vstupy, obmedzenia);
+  if (faktury.length === 0 && zalohy.length === 0) {
+    oznamVynechane(vynechane);
+    return;
+  }
   const spolu = faktury.length;
   stav.nacitavanie = { n: 0, spolu };
   render();
@@ -265,4 +409,5 @@ export async function pridajVstupy(vstupy: Vstup[]): Promise<void> {
     stav.pohlad = 'zoznam';
   }
   render();
+  oznamVynechane(vynechane);
 }

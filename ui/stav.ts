@@ -12,6 +12,8 @@ export interface Vstup {
   zmenene?: number;
   /** The file's bytes; fails with an error whose message says why. */
   nacitaj: () => Promise<Uint8Array>;
+  /** Set on ZIP members: what makes them the same file as another (`totoznostVstupu`). */
+  totoznost?: string;
 }
 
 /** Where an entry came from. */
@@ -155,9 +157,16 @@ export function dalsieId(): number {
   return ++posledneId;
 }
 
+const NAHODNE_OD = 1_000_000_000;
+
 /** Entries of unreadable files take an id from their own range, apart from the counter. */
 export function nahodneId(): number {
-  return 1_000_000_000 + Math.floor(Math.random() * 100_000_000);
+  return NAHODNE_OD + Math.floor(Math.random() * 100_000_000);
+}
+
+/** True for the id of an entry whose file could not be read. */
+export function jeNahodneId(id: number): boolean {
+  return id >= NAHODNE_OD;
 }
 
 let prepocitatZobrazene = true;

@@ -36,6 +36,49 @@ export function pripojText(z: Zaznam, bajty: Uint8Array): void {
   });
 }
 
+const BIELY_ZNAK = new Set([0x20, 0x09, 0x0a, 0x0d]);
+
+/**
+ * Where the bytes stop being possible XML: the offset of the first character after an optional
+ * byte-order mark and blanks when it is not "<", -1 when it is "<", the length when nothing follows.
+ */
+export function koniecMoznehoXml(b: Uint8Array): number {
+  // UTF-16 by its mark: blanks and "<" are one code unit, high or low byte first.
+  const utf16 = b[0] === 0xff && b[1] === 0xfe ? 0 : b[0] === 0xfe && b[1] === 0xff ? 1 : -1;
+  if (utf16 >= 0) {
+    let i = 2;
+    for (; i + 1 < b.length; i += 2) {
+      const znak = utf16 === 0 ? b[i]! | (b[i + 1]! << 8) : (b[i]! << 8) | b[i + 1]!;
+      if (znak === 0x3c) return -1;
+      if (!BIELY_ZNAK.has(znak)) return i;
+    }
+    return i < b.length ? i : b.length;
+  }
+  let i = b[0] === 0xef && b[1] === 0xbb && b[2] === 0xbf ? 3 : 0;
+  for (; i < b.length; i++) {
+    if (b[i] === 0x3c) return -1;
+    if (!BIELY_ZNAK.has(b[i]!)) return i;
+  }
+  return b.length;
+}
+
+/** True when the bytes may be XML and are worth decoding; false for blanks alone too. */
+export function mozeBytXml(b: Uint8Array): boolean {
+  return b.length > 0 && koniecMoznehoXml(b) < 0;
+}
+
+/**
+ * Entries of bytes that cannot be XML, without decoding them: their error is the parser's on
+ * the text up to the first wrong character, which is where it stops on the whole text too.
+ */
+function zaznamyBezXml(bajty: Uint8Array, z: Zdroj, koniec: number): Zaznam[] {
+  const text = koniec < bajty.length ? dekodujBajty(bajty.subarray(0, koniec + 4)).text : '';
+  return zaznamyZTextu(text, z).map((zaznam) => {
+    zaznam.xml = '';
+    return zaznam;
+  });
+}
+
 export function zaznamyZBajtov(bajty: Uint8Array, zdroj: Zdroj): Zaznam[] {
   const z: Zdroj = { ...zdroj };
   if (z.velkost === undefined) z.velkost = bajty.length;
@@ -43,6 +86,8 @@ export function zaznamyZBajtov(bajty: Uint8Array, zdroj: Zdroj): Zaznam[] {
     const d = dokladZNazvu(z.nazov);
     return [d ? zaznam(z, '', d) : zaznam(z, '', undefined, 'prazdny')];
   }
+  const koniec = koniecMoznehoXml(bajty);
+  if (koniec >= 0) return zaznamyBezXml(bajty, z, koniec);
   const { text, kodovanie } = dekodujBajty(bajty);
   z.kodovanie = kodovanie;
   const zaznamy = zaznamyZTextu(text, z);
@@ -67,7 +112,7 @@ export function zaznamyZVysledku(v: VysledokSuboru, bajty: Uint8Array): Zaznam[]
   return v.zaznamy.map((z) => {
     const zaznam = z as Zaznam;
     zaznam.id = dalsieId();
-    if (bajty.length) pripojText(zaznam, bajty);
+    if (mozeBytXml(bajty)) pripojText(zaznam, bajty);
     else zaznam.xml = '';
     return zaznam;
   });

@@ -92,6 +92,18 @@ function rozbal(data: Uint8Array, max: number): Uint8Array | null {
  * name replaces an earlier one. Throws when the archive cannot be read.
  */
 export function citajZip(bajty: Uint8Array, limity: LimityZip = LIMITY_ZIP): ClenZip[] {
+  return precitajZip(bajty, limity).clenovia;
+}
+
+/**
+ * `citajZip`, also saying whether members were left out because the unpacked bytes reached
+ * `limity.spolu`; members for which `preskoc` is true are not unpacked and cost nothing.
+ */
+export function precitajZip(
+  bajty: Uint8Array,
+  limity: LimityZip = LIMITY_ZIP,
+  preskoc?: (cesta: string) => boolean,
+): { clenovia: ClenZip[]; orezany: boolean } {
   const v = new DataView(bajty.buffer, bajty.byteOffset, bajty.byteLength);
   if (bajty.length < 22) chyba('chýba koncový záznam ZIP');
   const koniec = najdiKoniec(v);
@@ -110,6 +122,7 @@ export function citajZip(bajty: Uint8Array, limity: LimityZip = LIMITY_ZIP): Cle
 
   const clenovia = new Map<string, ClenZip>();
   let spolu = 0;
+  let orezany = false;
   let o = zaciatokAdr;
   for (let i = 0; i < pocet; i++) {
     if (o + 46 > bajty.length || v.getUint32(o, true) !== SIG_CENTRALNY) chyba('poškodený adresár ZIP');
@@ -144,6 +157,7 @@ export function citajZip(bajty: Uint8Array, limity: LimityZip = LIMITY_ZIP): Cle
 
     if (jeZbytocnyClen(cesta)) continue;
     if (rozbalena > limity.clen) continue;
+    if (preskoc?.(cesta)) continue;
     // Encrypted data would only inflate to garbage or fail halfway.
     if (priznaky & 1) chyba('šifrovaný člen ZIP');
     if (metoda !== 0 && metoda !== 8) chyba(`nepodporovaná kompresia ZIP (${metoda})`);
@@ -153,32 +167,55 @@ export function citajZip(bajty: Uint8Array, limity: LimityZip = LIMITY_ZIP): Cle
     const surove = bajty.subarray(zaciatokDat, zaciatokDat + zbalena);
 
     const zostava = limity.spolu - spolu;
-    if (zostava <= 0) break;
+    if (zostava <= 0) {
+      orezany = true;
+      break;
+    }
     let data: Uint8Array | null;
     if (metoda === 0) {
       data = surove.length > limity.clen ? null : surove;
-      if (data && data.length > zostava) break;
+      if (data && data.length > zostava) {
+        orezany = true;
+        break;
+      }
     } else {
       const max = Math.min(limity.clen, zostava);
       data = rozbal(surove, max);
       // Past the archive's budget: stop; past the member limit: leave this member out.
-      if (!data && max < limity.clen) break;
+      if (!data && max < limity.clen) {
+        orezany = true;
+        break;
+      }
     }
     if (!data) continue;
     spolu += data.length;
     clenovia.delete(cesta);
     clenovia.set(cesta, { cesta, data });
   }
-  return [...clenovia.values()];
+  return { clenovia: [...clenovia.values()], orezany };
 }
 
 /** Input items for the members of a ZIP; their paths start with the ZIP's name without ".zip". */
 export function vstupyZoZip(nazovZip: string, bajty: Uint8Array): Vstup[] {
+  return vstupyClenov(nazovZip, citajZip(bajty));
+}
+
+/** Input items for unpacked members; with the archive's identity, each member has its own. */
+export function vstupyClenov(nazovZip: string, clenovia: ClenZip[], archiv?: string): Vstup[] {
   const predpona = nazovZip.replace(/\.zip$/i, '');
-  return citajZip(bajty).map((c) => ({
-    nazov: c.cesta.slice(c.cesta.lastIndexOf('/') + 1),
-    relativna: predpona + '/' + c.cesta,
-    velkost: c.data.length,
-    nacitaj: () => Promise.resolve(c.data),
-  }));
+  return clenovia.map((c) => {
+    const v: Vstup = {
+      nazov: c.cesta.slice(c.cesta.lastIndexOf('/') + 1),
+      relativna: predpona + '/' + c.cesta,
+      velkost: c.data.length,
+      nacitaj: () => Promise.resolve(c.data),
+    };
+    if (archiv !== undefined) v.totoznost = totoznostClena(archiv, c.cesta);
+    return v;
+  });
+}
+
+/** A member is the same file as another when its archive and its path inside are the same. */
+export function totoznostClena(archiv: string, cesta: string): string {
+  return `z\0${archiv}\0${cesta}`;
 }

@@ -1,5 +1,7 @@
 #include "prikazy.h"
 
+#include <unistd.h>
+
 #include "../prikazy_suborov.h"
 
 namespace qln {
@@ -20,6 +22,14 @@ TabulkaPrikazov tabulka_prikazov(StavAppky& stav) {
         {"tlacit", hlavne, {}, tlacit},
         {"cakajuce_subory", hlavne, {},
          [&stav](const Json&, const Prostredie&) { return Vysledok::uspech(Json(stav.cakajuce_subory())); }},
+        // The page bounds the bytes it holds by the machine's memory; 0 when it cannot be told.
+        {"pamat_stroja", hlavne, {},
+         [](const Json&, const Prostredie&) {
+             const long stranky = sysconf(_SC_PHYS_PAGES);
+             const long velkost = sysconf(_SC_PAGESIZE);
+             const double bajtov = stranky > 0 && velkost > 0 ? static_cast<double>(stranky) * static_cast<double>(velkost) : 0.0;
+             return Vysledok::uspech(Json(bajtov));
+         }},
     });
 }
 

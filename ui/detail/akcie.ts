@@ -7,6 +7,7 @@ import { tlacVybranych } from '../tlac';
 import { vyberNaAkciu } from '../zobrazene';
 import { otvorPrilohu, ulozPrilohu } from './prilohy';
 import { aktualnyZaznam } from './pohlad';
+import { dalsieDeti, stromPoslednehoTextu } from './strom';
 
 const TABY: readonly DetailTab[] = ['doklad', 'kontrola', 'strom', 'surove'];
 
@@ -23,6 +24,10 @@ function prilohaPodla(el: HTMLElement) {
 }
 
 export const akcieDetailu: Readonly<Record<string, Akcia>> = {
+  'strom-dalsie': (el) => {
+    const koren = stromPoslednehoTextu();
+    if (koren) dalsieDeti(el, koren);
+  },
   detail: (el) => {
     const z = stav.polozky.find((x) => x.id === Number(el.dataset.id));
     if (!z) return;

@@ -32,19 +32,49 @@ function zobrazText(t: string): Html {
   return html`<span class="x-t">${t.length > MAX_TEXT ? t.slice(0, MAX_TEXT) + '…' : t}</span>`;
 }
 
-function prvok(p: XmlPrvok, hlbka: number, otvorene: number): Html {
+// Children drawn at once and per click: an element with a million children froze the page.
+export const STRANA_DETI = 200;
+
+/** Children `od` to `od` + one page of the element at `cesta` (child indexes from the root, "." separated), then the button for more. */
+function stranaDeti(p: XmlPrvok, cesta: string, od: number, hlbka: number, otvorene: number): Html {
+  const po = Math.min(p.deti.length, od + STRANA_DETI);
+  const deti: Html[] = [];
+  for (let i = od; i < po; i++) deti.push(prvok(p.deti[i]!, cesta ? `${cesta}.${i}` : String(i), hlbka + 1, otvorene));
+  const zvysok = p.deti.length - po;
+  const dalsie = zvysok > 0
+    ? html`<button type="button" class="tlacidlo x-dalsie" data-akcia="strom-dalsie" data-cesta="${cesta}" data-od="${po}" data-hlbka="${hlbka}">${preloz('stromDalsie', { n: Math.min(zvysok, STRANA_DETI).toLocaleString(), zvysok: zvysok.toLocaleString() })}</button>`
+    : '';
+  return html`${deti}${dalsie}`;
+}
+
+function prvok(p: XmlPrvok, cesta: string, hlbka: number, otvorene: number): Html {
   if (p.deti.length === 0) {
     const t = textPrvku(p);
     return html`<div class="x-list">${hlava(p)}${t ? html` ${zobrazText(t)}` : ''}</div>`;
   }
-  return html`<details${hlbka < otvorene ? html` open` : ''}><summary>${hlava(p)} <span class="muted mala">(${p.deti.length})</span></summary><div class="x-deti">${p.deti.map(
-    (d) => prvok(d, hlbka + 1, otvorene),
+  return html`<details${hlbka < otvorene ? html` open` : ''}><summary>${hlava(p)} <span class="muted mala">(${p.deti.length})</span></summary><div class="x-deti">${stranaDeti(
+    p, cesta, 0, hlbka, otvorene,
   )}</div></details>`;
 }
 
 /** The element tree below `koren`; blocks shallower than `otvorene` start open. */
 export function vykresliStrom(koren: XmlPrvok, otvorene = 3): Html {
-  return html`<div class="strom">${prvok(koren, 0, otvorene)}</div>`;
+  return html`<div class="strom">${prvok(koren, '', 0, otvorene)}</div>`;
+}
+
+/** Puts the next page of children in place of the button that asked for it. */
+export function dalsieDeti(tlacidlo: HTMLElement, koren: XmlPrvok, otvorene = 3): void {
+  let p: XmlPrvok | undefined = koren;
+  const cesta = tlacidlo.dataset.cesta ?? '';
+  if (cesta) for (const i of cesta.split('.')) p = p?.deti[Number(i)];
+  if (!p) return;
+  tlacidlo.insertAdjacentHTML('afterend', stranaDeti(p, cesta, Number(tlacidlo.dataset.od), Number(tlacidlo.dataset.hlbka), otvorene).text);
+  tlacidlo.remove();
+}
+
+/** The tree of the text last drawn, for adding children to it. */
+export function stromPoslednehoTextu(): XmlPrvok | undefined {
+  return posledny?.vysledok.dok?.koren;
 }
 
 // Re-parsing a large file at every render would be slow; only the shown entry is kept.

@@ -8,15 +8,21 @@ const NAZOV_S_DOKLADOM = 'Faktúra, 15.10.2026 Firma s.r.o. 2026045.xml';
 const utf8 = (s: string) => new TextEncoder().encode(s);
 
 describe('zaznamyZBajtov', () => {
+  // The last column is the entry's text: bytes that cannot be XML are never decoded into one.
   it.each([
-    ['an empty file named like a document', new Uint8Array(0), NAZOV_S_DOKLADOM, { doklad: true, chyba: undefined }],
-    ['an empty file with another name', new Uint8Array(0), 'prazdny.xml', { doklad: false, chyba: 'prazdny' }],
-    ['a file of spaces, whatever its name', utf8('   \n  '), NAZOV_S_DOKLADOM, { doklad: false, chyba: 'prazdny' }],
-    ['only a declaration and a byte-order mark', utf8('\ufeff<?xml version="1.0"?>\n'), NAZOV_S_DOKLADOM, { doklad: false, chyba: 'prazdny' }],
-    ['broken XML named like a document', utf8('<Invoice><a></Invoice>'), NAZOV_S_DOKLADOM, { doklad: true, chyba: /^xml:/ }],
-    ['broken XML with another name', utf8('<Invoice><a></Invoice>'), 'x.xml', { doklad: false, chyba: /^xml:/ }],
-    ['XML of no known format', utf8('<objednavka><a/></objednavka>'), 'x.xml', { doklad: false, chyba: 'neznamy:objednavka' }],
-  ])('%s', (_, bajty, nazov, ocakavane) => {
+    ['an empty file named like a document', new Uint8Array(0), NAZOV_S_DOKLADOM, { doklad: true, chyba: undefined }, ''],
+    ['an empty file with another name', new Uint8Array(0), 'prazdny.xml', { doklad: false, chyba: 'prazdny' }, ''],
+    ['a file of spaces, whatever its name', utf8('   \n  '), NAZOV_S_DOKLADOM, { doklad: false, chyba: 'prazdny' }, ''],
+    ['only a declaration and a byte-order mark', utf8('\ufeff<?xml version="1.0"?>\n'), NAZOV_S_DOKLADOM, { doklad: false, chyba: 'prazdny' }, '<?xml version="1.0"?>\n'],
+    ['broken XML named like a document', utf8('<Invoice><a></Invoice>'), NAZOV_S_DOKLADOM, { doklad: true, chyba: /^xml:/ }, '<Invoice><a></Invoice>'],
+    ['broken XML with another name', utf8('<Invoice><a></Invoice>'), 'x.xml', { doklad: false, chyba: /^xml:/ }, '<Invoice><a></Invoice>'],
+    ['XML of no known format', utf8('<objednavka><a/></objednavka>'), 'x.xml', { doklad: false, chyba: 'neznamy:objednavka' }, '<objednavka><a/></objednavka>'],
+    ['NUL bytes', new Uint8Array(5000), 'x.xml', { doklad: false, chyba: 'xml:line 1, column 1: character not allowed in XML.' }, ''],
+    ['NUL bytes named like a document', new Uint8Array(5000), NAZOV_S_DOKLADOM, { doklad: true, chyba: 'xml:line 1, column 1: character not allowed in XML.' }, ''],
+    ['text before the first tag', utf8(' \n\ufeffpozn. <a/>'), 'x.xml', { doklad: false, chyba: 'xml:line 2, column 1: text data outside of root node.' }, ''],
+    ['UTF-16 with its mark, blanks, then NUL', Uint8Array.of(0xff, 0xfe, 0x20, 0, 0, 0, 0, 0), 'x.xml', { doklad: false, chyba: 'xml:line 1, column 2: character not allowed in XML.' }, ''],
+    ['UTF-16 with its mark and a tag', Uint8Array.of(0xfe, 0xff, 0, 0x20, 0, 0x3c, 0, 0x61, 0, 0x2f, 0, 0x3e), 'x.xml', { doklad: false, chyba: 'neznamy:a' }, ' <a/>'],
+  ])('%s', (_, bajty, nazov, ocakavane, text) => {
     const [z, ...zvysok] = zaznamyZBajtov(bajty, { nazov });
     expect(zvysok).toEqual([]);
     expect(z!.doklad !== undefined).toBe(ocakavane.doklad);
@@ -26,7 +32,7 @@ describe('zaznamyZBajtov', () => {
     // A name-only document is checked like any other; no document means no findings.
     if (z!.doklad) expect(z!.doklad.neuplny).toBe(true);
     else expect(z!.upozornenia).toEqual([]);
-    expect(z!.xml).toBe(bajty.length === 0 ? '' : new TextDecoder().decode(bajty).replace(/^\ufeff/, ''));
+    expect(z!.xml).toBe(text);
   });
 
   it('gives a POHODA pack of three invoices three entries with consecutive ids sharing source and text', () => {
