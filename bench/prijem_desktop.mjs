@@ -2,62 +2,17 @@
 // a folder on the command line, from the process start to the last entry in the workspace, read
 // through the automation route; peak memory is the web process's high-water RSS from /proc.
 // Needs a display (scripts/bench.sh starts Xvfb). Run: node bench/prijem_desktop.mjs
-import { copyFileSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { copyFileSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { execFileSync } from 'node:child_process';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { vytvorPracovisko } from './pracovisko.mjs';
 import { riadok } from './tabulka.mjs';
+import { casProcesora, potomkovia, procesy, stavPamate, zaciatokProcesu } from './procesy.mjs';
 import { Relacia, kopiaProgramu, pockaj, vlastnaZbernica } from '../test/e2e/desktop/webdriver.mjs';
 
 const POCET = Number(process.env.BENCH_SUBOROV ?? 10000);
 const KUS = 60;
-
-/** Processes as pid → { ppid, comm, start } where start is in clock ticks since boot. */
-function procesy() {
-  const m = new Map();
-  for (const n of readdirSync('/proc')) {
-    if (!/^\d+$/.test(n)) continue;
-    try {
-      const s = readFileSync(`/proc/${n}/stat`, 'utf8');
-      const koniecMena = s.lastIndexOf(')');
-      const polia = s.slice(koniecMena + 2).split(' ');
-      m.set(Number(n), { ppid: Number(polia[1]), comm: s.slice(s.indexOf('(') + 1, koniecMena), start: Number(polia[19]) });
-    } catch {
-      // The process ended while the list was read.
-    }
-  }
-  return m;
-}
-
-function potomkovia(m, koren) {
-  const von = [];
-  for (const [pid] of m) {
-    for (let p = pid, hlbka = 0; p > 1 && hlbka < 20; p = m.get(p)?.ppid ?? 0, hlbka++) {
-      if (p === koren) { von.push(pid); break; }
-    }
-  }
-  return von;
-}
-
-// Processor time (user + system) of a process and its threads so far, in seconds.
-function casProcesora(pid) {
-  const s = readFileSync(`/proc/${pid}/stat`, 'utf8');
-  const polia = s.slice(s.lastIndexOf(')') + 2).split(' ');
-  return (Number(polia[11]) + Number(polia[12])) / 100;
-}
-
-function stavPamate(pid) {
-  const s = readFileSync(`/proc/${pid}/status`, 'utf8');
-  const kb = (k) => Number(new RegExp(`^${k}:\\s+(\\d+)`, 'm').exec(s)?.[1] ?? 0);
-  return { rss: kb('VmRSS') * 1024, hwm: kb('VmHWM') * 1024 };
-}
-
-// Wall-clock time of a process start: boot time from /proc/uptime, plus the start in ticks (100 Hz).
-function zaciatokProcesu(start) {
-  const uptime = Number(readFileSync('/proc/uptime', 'utf8').split(' ')[0]);
-  return Date.now() - uptime * 1000 + start * 10;
-}
 
 const priecinok = mkdtempSync(join(tmpdir(), 'qln-bench-desktop-'));
 const faktury = join(priecinok, 'faktury');

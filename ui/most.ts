@@ -73,22 +73,71 @@ export interface SuborNaZapis {
 export type ZipovyZapisovac = (subory: SuborNaZapis[]) => Uint8Array;
 
 const DAVKA_CITANIA = 200;
+// Bytes of the files of one read: the answer carries them as one Base64 text, a third larger.
+const DAVKA_BAJTOV = 32 * 1024 * 1024;
 const DAVKA_ZAPISU = 100;
+const NA_NACITANIE = /\.(xml|isdoc)$/i;
 
-/** Input items for host paths: one listing call; reading one host call per 200 files, on first need. */
+/**
+ * Batches of the listed files, by position: the files the intake loads go in order, at most 200
+ * and 32 MB to a batch (a larger file alone); any other file (an archive, a PDF, an index) is
+ * read alone, and only when something asks for it.
+ */
+function davkyCitania(zoznam: PolozkaZoznamu[]): number[][] {
+  const davky: number[][] = [];
+  let otvorena: number[] | undefined;
+  let bajtov = 0;
+  zoznam.forEach((p, i) => {
+    if (!NA_NACITANIE.test(p.nazov)) {
+      davky.push([i]);
+      return;
+    }
+    if (!otvorena || otvorena.length >= DAVKA_CITANIA || (otvorena.length > 0 && bajtov + p.velkost > DAVKA_BAJTOV)) {
+      otvorena = [];
+      bajtov = 0;
+      davky.push(otvorena);
+    }
+    otvorena.push(i);
+    bajtov += p.velkost;
+  });
+  return davky;
+}
+
+function citajSubory(cesty: string[]): Promise<NacitanySubor[]> {
+  return vyvolaj<NacitanySubor[]>('nacitaj_subory', { cesty });
+}
+
+/** A batch whose answer failed as a whole is read again file by file: one file's fault stays its own. */
+async function citajDavku(cesty: string[]): Promise<NacitanySubor[]> {
+  try {
+    return await citajSubory(cesty);
+  } catch (e) {
+    if (cesty.length === 1) throw e;
+    const po = await Promise.all(
+      cesty.map((cesta) =>
+        citajSubory([cesta]).catch((chyba: unknown): NacitanySubor[] => [
+          { cesta, nazov: '', velkost: 0, data_b64: '', chyba: chyba instanceof Error ? chyba.message : String(chyba) },
+        ]),
+      ),
+    );
+    return po.flat();
+  }
+}
+
+/** Input items for host paths: one listing call; reading in batches, each on first need. */
 export async function vstupyZHostitela(cesty: string[], rekurzivne: boolean): Promise<Vstup[]> {
   const zoznam = await vyvolaj<PolozkaZoznamu[]>('zoznam_ciest', { cesty, rekurzivne });
-  const davky = new Map<number, Promise<Map<string, NacitanySubor>>>();
+  const davky = davkyCitania(zoznam);
+  const davkaPolozky: number[] = [];
+  davky.forEach((d, cislo) => d.forEach((i) => (davkaPolozky[i] = cislo)));
+  const precitane = new Map<number, Promise<Map<string, NacitanySubor>>>();
   // Each file's bytes once decoded; its Base64 text is then let go (a third more than the bytes).
   const bajtySuborov = new WeakMap<NacitanySubor, Uint8Array>();
   const davka = (cislo: number): Promise<Map<string, NacitanySubor>> => {
-    let d = davky.get(cislo);
+    let d = precitane.get(cislo);
     if (!d) {
-      const cestyDavky = zoznam.slice(cislo * DAVKA_CITANIA, (cislo + 1) * DAVKA_CITANIA).map((p) => p.cesta);
-      d = vyvolaj<NacitanySubor[]>('nacitaj_subory', { cesty: cestyDavky }).then(
-        (odpoved) => new Map(odpoved.map((s) => [s.cesta, s])),
-      );
-      davky.set(cislo, d);
+      d = citajDavku(davky[cislo]!.map((i) => zoznam[i]!.cesta)).then((odpoved) => new Map(odpoved.map((s) => [s.cesta, s])));
+      precitane.set(cislo, d);
     }
     return d;
   };
@@ -99,7 +148,7 @@ export async function vstupyZHostitela(cesty: string[], rekurzivne: boolean): Pr
     velkost: p.velkost,
     zmenene: p.zmenene_ms,
     nacitaj: async () => {
-      const s = (await davka(Math.floor(i / DAVKA_CITANIA))).get(p.cesta);
+      const s = (await davka(davkaPolozky[i]!)).get(p.cesta);
       if (!s) throw new Error('nečitateľný súbor');
       if (s.chyba) throw new Error(s.chyba);
       // Later reads get the same bytes, as ZIP members do; readers only read them.

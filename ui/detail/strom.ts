@@ -2,6 +2,7 @@
 // Base64 payloads as a short note, long texts cut.
 import { parsujXml, type VysledokParsovania, type XmlPrvok } from '../../core/xml';
 import { html, type Html } from '../../present/html';
+import { formatujCislo } from '../../present/format';
 import { preloz, prelozChybuXml } from '../slovnik';
 import type { Zaznam } from '../stav';
 
@@ -42,7 +43,7 @@ function stranaDeti(p: XmlPrvok, cesta: string, od: number, hlbka: number, otvor
   for (let i = od; i < po; i++) deti.push(prvok(p.deti[i]!, cesta ? `${cesta}.${i}` : String(i), hlbka + 1, otvorene));
   const zvysok = p.deti.length - po;
   const dalsie = zvysok > 0
-    ? html`<button type="button" class="tlacidlo x-dalsie" data-akcia="strom-dalsie" data-cesta="${cesta}" data-od="${po}" data-hlbka="${hlbka}">${preloz('stromDalsie', { n: Math.min(zvysok, STRANA_DETI).toLocaleString(), zvysok: zvysok.toLocaleString() })}</button>`
+    ? html`<button type="button" class="tlacidlo x-dalsie" data-akcia="strom-dalsie" data-cesta="${cesta}" data-od="${po}" data-hlbka="${hlbka}">${preloz('stromDalsie', { n: formatujCislo(Math.min(zvysok, STRANA_DETI), 0), zvysok: formatujCislo(zvysok, 0) })}</button>`
     : '';
   return html`${deti}${dalsie}`;
 }

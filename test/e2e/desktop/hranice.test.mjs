@@ -60,7 +60,7 @@ describe('bounds of the intake in the desktop program', () => {
     await relacia.skript(`window.__qln.rozpocet.bajtov = ${dobra + 16.5 * MB}`);
     await odovzdaj(priecinok);
     const text = await hlasenie(relacia);
-    assert.match(text, /Archívy načítané len sčasti.*: zmes\/b\.zip, zmes\/c\.zip\./);
+    assert.match(text, /^Archives cut short, .*: zmes\/b\.zip, zmes\/c\.zip\.$/);
     assert.doesNotMatch(text, /a\.zip/);
     const p = await polozky(relacia);
     assert.deepEqual(p, [
@@ -72,11 +72,11 @@ describe('bounds of the intake in the desktop program', () => {
   test('a file, a folder and an archive already open are not added again, and the user is told', async () => {
     const pred = await polozky(relacia);
     await odovzdaj(join(priecinok, 'dobra.xml'));
-    assert.equal(await hlasenie(relacia), 'Už otvorené: 1');
+    assert.equal(await hlasenie(relacia), 'Already open: 1');
     // The folder again: the invoice and the four members that were read are open, the rest is still over the bound.
     await odovzdaj(priecinok);
     const text = await hlasenie(relacia);
-    assert.match(text, /Už otvorené: 5$/);
+    assert.match(text, /^Archives cut short, .*: zmes\/b\.zip, zmes\/c\.zip\.Already open: 5$/);
     assert.deepEqual(await polozky(relacia), pred);
     // Changed on disk: the same path with another time is another file.
     const t = new Date(Date.now() + 60_000);
@@ -98,10 +98,10 @@ describe('bounds of the intake in the desktop program', () => {
     const [prvkov, listov, tlacidlo] = await pockaj(pocty, { limit: 60000, popis: 'the tree' });
     assert.equal(listov, 200);
     assert.ok(prvkov < 2000, `${prvkov} elements in the tree`);
-    assert.match(tlacidlo, /^Zobraziť ďalšie 200 \(zostáva 999.800\)$/);
+    assert.match(tlacidlo, /^Show 200 more \(999,800 left\)$/);
     await relacia.skript('document.querySelector(\'[data-akcia="strom-dalsie"]\').click()');
     const [, dalsich, dalsie] = await pockaj(async () => { const p = await pocty(); return p?.[1] > 200 ? p : null; }, { popis: 'the next page' });
     assert.equal(dalsich, 400);
-    assert.match(dalsie, /zostáva 999.600/);
+    assert.match(dalsie, /\(999,600 left\)/);
   });
 });

@@ -103,6 +103,36 @@ describe('reading through the host', () => {
     expect(volania).toHaveLength(3);
   });
 
+  it('reads the files it loads in batches bounded by bytes, a PDF not at all, and a batch that failed whole file by file', async () => {
+    const MB = 1024 * 1024;
+    const zoznam: PolozkaZoznamu[] = [['f1.xml', 12 * MB], ['f2.xml', 12 * MB], ['p1.pdf', 9 * MB], ['f3.xml', 12 * MB], ['f4.xml', 1]].map(
+      ([nazov, velkost]) => ({ cesta: `/d/${nazov}`, nazov: String(nazov), relativna: `d/${nazov}`, velkost: Number(velkost), zmenene_ms: 0 }),
+    );
+    const faktura = bajtyNaBase64(new Uint8Array(readFileSync(cestaKorpusu('ubl/base-example.xml'))));
+    let zlyhalo = false;
+    (globalThis as { __HOST__?: unknown }).__HOST__ = {
+      core: {
+        invoke: async (prikaz: string, a: { cesty: string[] }) => {
+          if (prikaz === 'zoznam_ciest') return zoznam;
+          volania.push(a.cesty.map((c) => c.slice(3)));
+          // The first answer of several files does not come through, as an oversized one would not.
+          if (a.cesty.length > 1 && !zlyhalo) {
+            zlyhalo = true;
+            throw new Error('JSON Parse error: Unexpected identifier "undefined"');
+          }
+          return a.cesty.map((cesta): NacitanySubor => ({ cesta, nazov: '', velkost: 0, data_b64: faktura, chyba: null }));
+        },
+      },
+      event: { listen: () => undefined },
+    };
+    const { faktury } = await rozbalVstupy(await vstupyZHostitela(['/d'], true));
+    const zaznamy = await nacitajZaznamy(faktury);
+    expect(zaznamy.map((z) => [z.zdroj.nazov, z.doklad?.format, z.chyba])).toEqual(
+      ['f1.xml', 'f2.xml', 'f3.xml', 'f4.xml'].map((n) => [n, 'ubl', undefined]),
+    );
+    expect(volania.map(String).sort()).toEqual(['f1.xml', 'f1.xml,f2.xml', 'f2.xml', 'f3.xml,f4.xml']);
+  });
+
   it('turns a host read error or a missing answer into an entry of its own, the others unaffected', async () => {
     const zoznam: PolozkaZoznamu[] = ['ubl/Allowance-example.xml', '/velky.xml', '/chyba.xml'].map((cesta) => ({
       cesta, nazov: cesta, relativna: cesta, velkost: 9, zmenene_ms: 0,
