@@ -55,6 +55,23 @@ describe('intake in a plain browser', () => {
     assert.deepEqual(p.chyby, []);
   });
 
+  it('does not add a file chosen again, and says so; the same name with other contents is another file', async () => {
+    const s = p.stranka;
+    await s.goto(adresaDokumentu);
+    const subor = join(priecinok, 'znova.xml');
+    copyFileSync(join(korpus, 'ubl/BIS3_Invoice_positive.XML'), subor);
+    await s.setInputFiles('#vstup-subory', subor);
+    await cakajNaPolozky(s, 1);
+    await s.setInputFiles('#vstup-subory', [subor, join(korpus, 'cii/CII_example1.xml')]);
+    await cakajNaPolozky(s, 2);
+    assert.equal(await s.locator('#modal .hlasenie').textContent(), 'Už otvorené: 1');
+    await s.click('[data-akcia="modal-zavri"]');
+    copyFileSync(join(korpus, 'isdoc/example1.isdoc'), subor);
+    await s.setInputFiles('#vstup-subory', subor);
+    await cakajNaPolozky(s, 3);
+    assert.equal(await s.locator('#modal').count(), 0);
+  });
+
   it('opens a folder through the folder input, taking invoices and archives and leaving the rest', async () => {
     const s = p.stranka;
     const f = join(priecinok, 'faktury');
