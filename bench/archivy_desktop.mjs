@@ -3,12 +3,12 @@
 // with a real invoice: the time until the intake has finished and said what it left out, and
 // the web process's peak memory. Needs a display (scripts/bench.sh starts Xvfb).
 // Run: node bench/archivy_desktop.mjs
-import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { copyFileSync, mkdirSync, mkdtempSync, rmSync, statSync } from 'node:fs';
 import { execFileSync } from 'node:child_process';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { riadok } from './tabulka.mjs';
-import { potomkovia, procesy, stavPamate, zaciatokProcesu } from './procesy.mjs';
+import { procesProgramu, sledujWeb } from './procesy.mjs';
 import { KOREN, Relacia, kopiaProgramu, pockaj, vlastnaZbernica } from '../test/e2e/desktop/webdriver.mjs';
 
 const CLENOV = 20;
@@ -37,30 +37,22 @@ const env = { ...process.env, DBUS_SESSION_BUS_ADDRESS: zbernica.adresa, NO_AT_B
 let relacia;
 try {
   relacia = await Relacia.spusti({ program: kopia.program, args: [zmes], cwd: kopia.priecinok, env });
-  const program = [...procesy()].find(([pid, p]) => p.comm === 'quillon' && readFileSync(`/proc/${pid}/cmdline`, 'utf8').startsWith(kopia.program));
-  if (!program) throw new Error('program process not found');
-  const [pidProgramu, infoProgramu] = program;
-  const zaciatok = zaciatokProcesu(infoProgramu.start);
-  let webovy;
-  let vrchol = 0;
+  const { pid: pidProgramu, zaciatok } = procesProgramu(kopia.program);
+  const web = sledujWeb(pidProgramu);
   let koniec = 0;
   // Two minutes is the mark; the wait goes on past it so that a slower program is measured too.
   const vysledok = await pockaj(async () => {
-    if (!webovy) {
-      const teraz = procesy();
-      webovy = potomkovia(teraz, pidProgramu).find((pid) => teraz.get(pid).comm.startsWith('WebKitWebProces'));
-    }
-    if (webovy) vrchol = Math.max(vrchol, stavPamate(webovy).hwm);
+    web.krok();
     const s = await relacia.skript(`const s = window.__qln?.stav;
       return s && s.polozky.length > 0 && !s.nacitavanie ? { n: s.polozky.length, sprava: document.querySelector('#modal .hlasenie')?.textContent ?? '' } : null;`);
     koniec = Date.now();
     return s;
   }, { limit: 600_000, krok: 100, popis: 'the end of the intake' });
-  if (webovy) vrchol = Math.max(vrchol, stavPamate(webovy).hwm);
+  web.krok();
   const s = (koniec - zaciatok) / 1000;
   console.log(`${vysledok.n} entries in ${s.toFixed(1)} s; message: ${vysledok.sprava}`);
   riadok('three archives of 1,000 MB of NUL members: time from process start', s, 's', 'target 120 s', 120);
-  if (webovy) riadok('three archives of 1,000 MB of NUL members: peak RSS of the web process', vrchol / 1e6, 'MB', 'target 2,000 MB', 2000);
+  if (web.pid) riadok('three archives of 1,000 MB of NUL members: peak RSS of the web process', web.vrchol / 1e6, 'MB', 'target 2,000 MB', 2000);
 } finally {
   await relacia?.koniec();
   zbernica.zastav();

@@ -8,7 +8,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { vytvorPracovisko } from './pracovisko.mjs';
 import { riadok } from './tabulka.mjs';
-import { casProcesora, potomkovia, procesy, stavPamate, zaciatokProcesu } from './procesy.mjs';
+import { casProcesora, procesProgramu, sledujWeb } from './procesy.mjs';
 import { Relacia, kopiaProgramu, pockaj, vlastnaZbernica } from '../test/e2e/desktop/webdriver.mjs';
 
 const POCET = Number(process.env.BENCH_SUBOROV ?? 10000);
@@ -46,31 +46,23 @@ let relacia;
 try {
   // The page cache holds the files now, as it would after a first look at the folder.
   relacia = await Relacia.spusti({ program: kopia.program, args: [faktury], cwd: kopia.priecinok, env });
-  const vsetky = procesy();
-  const program = [...vsetky].find(([pid, p]) => p.comm === 'quillon' && readFileSync(`/proc/${pid}/cmdline`, 'utf8').startsWith(kopia.program));
-  if (!program) throw new Error('program process not found');
-  const [pidProgramu, infoProgramu] = program;
-  const zaciatok = zaciatokProcesu(infoProgramu.start);
+  const { pid: pidProgramu, zaciatok } = procesProgramu(kopia.program);
 
   // Progress states painted, sampled once per frame from here on.
   await relacia.skript(`globalThis.__namalovane = new Set();
     const krok = () => { const t = document.getElementById('nac-text')?.textContent; if (t) __namalovane.add(t); requestAnimationFrame(krok); };
     requestAnimationFrame(krok);`);
-  let webovy;
-  let vrchol = 0;
+  const web = sledujWeb(pidProgramu);
   let koniec = 0;
   const stav = await pockaj(async () => {
-    if (!webovy) {
-      const teraz = procesy();
-      webovy = potomkovia(teraz, pidProgramu).find((pid) => teraz.get(pid).comm.startsWith('WebKitWebProces'));
-    }
-    if (webovy) vrchol = Math.max(vrchol, stavPamate(webovy).hwm);
+    web.krok();
     const s = await relacia.skript(`const s = window.__qln?.stav; return s ? { n: s.polozky.length, nacitava: !!s.nacitavanie } : null;`);
     koniec = Date.now();
     return s && s.n > 0 && !s.nacitava ? s : null;
   }, { limit: 600_000, krok: 50, popis: 'the last entry' });
   const s = (koniec - zaciatok) / 1000;
-  if (webovy) vrchol = Math.max(vrchol, stavPamate(webovy).hwm);
+  web.krok();
+  const { pid: webovy, vrchol } = web;
   // Processor time does not grow when other work shares the cores, unlike the wall time.
   const cpuWeb = webovy ? casProcesora(webovy) : NaN;
   const cpuProgram = casProcesora(pidProgramu);

@@ -46,3 +46,26 @@ export function zaciatokProcesu(start) {
   const uptime = Number(readFileSync('/proc/uptime', 'utf8').split(' ')[0]);
   return Date.now() - uptime * 1000 + start * 10;
 }
+
+/** The program started from the file `program`: its pid and its start as wall-clock milliseconds. */
+export function procesProgramu(program) {
+  const najdeny = [...procesy()].find(([pid, p]) => p.comm === 'quillon' && readFileSync(`/proc/${pid}/cmdline`, 'utf8').startsWith(program));
+  if (!najdeny) throw new Error('program process not found');
+  return { pid: najdeny[0], zaciatok: zaciatokProcesu(najdeny[1].start) };
+}
+
+/** Follows the program's web process once it shows: each `krok()` takes its peak resident memory so far. */
+export function sledujWeb(pidProgramu) {
+  const s = {
+    pid: undefined,
+    vrchol: 0,
+    krok() {
+      if (!s.pid) {
+        const teraz = procesy();
+        s.pid = potomkovia(teraz, pidProgramu).find((pid) => teraz.get(pid).comm.startsWith('WebKitWebProces'));
+      }
+      if (s.pid) s.vrchol = Math.max(s.vrchol, stavPamate(s.pid).hwm);
+    },
+  };
+  return s;
+}
