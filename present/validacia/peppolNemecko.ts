@@ -19,6 +19,13 @@ const TYPY = new Set(['326', '380', '384', '389', '381', '875', '876', '877']);
 const EMAIL =
   /^[a-zA-Z0-9!#$%&"*+/=?^_`{|}~-]+(\.[a-zA-Z0-9!#$%&"*+/=?^_`{|}~-]+)*@([a-zA-Z0-9]([a-zA-Z0-9-]*[a-zA-Z0-9])?\.)+[a-zA-Z0-9]([a-zA-Z0-9-]*[a-zA-Z0-9])?$/;
 
+// Payment means codes, the rule number, the details they need and those of other means they may not carry.
+const POSTUPY: ReadonlyArray<readonly [readonly number[], string, string, readonly string[]]> = [
+  [[30, 58], '023', 'cac:PayeeFinancialAccount', ['cac:CardAccount', 'cac:PaymentMandate']],
+  [[48, 54, 55], '024', 'cac:CardAccount', ['cac:PayeeFinancialAccount', 'cac:PaymentMandate']],
+  [[59], '025', 'cac:PaymentMandate', ['cac:PayeeFinancialAccount', 'cac:CardAccount']],
+];
+
 /** Both parties have a German postal address. */
 export function jeNemecky(koren: Uzol): boolean {
   const krajina = (strana: string) =>
@@ -83,19 +90,12 @@ export function pravidlaNemecko(c: Kontext): void {
   }
   for (const pm of deti(koren, 'cac:PaymentMeans')) {
     const kody = deti(pm, 'cbc:PaymentMeansCode').map((k) => Number(retazec(k.p)));
-    const ma = (n: string) => existuje(pm, n);
-    if (kody.some((k) => k === 30 || k === 58)) {
-      if (!ma('cac:PayeeFinancialAccount')) hlas(R('023-1'), pm, 'cac:PayeeFinancialAccount');
-      if (ma('cac:CardAccount') || ma('cac:PaymentMandate')) hlas(R('023-2'), pm, ma('cac:CardAccount') ? 'cac:CardAccount' : 'cac:PaymentMandate');
-    } else if (kody.some((k) => k === 48 || k === 54 || k === 55)) {
-      if (!ma('cac:CardAccount')) hlas(R('024-1'), pm, 'cac:CardAccount');
-      if (ma('cac:PayeeFinancialAccount') || ma('cac:PaymentMandate'))
-        hlas(R('024-2'), pm, ma('cac:PayeeFinancialAccount') ? 'cac:PayeeFinancialAccount' : 'cac:PaymentMandate');
-    } else if (kody.some((k) => k === 59)) {
-      if (!ma('cac:PaymentMandate')) hlas(R('025-1'), pm, 'cac:PaymentMandate');
-      if (ma('cac:PayeeFinancialAccount') || ma('cac:CardAccount'))
-        hlas(R('025-2'), pm, ma('cac:PayeeFinancialAccount') ? 'cac:PayeeFinancialAccount' : 'cac:CardAccount');
-    }
+    const postup = POSTUPY.find(([k]) => kody.some((x) => k.includes(x)));
+    if (!postup) continue;
+    const [, cislo, potrebne, cudzie] = postup;
+    if (!existuje(pm, potrebne)) hlas(R(`${cislo}-1`), pm, potrebne);
+    const navyse = cudzie.find((c2) => existuje(pm, c2));
+    if (navyse) hlas(R(`${cislo}-2`), pm, navyse);
   }
   for (const st of cesta(koren, 'cac:TaxTotal/cac:TaxSubtotal')) povinne(R('014'), st, 'cac:TaxCategory/cbc:Percent');
 }
