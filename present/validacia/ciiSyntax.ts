@@ -108,7 +108,8 @@ function uzlyKontextu(s: Strom, k: KontextSyntaxe): readonly Uzol[] {
   const out: Uzol[] = [];
   for (const [kluc, zoznam] of s.podlaKluca) {
     if (k.lenRam && !kluc.startsWith('ram:')) continue;
-    if (kluc.endsWith(k.pripona) && kluc !== k.okrem) out.push(...zoznam);
+    // One by one: spreading a huge list into arguments would overflow the stack.
+    if (kluc.endsWith(k.pripona) && kluc !== k.okrem) for (const u of zoznam) out.push(u);
   }
   return out;
 }

@@ -132,3 +132,15 @@ describe('Slovak requirements', () => {
     expect(sk(lenOdberatel).map((n) => n.kod)).toEqual(['SK-01']);
   });
 });
+
+describe('hostile documents', () => {
+  // Large enough that spreading the elements into one call would overflow the stack; the
+  // generous time limit only keeps a loaded machine from failing a correct run.
+  it('validates a CII document with hundreds of thousands of elements of one kind', { timeout: 120_000 }, () => {
+    const prvky = '<ram:ZAmount/>'.repeat(200_000);
+    const text = `<rsm:CrossIndustryInvoice xmlns:rsm="urn:un:unece:uncefact:data:standard:CrossIndustryInvoice:100" xmlns:ram="urn:un:unece:uncefact:data:standard:ReusableAggregateBusinessInformationEntity:100"><rsm:ExchangedDocument>${prvky}</rsm:ExchangedDocument></rsm:CrossIndustryInvoice>`;
+    const v = validuj(text);
+    expect(v.nemozno).toBeUndefined();
+    expect(v.nalezy.some((n) => n.kod === 'BR-01')).toBe(true);
+  });
+});
