@@ -1,8 +1,10 @@
 #include "shell.h"
 
+#include <cstdlib>
 #include <memory>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gio/gio.h>
 #include <gtk/gtk.h>
@@ -56,7 +58,69 @@ void po_ukazani(GObject* zdroj, GAsyncResult* vysledok, gpointer data) {
     }
 }
 
+// The folder of files handed to other programs; created on first use, removed with its files at exit.
+class DocasnyPriecinok {
+public:
+    ~DocasnyPriecinok() {
+        if (cesta_.empty()) return;
+        if (GDir* d = g_dir_open(cesta_.c_str(), 0, nullptr)) {
+            while (const gchar* meno = g_dir_read_name(d)) {
+                GText subor(g_build_filename(cesta_.c_str(), meno, nullptr));
+                ::unlink(subor.get());
+            }
+            g_dir_close(d);
+        }
+        ::rmdir(cesta_.c_str());
+    }
+
+    // mkdtemp makes the folder readable by its owner only.
+    const std::string& cesta() {
+        if (cesta_.empty()) {
+            GText koren(g_build_filename(g_get_user_cache_dir(), "sk.quillon", nullptr));
+            if (g_mkdir_with_parents(koren.get(), 0700) != 0) return cesta_;
+            GText vzor(g_build_filename(koren.get(), "otvorene-XXXXXX", nullptr));
+            if (g_mkdtemp(vzor.get())) cesta_ = vzor.get();
+        }
+        return cesta_;
+    }
+
+private:
+    std::string cesta_;
+};
+
+DocasnyPriecinok& docasny_priecinok() {
+    static DocasnyPriecinok priecinok;
+    return priecinok;
+}
+
 }  // namespace
+
+std::optional<std::string> otvor_v_aplikacii(const std::string& nazov, const std::string& bajty) {
+    GText meno(g_path_get_basename(nazov.c_str()));
+    const std::string_view m(meno.get());
+    if (m.empty() || m == "." || m == ".." || m == "/" || nazov.find('\0') != std::string::npos) {
+        return "neplatný názov súboru: " + nazov;
+    }
+    GText typ(g_content_type_guess(meno.get(), reinterpret_cast<const guchar*>(bajty.data()), bajty.size(), nullptr));
+    GObjPtr<GAppInfo> aplikacia(g_app_info_get_default_for_type(typ.get(), FALSE));
+    if (!aplikacia) {
+        GText popis(g_content_type_get_description(typ.get()));
+        return std::string("pre typ „") + popis.get() + "“ nie je v systéme nastavená žiadna aplikácia";
+    }
+    const std::string& priecinok = docasny_priecinok().cesta();
+    if (priecinok.empty()) return std::string("dočasný priečinok sa nedá vytvoriť");
+    GText cesta(g_build_filename(priecinok.c_str(), meno.get(), nullptr));
+    GChybaOut chyba;
+    if (!g_file_set_contents_full(cesta.get(), bajty.data(), static_cast<gssize>(bajty.size()),
+                                  G_FILE_SET_CONTENTS_CONSISTENT, 0600, chyba.out())) {
+        return std::string(chyba.sprava());
+    }
+    GText uri(g_filename_to_uri(cesta.get(), nullptr, chyba.out()));
+    if (!uri) return std::string(chyba.sprava());
+    GList zoznam{uri.get(), nullptr, nullptr};
+    if (!g_app_info_launch_uris(aplikacia.get(), &zoznam, nullptr, chyba.out())) return std::string(chyba.sprava());
+    return std::nullopt;
+}
 
 std::string_view adresa_webu(std::string_view jazyk) { return jazyk == "en" ? WEB_MEDZINARODNY : WEB_SLOVENSKY; }
 

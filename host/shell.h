@@ -29,4 +29,9 @@ std::optional<std::string> ukaz_cestu(const std::string& cesta, GDBusConnection*
 std::optional<std::string> otvor_adresu(const std::string& adresa);
 std::optional<std::string> vytlac(const Prostredie& prostredie);
 
+// Opens bytes the window cannot show in the desktop's default application for their type: written
+// to a private folder under the program's cache folder, which goes away when the program ends.
+// `nazov` is only the file's name (a path is cut to its last part).
+std::optional<std::string> otvor_v_aplikacii(const std::string& nazov, const std::string& bajty);
+
 }  // namespace qln

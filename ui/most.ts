@@ -201,6 +201,19 @@ export async function ulozSubor(nazov: string, bajty: Uint8Array, typ: string): 
   return typeof cesta === 'string';
 }
 
+/**
+ * Hands a file the window cannot show to the desktop's default application for its type; host
+ * only. Undefined when it opened, else the reason (no application registered, say).
+ */
+export async function otvorVAplikacii(nazov: string, bajty: Uint8Array): Promise<string | undefined> {
+  try {
+    await vyvolaj('otvor_v_aplikacii', { nazov, dataB64: bajtyNaBase64(bajty) });
+    return undefined;
+  } catch (e) {
+    return e instanceof Error ? e.message : String(e);
+  }
+}
+
 function ukazVSysteme(cesta: string): void {
   vyvolaj('ukaz_v_systeme', { cesta }).catch(() => undefined);
 }

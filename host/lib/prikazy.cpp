@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include "../base64.h"
 #include "../prikazy_suborov.h"
+#include "../shell.h"
 
 namespace qln {
 
@@ -20,6 +22,15 @@ TabulkaPrikazov tabulka_prikazov(StavAppky& stav) {
         {"ukaz_v_systeme", hlavne, {{"cesta", text}}, ukaz_v_systeme},
         {"otvor_web", hlavne, {{"jazyk", text}}, otvor_web},
         {"tlacit", hlavne, {}, tlacit},
+        {"otvor_v_aplikacii", hlavne, {{"nazov", text}, {"dataB64", text}},
+         [](const Json& a, const Prostredie&) {
+             const auto data = base64_dekoduj(a.at("dataB64").get_ref<const std::string&>());
+             if (!data) return Vysledok::zlyhanie("neplatné dáta (base64): " + data.chyba);
+             if (auto chyba = otvor_v_aplikacii(a.at("nazov").get_ref<const std::string&>(), *data)) {
+                 return Vysledok::zlyhanie(*chyba);
+             }
+             return Vysledok::uspech(nullptr);
+         }},
         {"cakajuce_subory", hlavne, {},
          [&stav](const Json&, const Prostredie&) { return Vysledok::uspech(Json(stav.cakajuce_subory())); }},
         // The page bounds the bytes it holds by the machine's memory; 0 when it cannot be told.

@@ -3,7 +3,7 @@ import { base64NaBajty } from '../../core/base64';
 import type { Priloha } from '../../core/model';
 import { html } from '../../present/html';
 import { otvorDialog } from '../dialog';
-import { ulozSubor } from '../most';
+import { otvorVAplikacii, podHostitelom, ulozSubor } from '../most';
 import { bezpecnyNazov } from '../nazvy';
 import { preloz } from '../slovnik';
 
@@ -46,7 +46,16 @@ function sledujZatvorenie(modal: Element): void {
 
 export async function otvorPrilohu(p: Priloha | undefined, index: number): Promise<void> {
   if (!p?.data) return;
-  if (!maNahlad(p)) return ulozPrilohu(p);
+  if (!maNahlad(p)) {
+    // The desktop program hands what the window cannot show to the system; a browser saves it.
+    if (!podHostitelom()) return ulozPrilohu(p);
+    const chyba = await otvorVAplikacii(nazovPrilohy(p), base64NaBajty(p.data));
+    if (chyba !== undefined) {
+      otvorDialog(html`<h2>${preloz('prilohaNeotvorena')}</h2><p class="hlasenie">${chyba}</p>
+<div class="modal-akcie"><button type="button" class="tlacidlo hlavne" data-akcia="priloha-uloz" data-i="${index}">${preloz('ulozit')}</button></div>`);
+    }
+    return;
+  }
   const bajty = base64NaBajty(p.data);
   uvolniNahlad();
   adresaNahladu = URL.createObjectURL(new Blob([bajty as BlobPart], { type: typPrilohy(p) }));
