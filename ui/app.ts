@@ -18,6 +18,7 @@ import { render } from './render';
 import { rozpocet, rozpocetPodlaPamate } from './rozpocet';
 import { stav } from './stav';
 import { akcieFiltrov } from './filtre';
+import { zapniTipy } from './tip';
 import { akcieZoznamu, pripojUdalostiZoznamu, vykresliRiadky } from './zoznam';
 
 (globalThis as { __qln?: unknown }).__qln = { pridajVstupy, stav, render, klucOdberatela, rozpocet };
@@ -90,6 +91,7 @@ function start(): void {
   window.addEventListener('resize', () => vykresliRiadky());
   document.addEventListener('keydown', priKlavese);
   zapniPretahovanie();
+  zapniTipy();
   if (podHostitelom()) pripojHostitela(prijmiZHostitela);
   render();
 }

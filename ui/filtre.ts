@@ -1,6 +1,6 @@
 // The filter panel shared by the list, the overview and the address book: fields, totals and their events.
 import { html, type Html } from '../present/html';
-import { formatujSumu } from '../present/format';
+import { formatujDatum, formatujSumu } from '../present/format';
 import { zaregistrujPole, type Akcia } from './akcie';
 import { render } from './render';
 import { aktualnyJazyk, preloz } from './slovnik';
@@ -136,11 +136,69 @@ function zapniDoplnanie(): void {
   document.addEventListener('focusin', doplnMoznosti);
 }
 
-function vstup(pole: PoleFiltra, typ: 'date' | 'number', popis: string): Html {
+type PoleNaPisanie = 'od' | 'do' | 'sumaOd' | 'sumaDo';
+
+/**
+ * Dates and amounts are text fields read by the page: the engine's date field follows the system's
+ * locale rather than the interface language, and its number field refuses "1000,50" or "1 000"
+ * and hands the page nothing at all.
+ */
+function vstup(pole: PoleNaPisanie, popis: string): Html {
   const teraz = stav.filter[pole];
   const id = `f-${pole}`;
-  const cislo = typ === 'number' ? html` inputmode="decimal" step="any"` : '';
-  return html`<label class="f-pole" for="${id}"><span>${popis}</span><input type="${typ}" id="${id}" data-filter="${pole}" value="${teraz ?? ''}"${cislo}></label>`;
+  const datum = pole === 'od' || pole === 'do';
+  const z = zadaneTexty.get(pole);
+  // A readable text typed in the other language is shown the way this language writes it.
+  const zadane = z && (z.jazyk === aktualnyJazyk() || neplatne(pole, z.text)) ? z.text : undefined;
+  const hodnota = zadane ?? (teraz === undefined ? '' : datum ? formatujDatum(String(teraz)) : aktualnyJazyk() === 'sk' ? String(teraz).replace('.', ',') : String(teraz));
+  const chyba = zadane !== undefined && neplatne(pole, zadane) ? (datum ? 'f-datum-chyba' : 'f-suma-chyba') : '';
+  return html`<label class="f-pole" for="${id}"><span>${popis}</span><input type="text" id="${id}" data-filter="${pole}" value="${hodnota}" inputmode="${
+    datum ? 'numeric' : 'decimal'
+  }" autocomplete="off"${chyba ? html` aria-invalid="true" aria-describedby="${chyba}"` : ''}></label>`;
+}
+
+/**
+ * An amount as people write it: a decimal comma or point, and spaces or no-break spaces between
+ * thousands. Undefined for an empty text, NaN for one that cannot be read.
+ */
+export function citajSumu(text: string): number | undefined {
+  const t = text.replace(/[\s\u00a0\u2007\u202f]/g, '').replace('\u2212', '-');
+  if (t === '') return undefined;
+  if (!/^-?(\d+([.,]\d*)?|[.,]\d+)$/.test(t)) return NaN;
+  return Number(t.replace(',', '.'));
+}
+
+/**
+ * A date as written in either language: "1. 1. 2024", "01.01.2024", "01/01/2024" (day first) or
+ * "2024-01-01". Gives YYYY-MM-DD; undefined for an empty text, null for one that is no calendar date.
+ */
+export function citajDatum(text: string): string | null | undefined {
+  const t = text.trim();
+  if (t === '') return undefined;
+  const iso = /^(\d{4})-(\d{1,2})-(\d{1,2})$/.exec(t);
+  const den = iso ? null : /^(\d{1,2})\s*[./]\s*(\d{1,2})\s*[./]\s*(\d{4})$/.exec(t);
+  const [r, m, d] = iso ? [iso[1], iso[2], iso[3]] : den ? [den[3], den[2], den[1]] : [];
+  if (!r || !m || !d) return null;
+  const c = new Date(Date.UTC(Number(r), Number(m) - 1, Number(d)));
+  // 31. 2. is no date; the constructor would roll it over into March.
+  if (c.getUTCFullYear() !== Number(r) || c.getUTCMonth() !== Number(m) - 1 || c.getUTCDate() !== Number(d)) return null;
+  return `${r}-${m.padStart(2, '0')}-${d.padStart(2, '0')}`;
+}
+
+function neplatne(pole: PoleNaPisanie, text: string): boolean {
+  return pole === 'od' || pole === 'do' ? citajDatum(text) === null : Number.isNaN(citajSumu(text));
+}
+
+// The dates and amounts as typed, so that a re-render shows the user's own text, and an unreadable
+// one stays in its box, marked, instead of vanishing.
+const zadaneTexty = new Map<PoleNaPisanie, { text: string; jazyk: string }>();
+
+function chybaPola(polia: readonly PoleNaPisanie[], id: string, kluc: string): Html | '' {
+  const zle = polia.some((p) => {
+    const t = zadaneTexty.get(p);
+    return t !== undefined && neplatne(p, t.text);
+  });
+  return zle ? html`<p class="f-chyba" id="${id}">${preloz(kluc)}</p>` : '';
 }
 
 function blokSuctov(s: SuctyMeny): Html {
@@ -210,18 +268,17 @@ export function panelFiltrov(): Html {
     mesiace.map((x) => ({ v: x, t: nazovMesiaca(x) })),
     !f.rok,
   )}</div>
-<div class="f-dvojica">${vstup('od', 'date', preloz('obdobieOd'))}${vstup('do', 'date', preloz('obdobieDo'))}</div>
+<div class="f-dvojica">${vstup('od', preloz('obdobieOd'))}${vstup('do', preloz('obdobieDo'))}</div>${chybaPola(['od', 'do'], 'f-datum-chyba', 'f.datumNeplatny')}
 ${vyber('firma', preloz(kluc === 'st.protistrana' ? kluc : 'f.firma'), m.firmy.map((x) => ({ v: x.kluc, t: `${x.nazov || preloz('f.firmaBezMena')} (${x.pocet})` })))}
 ${vyber('druh', preloz('f.typ'), m.druhy.map((d) => ({ v: d, t: preloz('druh.' + d) })))}
 ${vyber('splatnost', preloz('f.splatnost'), [
     { v: 'uplynula', t: preloz('f.splatnost.uplynula') },
     { v: 'buduca', t: preloz('f.splatnost.buduca') },
   ])}
-<fieldset class="f-suma"><legend>${preloz('f.suma')}</legend><div class="f-dvojica">${vstup('sumaOd', 'number', preloz('f.sumaOd'))}${vstup(
+<fieldset class="f-suma"><legend>${preloz('f.suma')}</legend><div class="f-dvojica">${vstup('sumaOd', preloz('f.sumaOd'))}${vstup(
     'sumaDo',
-    'number',
     preloz('f.sumaDo'),
-  )}</div></fieldset>
+  )}</div>${chybaPola(['sumaOd', 'sumaDo'], 'f-suma-chyba', 'f.sumaNeplatna')}</fieldset>
 ${m.formaty.length > 1 ? vyber('format', preloz('f.format'), m.formaty.map((x) => ({ v: x, t: nazovFormatuFiltra(x) }))) : ''}
 ${m.meny.length > 1 || f.mena !== undefined ? vyber('mena', preloz('f.mena'), m.meny.map((x) => ({ v: x, t: x }))) : ''}
 ${m.duplikaty || f.duplikat !== undefined ? vyber('duplikat', preloz('f.duplikat'), [{ v: 'ano', t: preloz('f.duplikat.ano') }]) : ''}
@@ -243,7 +300,56 @@ ${vyber('stav', preloz('f.stav'), [
 </aside>`;
 }
 
+/** The filter in words, one "Label: value" per set field, in the order of the panel. */
+export function popisyAktivnychFiltrov(): string[] {
+  const f = stav.filter;
+  const vysledok: string[] = [];
+  const pridaj = (popis: string, hodnota: string): void => {
+    vysledok.push(`${popis}: ${hodnota}`);
+  };
+  if (f.text.trim()) pridaj(preloz('f.hladanie'), `„${f.text.trim()}“`);
+  for (const pole of Object.keys(POLIA) as PoleFiltra[]) {
+    const v = f[pole];
+    if (v === undefined) continue;
+    const t = String(v);
+    switch (pole) {
+      case 'rok':
+        pridaj(preloz('f.rok'), t);
+        break;
+      case 'mesiac':
+        pridaj(preloz('f.mesiac'), nazovMesiaca(t));
+        break;
+      case 'od':
+      case 'do':
+        pridaj(preloz(pole === 'od' ? 'obdobieOd' : 'obdobieDo'), formatujDatum(t));
+        break;
+      case 'firma': {
+        const firma = moznostiPanela().firmy.find((x) => x.kluc === t);
+        pridaj(preloz(klucStlpcaProtistrany() === 'st.protistrana' ? 'st.protistrana' : 'f.firma'), firma ? firma.nazov || preloz('f.firmaBezMena') : t);
+        break;
+      }
+      case 'druh':
+        pridaj(preloz('f.typ'), preloz('druh.' + t));
+        break;
+      case 'sumaOd':
+      case 'sumaDo':
+        pridaj(`${preloz('f.suma')} ${preloz(pole === 'sumaOd' ? 'f.sumaOd' : 'f.sumaDo')}`, formatujSumu(Number(v)));
+        break;
+      case 'format':
+        pridaj(preloz('f.format'), nazovFormatuFiltra(t));
+        break;
+      case 'smer':
+        pridaj(preloz('f.smer'), preloz('zaloha.' + t));
+        break;
+      default:
+        pridaj(preloz('f.' + pole), preloz(`f.${pole}.${t}`));
+    }
+  }
+  return vysledok;
+}
+
 const CISELNE: ReadonlySet<PoleFiltra> = new Set(['sumaOd', 'sumaDo']);
+const PISANE: ReadonlySet<PoleFiltra> = new Set(['od', 'do', 'sumaOd', 'sumaDo']);
 
 /** Sets one filter field from its input; an empty value removes it. Returns whether the filter changed. */
 export function nastavPoleFiltra(pole: string, hodnota: string): boolean {
@@ -251,9 +357,14 @@ export function nastavPoleFiltra(pole: string, hodnota: string): boolean {
   const p = pole as PoleFiltra;
   const f = stav.filter as Record<PoleFiltra, string | number | undefined>;
   const pred = JSON.stringify(stav.filter);
-  const cislo = CISELNE.has(p) ? Number(hodnota) : NaN;
-  if (hodnota === '' || (CISELNE.has(p) && !Number.isFinite(cislo))) delete f[p];
-  else f[p] = CISELNE.has(p) ? cislo : hodnota;
+  if (PISANE.has(p)) {
+    if (hodnota.trim() === '') zadaneTexty.delete(p as PoleNaPisanie);
+    else zadaneTexty.set(p as PoleNaPisanie, { text: hodnota, jazyk: aktualnyJazyk() });
+  }
+  const cislo = CISELNE.has(p) ? citajSumu(hodnota) ?? NaN : NaN;
+  const datum = p === 'od' || p === 'do' ? citajDatum(hodnota) : undefined;
+  if (hodnota.trim() === '' || (CISELNE.has(p) && !Number.isFinite(cislo)) || datum === null) delete f[p];
+  else f[p] = CISELNE.has(p) ? cislo : datum ?? hodnota;
   // A month belongs to its year.
   if (p === 'rok') delete stav.filter.mesiac;
   return JSON.stringify(stav.filter) !== pred;
@@ -283,7 +394,10 @@ function priZmeneFiltra(el: HTMLElement): void {
   const pole = el.dataset.filter;
   if (!pole) return;
   nastavPoleFiltra(pole, el.value);
-  render();
+  // A typed field changes as focus leaves it: drawing the page at once would replace the field the
+  // focus is moving to, and the focus would be lost. Drawn once the focus has arrived, it is kept.
+  if (el instanceof HTMLInputElement) setTimeout(render, 0);
+  else render();
 }
 
 /** Registers the change handlers of the panel's fields. */
@@ -300,6 +414,7 @@ export const akcieFiltrov: Readonly<Record<string, Akcia>> = {
   },
   'filtre-zrus': () => {
     stav.filter = { text: '' };
+    zadaneTexty.clear();
     render();
   },
 };

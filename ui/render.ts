@@ -7,6 +7,7 @@ import { hlavicka, pata } from './ramec';
 import { vykresliPrehlad } from './prehlad';
 import { preloz, aktualnyJazyk } from './slovnik';
 import { stav, type Pohlad } from './stav';
+import { skryTip } from './tip';
 import { uvod, uvodSNacitavanim } from './uvod';
 import { prepocitajZobrazene } from './zobrazene';
 import { vykresliRiadky, vykresliZoznam, vyskaRiadku } from './zoznam';
@@ -35,6 +36,7 @@ function zobrazenyObsah(): string {
 }
 
 export function render(): void {
+  skryTip();
   document.documentElement.lang = aktualnyJazyk();
   document.title = preloz('appNazov');
   prepocitajZobrazene();

@@ -5,7 +5,7 @@ import { mozneDuplikaty } from './duplikaty';
 import { dnesUtc, jePoSplatnosti, maProblemZalohy } from './filter';
 import { klucStlpcaProtistrany } from './filtre';
 import { protistrana } from './protistrana';
-import { preloz } from './slovnik';
+import { preloz, slovnik } from './slovnik';
 import { stav, type Zaznam } from './stav';
 import { textProblemuZalohy } from './zaloha/suhrn';
 
@@ -42,10 +42,24 @@ function splatnost(z: Zaznam, dnes: string): Html {
   return html`<span class="po-spl" title="${preloz('poSplatnosti')}">${datum}<span class="sr"> (${preloz('poSplatnosti')})</span></span>`;
 }
 
-function znackaSmeru(z: Zaznam): Html | '' {
+/**
+ * A tag shows its short form where it has one, so that two tags fit the column; the whole text is
+ * read by screen readers and shown on hover (`data-tip`).
+ */
+function znacka(trieda: string, text: string, kratko = text): Html {
+  return kratko === text
+    ? html`<span class="${trieda}" data-tip="${text}">${text}</span>`
+    : html`<span class="${trieda}" data-tip="${text}"><span aria-hidden="true">${kratko}</span><span class="sr">${text}</span></span>`;
+}
+
+/** The document-type and backup-direction tags, on a line of their own under the number. */
+function znacky(z: Zaznam): Html | '' {
+  const d = z.doklad;
   const smer = z.zaloha?.smer;
-  if (!smer) return '';
-  return html` <span class="smer-z">${preloz(smer === 'prijate' ? 'zaloha.prijata' : 'zaloha.odoslana')}</span>`;
+  const kratko = d && 'druhKratko.' + d.druh in slovnik.sk ? preloz('druhKratko.' + d.druh) : undefined;
+  const druh = d && d.druh !== 'faktura' ? znacka('druh-z', preloz('druh.' + d.druh), kratko) : '';
+  const zaloha = smer ? znacka('smer-z', preloz(smer === 'prijate' ? 'zaloha.prijata' : 'zaloha.odoslana')) : '';
+  return druh || zaloha ? html` <span class="znacky">${druh}${druh && zaloha ? ' ' : ''}${zaloha}</span>` : '';
 }
 
 /** Gross amount; a credit note stored positive shows its minus sign. */
@@ -67,9 +81,9 @@ export function riadok(z: Zaznam, dnes: string = dnesUtc(), poradie = 0, fokus =
   const vybrany = stav.vybrane.has(z.id);
   return html`<div class="riadok${vybrany ? ' vybrany' : ''}${fokus ? ' fokus' : ''}" data-akcia="detail" data-id="${z.id}" id="r-${z.id}" role="row" aria-rowindex="${poradie + 2}" aria-selected="${vybrany ? 'true' : 'false'}">
 <span class="c-vyber" role="gridcell"><input type="checkbox" tabindex="-1" data-akcia="vyber" data-id="${z.id}" aria-label="${d?.cislo || z.zdroj.nazov}"${vybrany ? html` checked` : ''}></span>
-<span class="c-cislo" role="rowheader"><b>${d?.cislo || z.zdroj.nazov}</b>${d && d.druh !== 'faktura' ? html` <span class="druh-z">${preloz('druh.' + d.druh)}</span>` : ''}${znackaSmeru(z)}</span>
+<span class="c-cislo" role="rowheader"><b>${d?.cislo || z.zdroj.nazov}</b>${znacky(z)}</span>
 <span class="c-datum" role="gridcell">${formatujDatum(d?.datumVystavenia)}</span>
-<span class="c-firma" role="gridcell" title="${firma}">${firma}${p?.ico ? html` <small class="muted">${p.ico}</small>` : ''}</span>
+<span class="c-firma" role="gridcell" data-tip="${firma}">${firma}${p?.ico ? html` <small class="muted">${p.ico}</small>` : ''}</span>
 <span class="c-n c-bez" role="gridcell">${formatujSumu(d?.sumy.bezDph)}</span>
 <span class="c-n c-suma" role="gridcell">${sumaSDph(z)}</span>
 <span class="c-datum c-spl" role="gridcell">${splatnost(z, dnes)}</span>

@@ -2,7 +2,7 @@
 import { html, type Html } from '../present/html';
 import { maAkciu, vykonajAkciu, zaregistrujPole, type Akcia } from './akcie';
 import { dnesUtc, pripravHladanie } from './filter';
-import { obsahSuctov, panelFiltrov, pripojFiltre } from './filtre';
+import { obsahSuctov, panelFiltrov, popisyAktivnychFiltrov, pripojFiltre } from './filtre';
 import { render } from './render';
 import { hlavickaZoznamu, riadok } from './riadok';
 import { preloz } from './slovnik';
@@ -45,9 +45,26 @@ function tlacidlo(akcia: string, text: string): Html {
   return html`<button type="button" class="tlacidlo" data-akcia="${akcia}"${maAkciu(akcia) ? '' : html` disabled`}>${text}</button>`;
 }
 
+/** The count above the list; when filters hide entries it says so, with a way to clear them. */
+function obsahPoctu(): Html {
+  const n = stav.zobrazene.length;
+  const spolu = stav.polozky.length;
+  if (n === spolu) return html`${preloz('dokladov', { n })}`;
+  return html`${preloz('zobrazeneZ', { n, spolu })} · <button type="button" class="tlacidlo-odkaz" data-akcia="filtre-zrus">${preloz(
+    'zrusitFiltre',
+  )}</button>`;
+}
+
+/** In place of rows when the filters leave none: which filters are set, and one button to clear them. */
+function prazdnyVysledok(): Html {
+  return html`<div class="prazdny-vysledok" role="status"><p>${preloz('ziadnyVysledok')}</p><ul>${popisyAktivnychFiltrov().map(
+    (p) => html`<li>${p}</li>`,
+  )}</ul><button type="button" class="tlacidlo" data-akcia="filtre-zrus">${preloz('zrusitFiltre')}</button></div>`;
+}
+
 function listaAkcii(): Html {
   return html`<div class="akcie-zoznamu">
-<div class="az-vlavo"><span id="pocet" class="pocet">${preloz('dokladov', { n: stav.zobrazene.length })}</span><span id="zoz-vyber" class="zoz-vyber">${vyberVlavo()}</span></div>
+<div class="az-vlavo"><span id="pocet" class="pocet" role="status">${obsahPoctu()}</span><span id="zoz-vyber" class="zoz-vyber">${vyberVlavo()}</span></div>
 <div class="az-vpravo">${tlacidlo('export-csv', preloz('exportCsv'))}${tlacidlo('export-xlsx', preloz('exportXlsx'))}${tlacidlo(
     'pdf-dialog',
     preloz('exportPdf'),
@@ -174,6 +191,12 @@ export function vykresliRiadky(): void {
   const dnes = dnesUtc();
   const fokus = indexFokusu();
   for (let i = prvy; i < posledny; i++) riadky.push(riadok(stav.zobrazene[i]!, dnes, i, i === fokus));
+  if (pocet === 0 && stav.polozky.length > 0) {
+    telo.style.height = '';
+    telo.innerHTML = prazdnyVysledok().text;
+    document.getElementById('zoz-mriezka')?.removeAttribute('aria-activedescendant');
+    return;
+  }
   telo.style.height = `${pocet * h}px`;
   telo.innerHTML = html`<div class="zoz-posun" style="transform:translateY(${prvy * h}px)">${riadky}</div>`.text;
   const mriezka = document.getElementById('zoz-mriezka');
@@ -192,7 +215,7 @@ export function obnovPoHladani(): void {
   okno.scrollTop = 0;
   vykresliRiadky();
   const pocet = document.getElementById('pocet');
-  if (pocet) pocet.textContent = preloz('dokladov', { n: stav.zobrazene.length });
+  if (pocet) pocet.innerHTML = obsahPoctu().text;
   document.getElementById('zoz-mriezka')?.setAttribute('aria-rowcount', String(stav.zobrazene.length + 1));
   const sucty = document.getElementById('sucty');
   if (sucty) sucty.innerHTML = obsahSuctov().text;

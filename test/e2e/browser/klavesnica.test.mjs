@@ -133,7 +133,7 @@ describe('keyboard', () => {
     await s.keyboard.type('K39/');
     assert.equal(await s.inputValue('#f-text'), 'K39/');
     await s.keyboard.press('Backspace');
-    await s.waitForFunction(() => document.getElementById('pocet').textContent === '11 dokladov');
+    await s.waitForFunction(() => document.getElementById('pocet').textContent === 'Zobrazené: 11 z 401 — aktívne filtre · Zrušiť filtre');
     for (const pole of ['#f-sumaOd', '#f-od']) {
       await s.focus(pole);
       await s.keyboard.press('/');

@@ -102,7 +102,7 @@ describe('list view with 5,000 entries', () => {
     const hlavickaPred = await s.evaluateHandle(() => document.querySelector('.riadok.hlavicka'));
     await s.click('#f-text');
     await s.keyboard.type('kosice 2026045');
-    await s.waitForFunction(() => document.getElementById('pocet').textContent === '1 doklad');
+    await s.waitForFunction(() => document.getElementById('pocet').textContent === 'Zobrazené: 1 z 5001 — aktívne filtre · Zrušiť filtre');
     assert.deepEqual(await cislaRiadkov(s), ['2026045']);
     assert.equal(await s.evaluate(() => document.getElementById('zoz-okno').scrollTop), 0);
     // In place: the search box keeps its focus and the rest of the page is the same element tree.
@@ -110,7 +110,7 @@ describe('list view with 5,000 entries', () => {
     assert.equal(await s.evaluate((h) => h.isConnected, hlavickaPred), true);
     assert.match(await s.textContent('#sucty'), /Počet\s*1.*S DPH\s*1\s?702,29\s€/s);
     await s.fill('#f-text', 'KOŠICE');
-    await s.waitForFunction(() => document.getElementById('pocet').textContent === '1 doklad');
+    await s.waitForFunction(() => document.getElementById('pocet').textContent === 'Zobrazené: 1 z 5001 — aktívne filtre · Zrušiť filtre');
     await s.fill('#f-text', '');
     await s.waitForFunction(() => document.getElementById('pocet').textContent === '5001 dokladov');
   });
@@ -185,7 +185,7 @@ describe('company filter with many companies', () => {
     await s.keyboard.press('Escape');
     const hodnota = await s.getAttribute('#f-firma option:has-text("Firma 137 (1)")', 'value');
     await s.selectOption('#f-firma', hodnota);
-    await s.waitForFunction(() => document.getElementById('pocet').textContent === '1 doklad');
+    await s.waitForFunction(() => document.getElementById('pocet').textContent === 'Zobrazené: 1 z 400 — aktívne filtre · Zrušiť filtre');
     assert.equal(await s.textContent('#f-firma option:checked'), 'Firma 137 (1)');
     assert.equal(await s.locator('#f-firma option').count(), 2);
     assert.deepEqual(p.chyby, []);
@@ -283,7 +283,7 @@ describe('backup summaries', () => {
     assert.equal(await s.getAttribute('#zoz-telo .stitok.sha', 'title'), 'Obsah sa zmenil');
     assert.equal(await s.locator('#zoz-telo .stitok.sha').count(), 1);
     await s.selectOption('#f-integrita', 'problem');
-    assert.equal(await s.textContent('#pocet'), '1 doklad');
+    assert.equal(await s.textContent('#pocet'), 'Zobrazené: 1 z 4 — aktívne filtre · Zrušiť filtre');
 
     const obrazok = await s.screenshot({ path: join(tmp, 'karty.png') });
     const farby = [];
@@ -296,6 +296,58 @@ describe('backup summaries', () => {
       [0x19, 0x87, 0x5a],
       [0xc0, 0x39, 0x2b],
     ]);
+    assert.deepEqual(p.chyby, []);
+  });
+
+  it('keeps the totals of the filter panel in view beside the backup cards', async () => {
+    const s = p.stranka;
+    await s.setViewportSize({ width: 1280, height: 840 });
+    await s.selectOption('#f-integrita', '');
+    await s.locator('#pocet', { hasText: '4 doklady' }).waitFor();
+    // The gross total is in view, inside the panel's visible part, and nothing covers it.
+    const viditelne = await s.evaluate(() => {
+      const riadky = [...document.querySelectorAll('#sucty .sucet.tucne')];
+      const panel = document.getElementById('filtre').getBoundingClientRect();
+      return riadky.map((r) => {
+        const b = r.getBoundingClientRect();
+        const x = b.left + b.width / 2;
+        const y = b.top + b.height / 2;
+        return b.height > 0 && b.bottom <= Math.min(innerHeight, panel.bottom) && b.top >= panel.top && r.contains(document.elementFromPoint(x, y));
+      });
+    });
+    assert.ok(viditelne.length > 0);
+    assert.deepEqual(viditelne, viditelne.map(() => true));
+  });
+
+  it('shows the document-type and backup tags uncut at 1280 and 1400 px, the full text on hover and to screen readers', async () => {
+    const s = p.stranka;
+    const k = join(tmp, 'tagy', 'Tagy');
+    mkdirSync(join(k, 'prijate'), { recursive: true });
+    const faktura = readFileSync(join(korpus, 'ubl/BIS3_Invoice_positive.XML'), 'utf8');
+    const subory = { 'prijate/a.xml': ['prijate', '389'], 'prijate/b.xml': ['prijate', '384'], 'c.xml': ['odoslane', '383'] };
+    for (const [cesta, [, kod]] of Object.entries(subory)) {
+      writeFileSync(join(k, cesta), faktura.replace(/<cbc:InvoiceTypeCode>380</, `<cbc:InvoiceTypeCode>${kod}<`).replace(/<cbc:ID>[^<]*</, `<cbc:ID>${kod}-2026-000123<`));
+    }
+    const sha = (c) => execFileSync('sha256sum', [join(k, c)], { encoding: 'utf8' }).split(' ')[0];
+    writeFileSync(join(k, 'index.json'), JSON.stringify({
+      format: 'vantor-efaktura-zaloha/1',
+      firma: 'Tagy',
+      doklady: Object.entries(subory).map(([cesta, [smer]]) => ({ smer, stav: 'prijata', subory: [{ cesta, typ: 'xml', sha256: sha(cesta) }] })),
+    }));
+    await s.goto(adresaDokumentu);
+    await s.setInputFiles('#vstup-priecinok', join(tmp, 'tagy'));
+    await cakajNaPolozky(s, 3);
+    for (const sirka of [1280, 1400]) {
+      await s.setViewportSize({ width: sirka, height: 840 });
+      const znacky = await s.$$eval('#zoz-telo .druh-z, #zoz-telo .smer-z', (z) =>
+        z.map((x) => ({ text: (x.querySelector('.sr') ?? x).textContent, title: x.dataset.tip, cele: x.scrollWidth <= x.clientWidth && x.getBoundingClientRect().right <= x.closest('.c-cislo').getBoundingClientRect().right + 0.5 })),
+      );
+      assert.deepEqual(znacky.map((z) => z.text).sort(), ['Faktúra – samofakturácia', 'Odoslaná', 'Opravná faktúra', 'Prijatá', 'Prijatá', 'Ťarchopis (vrubopis)']);
+      for (const z of znacky) {
+        assert.equal(z.title, z.text);
+        assert.ok(z.cele, `"${z.text}" is cut at ${sirka} px`);
+      }
+    }
     assert.deepEqual(p.chyby, []);
   });
 });

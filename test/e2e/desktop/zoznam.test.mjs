@@ -60,6 +60,105 @@ describe('the list in the desktop window', () => {
       { popis: `language ${kod}` });
   }
 
+  /** Sets the window's size and waits until the page has it. */
+  async function velkost(sirka, vyska) {
+    await relacia.poziadavka('POST', '/window/rect', { width: sirka, height: vyska });
+    await pockaj(() => relacia.skript('return innerWidth === arguments[0] && innerHeight === arguments[1]', sirka, vyska),
+      { popis: `window ${sirka}×${vyska}` });
+  }
+
+  /** A real click of the pointer at a point of the page. */
+  async function klik(x, y) {
+    await relacia.poziadavka('POST', '/actions', { actions: [{ type: 'pointer', id: 'mys', parameters: { pointerType: 'mouse' }, actions: [
+      { type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' },
+      { type: 'pointerDown', button: 0 },
+      { type: 'pointerUp', button: 0 },
+    ] }] });
+    await relacia.poziadavka('DELETE', '/actions');
+  }
+
+  // Optional: the screenshots under docs/ are taken by this test when QLN_SNIMKY names a folder.
+  function uloz(nazov, png) {
+    if (process.env.QLN_SNIMKY) writeFileSync(join(process.env.QLN_SNIMKY, nazov), Buffer.from(png, 'base64'));
+  }
+
+  test('ticking rows one after another never moves the list, in either language, from 800 px wide', async () => {
+    for (const kod of ['en', 'sk']) {
+      await jazyk(kod);
+      for (const sirka of [800, 1024, 1280, 1400]) {
+        await velkost(sirka, 840);
+        await relacia.skript(`window.__qln.stav.vybrane.clear(); window.__qln.render();`);
+        // Where the first three boxes stand before anything is ticked: a person aims there.
+        const pred = await relacia.skript(`const okno = document.getElementById('zoz-okno');
+          return { hore: okno.getBoundingClientRect().top, boxy: [...document.querySelectorAll('#zoz-telo .riadok')].slice(0, 3).map((r) => {
+            const b = r.querySelector('input[type=checkbox]').getBoundingClientRect();
+            return { id: r.dataset.id, x: b.left + b.width / 2, y: b.top + b.height / 2 };
+          }) };`);
+        assert.equal(pred.boxy.length, 3);
+        for (const [i, b] of pred.boxy.entries()) {
+          await klik(b.x, b.y);
+          await pockaj(() => relacia.skript('return window.__qln.stav.vybrane.size === arguments[0]', i + 1), { popis: `${i + 1} ticked` });
+          const hore = await relacia.skript(`return document.getElementById('zoz-okno').getBoundingClientRect().top`);
+          assert.equal(hore, pred.hore, `${kod} at ${sirka} px: the list moved after tick ${i + 1}`);
+        }
+        const vybrane = await relacia.skript('return [...window.__qln.stav.vybrane].map(String).sort()');
+        assert.deepEqual(vybrane, pred.boxy.map((b) => b.id).sort(), `${kod} at ${sirka} px`);
+        if (kod === 'en' && sirka === 1280) uloz('list-three-selected.png', await relacia.snimka());
+      }
+    }
+    await relacia.skript(`window.__qln.stav.vybrane.clear(); window.__qln.render();`);
+  });
+
+  /** Types into a field as the keyboard would, ending with Enter. */
+  async function napis(selektor, text) {
+    const prvok = await relacia.poziadavka('POST', '/element', { using: 'css selector', value: selektor });
+    const id = Object.values(prvok)[0];
+    // Emptied without an event: clearing through the driver would fire a change of its own.
+    await relacia.skript('arguments[0].value = ""', { 'element-6066-11e4-a52e-4f6fb16d3e8b': id });
+    await relacia.poziadavka('POST', `/element/${id}/value`, { text: text + '\uE007' });
+  }
+
+  test('date filters take and show dates the way the interface language writes them; an empty one is empty', async () => {
+    await velkost(1280, 840);
+    await jazyk('sk');
+    const pole = (id) => relacia.skript('const p = document.getElementById(arguments[0]); return { hodnota: p.value, zastupny: p.placeholder, typ: p.type }', id);
+    assert.deepEqual(await pole('f-do'), { hodnota: '', zastupny: '', typ: 'text' });
+    for (const [zadane, iso] of [['01.01.2024', '2024-01-01'], ['1. 1. 2024', '2024-01-01'], ['31. 12. 2024', '2024-12-31']]) {
+      await napis('#f-od', zadane);
+      await pockaj(() => relacia.skript('return window.__qln.stav.filter.od === arguments[0]', iso), { popis: `od = ${iso}` });
+      assert.equal((await pole('f-od')).hodnota, zadane);
+    }
+    await napis('#f-od', '12/13/2026');
+    await pockaj(() => relacia.skript('return document.getElementById("f-od").getAttribute("aria-invalid") === "true"'), { popis: 'marked invalid' });
+    assert.equal(await relacia.skript('return window.__qln.stav.filter.od ?? null'), null);
+    await napis('#f-od', '5. 3. 2024');
+    await pockaj(() => relacia.skript('return window.__qln.stav.filter.od === "2024-03-05"'), { popis: 'od = 2024-03-05' });
+    await jazyk('en');
+    assert.equal((await pole('f-od')).hodnota, '05/03/2024');
+    await napis('#f-od', '01/02/2024');
+    await pockaj(() => relacia.skript('return window.__qln.stav.filter.od === "2024-02-01"'), { popis: 'od = 2024-02-01, day first' });
+    await jazyk('sk');
+    assert.equal((await pole('f-od')).hodnota, '1. 2. 2024');
+    await relacia.skript(`document.querySelector('[data-akcia="filtre-zrus"]').click();`);
+    assert.deepEqual(await pole('f-od'), { hodnota: '', zastupny: '', typ: 'text' });
+  });
+
+  test('says over the list how many entries a search hides, with a way to clear it', async () => {
+    await velkost(1280, 840);
+    await jazyk('en');
+    await napis('#f-text', 'ubl-BIS');
+    const text = await pockaj(async () => {
+      const t = await relacia.skript('return document.getElementById("pocet").innerText');
+      return /shown/.test(t) ? t : null;
+    }, { popis: 'the notice' });
+    const n = await relacia.skript('return window.__qln.stav.zobrazene.length');
+    assert.ok(n > 0 && n < SUBORY.length);
+    assert.equal(text, `${n} of ${SUBORY.length} shown — filters active · Clear filters`);
+    uloz('filter-notice.png', await relacia.snimka());
+    await relacia.skript(`document.querySelector('#pocet [data-akcia="filtre-zrus"]').click();`);
+    await pockaj(() => relacia.skript('return document.getElementById("pocet").innerText === arguments[0]', `${SUBORY.length} documents`), { popis: 'cleared' });
+  });
+
   test('titles the folder chooser for PDF files and for a sorted copy by what it is for, in the interface language', async () => {
     for (const [kod, pdf, kopia] of [
       ['en', 'Choose a folder for the PDF files', 'Choose a folder for the sorted copy'],

@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it } from 'vitest';
-import { nastavPoleFiltra, nazovMesiaca, obsahSuctov, panelFiltrov } from '../../../ui/filtre';
+import { citajDatum, citajSumu, nastavPoleFiltra, nazovMesiaca, obsahSuctov, panelFiltrov, popisyAktivnychFiltrov } from '../../../ui/filtre';
 import { nastavJazyk } from '../../../ui/slovnik';
 import { stav, vymazStav, type SuhrnZalohy } from '../../../ui/stav';
 import { prepocitajZobrazene } from '../../../ui/zobrazene';
@@ -46,7 +46,7 @@ describe('filter panel', () => {
     expect(moznosti(h, 'f-integrita')).toBeUndefined();
     expect(h).toContain('<span>Firma</span><select id="f-firma"');
     expect(h).toMatch(/<input type="search" id="f-text" value="" placeholder="Hľadať \(číslo, firma, IČO, položka…\)"/);
-    expect(h).toContain('<input type="number" id="f-sumaOd" data-filter="sumaOd" value="" inputmode="decimal"');
+    expect(h).toContain('<input type="text" id="f-sumaOd" data-filter="sumaOd" value="" inputmode="decimal"');
   });
 
   it('lists the months of the chosen year by name, and backup fields only with backups', () => {
@@ -105,6 +105,97 @@ describe('filter panel', () => {
     const h = panelFiltrov().text;
     expect(h).toContain('data-filter="firma" data-doplnit="1"');
     expect(moznosti(h, 'f-firma')?.moznosti).toEqual(['=Všetko', 'ico:1007=Firma 7 (1)*']);
+  });
+});
+
+describe('amount fields', () => {
+  it.each<[string, number | undefined]>([
+    ['1000,50', 1000.5],
+    ['1000.50', 1000.5],
+    ['1 000,50', 1000.5],
+    ['1\u00a0000,50', 1000.5],
+    ['1\u202f000.5', 1000.5],
+    [' 12 ', 12],
+    [',5', 0.5],
+    ['-20,5', -20.5],
+    ['\u221220', -20],
+    ['', undefined],
+    ['   ', undefined],
+    ['1.000,50', NaN],
+    ['1,000.50', NaN],
+    ['12x', NaN],
+    ['1e3', NaN],
+    ['--1', NaN],
+    [',', NaN],
+  ])('%j reads as %s', (text, ocakavane) => {
+    expect(citajSumu(text)).toBe(ocakavane);
+  });
+
+  it('applies a decimal comma, and keeps an unreadable text in its box, marked, without filtering by it', () => {
+    expect(nastavPoleFiltra('sumaOd', '1 000,50')).toBe(true);
+    expect(stav.filter.sumaOd).toBe(1000.5);
+    expect(panelFiltrov().text).toContain('id="f-sumaOd" data-filter="sumaOd" value="1 000,50" inputmode="decimal"');
+    expect(panelFiltrov().text).not.toContain('aria-invalid');
+    nastavPoleFiltra('sumaDo', '2.000,00');
+    expect(stav.filter).toEqual({ text: '', sumaOd: 1000.5 });
+    const h = panelFiltrov().text;
+    expect(h).toContain('id="f-sumaDo" data-filter="sumaDo" value="2.000,00" inputmode="decimal" autocomplete="off" aria-invalid="true" aria-describedby="f-suma-chyba"');
+    expect(h).toContain('<p class="f-chyba" id="f-suma-chyba">Sumu sa nedá prečítať. Napíšte napr. 1 000,50.</p>');
+    nastavPoleFiltra('sumaDo', '2000');
+    expect(panelFiltrov().text).not.toContain('f-suma-chyba');
+    nastavPoleFiltra('sumaOd', '');
+    expect(stav.filter).toEqual({ text: '', sumaDo: 2000 });
+    expect(panelFiltrov().text).toContain('id="f-sumaOd" data-filter="sumaOd" value="" inputmode="decimal" autocomplete="off">');
+  });
+});
+
+describe('date fields', () => {
+  it.each<[string, string | null | undefined]>([
+    ['1. 1. 2024', '2024-01-01'],
+    ['01.01.2024', '2024-01-01'],
+    ['1.1.2024', '2024-01-01'],
+    [' 31. 12. 2024 ', '2024-12-31'],
+    ['29/02/2024', '2024-02-29'],
+    ['2024-01-05', '2024-01-05'],
+    ['', undefined],
+    ['29. 2. 2023', null],
+    ['31.04.2024', null],
+    ['12/13/2026', null],
+    ['1. 1. 24', null],
+    ['včera', null],
+  ])('%j reads as %s', (text, ocakavane) => {
+    expect(citajDatum(text)).toBe(ocakavane);
+  });
+
+  it('shows a set date in the interface language, keeps an unreadable one marked, and an empty field is empty', () => {
+    expect(panelFiltrov().text).toContain('<input type="text" id="f-od" data-filter="od" value="" inputmode="numeric" autocomplete="off">');
+    nastavPoleFiltra('od', '01.01.2024');
+    expect(stav.filter.od).toBe('2024-01-01');
+    nastavPoleFiltra('do', '32. 1. 2024');
+    expect(stav.filter.do).toBeUndefined();
+    const h = panelFiltrov().text;
+    expect(h).toContain('id="f-od" data-filter="od" value="01.01.2024"');
+    expect(h).toContain('id="f-do" data-filter="do" value="32. 1. 2024" inputmode="numeric" autocomplete="off" aria-invalid="true" aria-describedby="f-datum-chyba"');
+    expect(h).toContain('<p class="f-chyba" id="f-datum-chyba">Dátum sa nedá prečítať. Napíšte napr. 1. 1. 2024.</p>');
+    nastavPoleFiltra('do', '');
+    nastavPoleFiltra('od', '');
+    stav.filter.od = '2024-03-05';
+    expect(panelFiltrov().text).toContain('id="f-od" data-filter="od" value="5. 3. 2024"');
+    nastavJazyk('en');
+    expect(panelFiltrov().text).toContain('id="f-od" data-filter="od" value="05/03/2024"');
+  });
+});
+
+describe('active filters in words', () => {
+  it('names each set field with its label and shown value, in the interface language', () => {
+    stav.filter = { text: ' alfa ', rok: '2026', mesiac: '2026-10', od: '2026-01-05', firma: 'ico:1', druh: 'dobropis', sumaOd: 1000.5, format: 'cii', stav: 'chyby', splatnost: 'uplynula' };
+    expect(popisyAktivnychFiltrov()).toEqual([
+      'Hľadanie: „alfa“', 'Rok: 2026', 'Mesiac: október 2026', 'Od: 5. 1. 2026', 'Firma: Alfa', 'Typ dokladu: Dobropis',
+      'Splatnosť: Splatnosť uplynula', 'Suma s DPH od: 1\u00a0000,50', 'Formát: CII', 'Výsledok kontroly: S chybami',
+    ]);
+    nastavJazyk('en');
+    stav.filter = { text: '', firma: 'n:', sumaDo: 5 };
+    expect(popisyAktivnychFiltrov()).toEqual(['Company: without name and ID', 'Amount with VAT to: 5.00']);
   });
 });
 

@@ -11,13 +11,15 @@ function bunky(z: Zaznam): Record<string, string> {
   const h = riadok(z, DNES).text;
   const vysledok: Record<string, string> = {};
   for (const m of h.matchAll(/<span class="(c-[^"]*)"([^>]*)>(.*?)<\/span>\n/gs)) {
-    const titulok = /title="([^"]*)"/.exec(m[2]!)?.[1];
+    const titulok = /(?:title|data-tip)="([^"]*)"/.exec(m[2]!)?.[1];
     const vnutro = m[3]!
       .replace(/<span class="stitok ([^"]*)"([^>]*)>([^<]*)<\/span>/g, (_, t, a, x) => {
         const tip = /title="([^"]*)"/.exec(a)?.[1];
         return `[${x}|${t}${tip ? '|' + tip : ''}]`;
       })
-      .replace(/<span class="(druh-z|smer-z)">([^<]*)<\/span>/g, '{$2}')
+      // A tag carries its whole text as its title too; a differing title would show up here.
+      .replace(/<span class="(?:druh-z|smer-z)" data-tip="([^"]*)"><span aria-hidden="true">([^<]*)<\/span><span class="sr">([^<]*)<\/span><\/span>/g, (_, tip, x, sr) => `{${x}|${tip}|${sr}}`)
+      .replace(/<span class="(?:druh-z|smer-z)" data-tip="([^"]*)">([^<]*)<\/span>/g, (_, tip, x) => (tip === x ? `{${x}}` : `{${x}|${tip}}`))
       .replace(/<small class="muted">([^<]*)<\/small>/g, '($1)')
       .replace(/<[^>]+>/g, '');
     vysledok[m[1]!] = titulok !== undefined ? `${vnutro} @${titulok}` : vnutro;
@@ -50,6 +52,7 @@ describe('list row', () => {
   });
 
   it.each<[string, Parameters<typeof zaznam>[0], Record<string, string>]>([
+    ['a self-billed invoice received: the short tag beside the direction, the whole kind on hover and for screen readers', { cislo: 'S', druh: 'samozdanenie', zaloha: { smer: 'prijate', integrita: 'ok' } }, { 'c-cislo': 'S {Samofakturácia|Faktúra – samofakturácia|Faktúra – samofakturácia} {Prijatá}' }],
     ['a credit note stored positive gets the minus sign and its kind', { cislo: 'D1', druh: 'dobropis', sDph: 100 }, { 'c-cislo': 'D1 {Dobropis}', 'c-n c-suma': '−100,00\u00a0€' }],
     ['a credit note stored negative shows its own sign only', { cislo: 'D2', druh: 'dobropis', sDph: -100 }, { 'c-n c-suma': '-100,00\u00a0€' }],
     ['errors are counted', { cislo: 'E', upozornenia: ['chyba', 'varovanie', 'chyba'] }, { 'c-stav': '[2|chyba|Chyby: 2]' }],
