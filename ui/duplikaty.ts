@@ -1,4 +1,5 @@
-// Possible duplicates: documents with the same seller, number and amount (in the same currency).
+// Possible duplicates: documents of one kind with the same seller, number and amount (in the same
+// currency). An invoice and a credit note sharing a number are not copies of each other.
 import { bezDiakritiky } from './protistrana';
 import type { Zaznam } from './stav';
 
@@ -12,7 +13,7 @@ export function klucDuplikatu(z: Zaznam): string | undefined {
   const ico = (s.ico ?? '').replace(/\D/g, '');
   const predajca = ico ? 'i' + ico : s.icDph ? 'v' + s.icDph.replace(/\s/g, '').toUpperCase() : s.nazov ? 'n' + bezDiakritiky(s.nazov).replace(/[^a-z0-9]+/g, ' ').trim() : '';
   if (!cislo || suma === undefined || predajca.length < 2) return undefined;
-  return `${predajca}\u0000${cislo}\u0000${suma.toFixed(2)}\u0000${d.mena}`;
+  return `${predajca}\u0000${cislo}\u0000${suma.toFixed(2)}\u0000${d.mena}\u0000${d.druh}`;
 }
 
 // The groups depend only on the entries; a list of tens of thousands is grouped once, not per render.

@@ -60,7 +60,7 @@ describe('filtruj', () => {
     expect(cisla(f)).toEqual(ocakavane);
   });
 
-  it('keeps one currency, or the documents sharing seller (IČO digits), number and amount in one currency', () => {
+  it('keeps one currency, or the documents of one kind sharing seller (IČO digits), number and amount in one currency', () => {
     const dup = (mena: string, sDph: number | undefined, ico: string, nazov: string) =>
       zaznam({ nazov, cislo: 'F1', mena, sDph, dodavatel: { ico, nazov: 'Predajca' } });
     const zz = [
@@ -70,6 +70,7 @@ describe('filtruj', () => {
       dup('EUR', 120.01, '36123456', 'ina suma'),
       dup('EUR', 120, '36123457', 'iny predajca'),
       dup('EUR', undefined, '36123456', 'bez sumy'),
+      zaznam({ nazov: 'dobropis', cislo: 'F1', mena: 'EUR', sDph: 120, druh: 'dobropis', dodavatel: { ico: '36123456' } }),
       zaznam({ nazov: 'bez cisla', mena: 'EUR', sDph: 120, dodavatel: { ico: '36123456' } }),
       zaznam({ nazov: 'bez cisla 2', mena: 'EUR', sDph: 120, dodavatel: { ico: '36123456' } }),
     ];
