@@ -1,6 +1,7 @@
-// An owned POSIX file descriptor, closed on every path out of a scope.
+// An owned POSIX file descriptor and folder stream, closed on every path out of a scope.
 #pragma once
 
+#include <dirent.h>
 #include <unistd.h>
 
 namespace qln {
@@ -31,6 +32,11 @@ public:
 
 private:
     int fd_;
+};
+
+// For std::unique_ptr<DIR, ZavriPriecinok>.
+struct ZavriPriecinok {
+    void operator()(DIR* d) const { if (d) closedir(d); }
 };
 
 }  // namespace qln

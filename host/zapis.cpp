@@ -1,13 +1,21 @@
 #include "zapis.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <random>
 #include <unordered_map>
+#include <unordered_set>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,7 +26,6 @@ namespace qln {
 namespace {
 
 constexpr std::size_t KUS_POROVNANIA = 65'536;
-constexpr std::size_t KUS_KOPIE = 262'144;
 
 // Decodes one UTF-8 character at i (input is valid UTF-8: it came through JSON).
 char32_t znak_na(std::string_view t, std::size_t i, std::size_t& dlzka) {
@@ -85,11 +92,11 @@ int zapis_vsetko(int fd, std::string_view data) {
     return 0;
 }
 
-// Fills the buffer unless the file ends first; answers the byte count or -1.
-ssize_t citaj_plne(int fd, char* buf, std::size_t kolko) {
+// Fills the buffer from the offset unless the file ends first; answers the byte count or -1.
+ssize_t citaj_plne(int fd, char* buf, std::size_t kolko, off_t od) {
     std::size_t mam = 0;
     while (mam < kolko) {
-        const ssize_t n = ::read(fd, buf + mam, kolko - mam);
+        const ssize_t n = ::pread(fd, buf + mam, kolko - mam, od + static_cast<off_t>(mam));
         if (n < 0) {
             if (errno == EINTR) continue;
             return -1;
@@ -100,39 +107,189 @@ ssize_t citaj_plne(int fd, char* buf, std::size_t kolko) {
     return static_cast<ssize_t>(mam);
 }
 
-// An existing candidate counts as the same copy only when it is a regular file with equal bytes.
-bool rovnaky_obsah(const std::string& kandidat, const std::string& zdroj, off_t velkost_zdroja) {
-    struct stat st {};
-    if (lstat(kandidat.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != velkost_zdroja) return false;
-    Deskriptor a(::open(kandidat.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
-    Deskriptor b(::open(zdroj.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!a || !b) return false;
-    auto ba = std::make_unique_for_overwrite<char[]>(KUS_POROVNANIA);
-    auto bb = std::make_unique_for_overwrite<char[]>(KUS_POROVNANIA);
-    for (;;) {
-        const ssize_t na = citaj_plne(a.fd(), ba.get(), KUS_POROVNANIA);
-        const ssize_t nb = citaj_plne(b.fd(), bb.get(), KUS_POROVNANIA);
-        if (na < 0 || nb < 0 || na != nb) return false;
-        if (na == 0) return true;
-        if (std::memcmp(ba.get(), bb.get(), static_cast<std::size_t>(na)) != 0) return false;
+// Opens a file to read without ever waiting: a path swapped for a pipe since it was looked at
+// opens at once and is refused by the type of what was opened. 0 or errno; ENODEV for no regular file.
+int otvor_na_citanie(const std::string& cesta, Deskriptor& fd, struct stat& st, int priznaky = 0) {
+    if (cesta.find('\0') != std::string::npos) return EINVAL;
+    fd = Deskriptor(::open(cesta.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | priznaky));
+    if (!fd) return errno;
+    if (::fstat(fd.fd(), &st) != 0) return errno;
+    return S_ISREG(st.st_mode) ? 0 : ENODEV;
+}
+
+// A fingerprint of the whole content, block by block as citaj_plne reads it.
+std::uint64_t pridaj_do_odtlacku(std::uint64_t odtlacok, std::string_view blok) {
+    return (odtlacok ^ std::hash<std::string_view>{}(blok)) * 0x100000001B3ULL + blok.size();
+}
+
+std::optional<std::uint64_t> odtlacok(int fd) {
+    auto buf = std::make_unique_for_overwrite<char[]>(KUS_POROVNANIA);
+    std::uint64_t h = 0;
+    for (off_t od = 0;;) {
+        const ssize_t n = citaj_plne(fd, buf.get(), KUS_POROVNANIA, od);
+        if (n < 0) return std::nullopt;
+        if (n == 0) return h;
+        h = pridaj_do_odtlacku(h, std::string_view(buf.get(), static_cast<std::size_t>(n)));
+        od += n;
     }
 }
 
-// Streams the source into the open candidate and flushes it; 0 or errno.
-int skopiruj_obsah(const std::string& zdroj, int ciel) {
-    Deskriptor z(::open(zdroj.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (!z) return errno;
-    auto buf = std::make_unique_for_overwrite<char[]>(KUS_KOPIE);
-    for (;;) {
-        const ssize_t n = ::read(z.fd(), buf.get(), KUS_KOPIE);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        if (n == 0) break;
-        if (int e = zapis_vsetko(ciel, std::string_view(buf.get(), static_cast<std::size_t>(n)))) return e;
+bool rovnake_bajty(int a, int b) {
+    auto ba = std::make_unique_for_overwrite<char[]>(KUS_POROVNANIA);
+    auto bb = std::make_unique_for_overwrite<char[]>(KUS_POROVNANIA);
+    for (off_t od = 0;;) {
+        const ssize_t na = citaj_plne(a, ba.get(), KUS_POROVNANIA, od);
+        const ssize_t nb = citaj_plne(b, bb.get(), KUS_POROVNANIA, od);
+        if (na < 0 || nb < 0 || na != nb) return false;
+        if (na == 0) return true;
+        if (std::memcmp(ba.get(), bb.get(), static_cast<std::size_t>(na)) != 0) return false;
+        od += na;
     }
-    if (::fsync(ciel) != 0) return errno;
+}
+
+// Copies land under a temporary name in their own folder first and move to the final name only
+// whole, so a run killed halfway leaves no partial file under a final name. The writer holds a lock
+// on its temporary file; a later run removes those nobody holds.
+constexpr std::string_view PREDPONA_DOCASNEHO = ".quillon-";
+constexpr std::string_view PRIPONA_DOCASNEHO = ".part";
+
+bool je_docasny(std::string_view meno) {
+    return meno.starts_with(PREDPONA_DOCASNEHO) && meno.ends_with(PRIPONA_DOCASNEHO);
+}
+
+void odstran_zvysky(const std::string& priecinok) {
+    std::unique_ptr<DIR, ZavriPriecinok> d(opendir(priecinok.c_str()));
+    if (!d) return;
+    while (const dirent* e = readdir(d.get())) {
+        if (!je_docasny(e->d_name)) continue;
+        const std::string cesta = spoj_cestu(priecinok, e->d_name);
+        Deskriptor fd;
+        struct stat st {};
+        if (otvor_na_citanie(cesta, fd, st, O_NOFOLLOW) != 0) continue;
+        if (::flock(fd.fd(), LOCK_EX | LOCK_NB) != 0) continue;
+        // Still the same file: the name is not unlinked from under a writer that just made it.
+        struct stat teraz {};
+        if (::lstat(cesta.c_str(), &teraz) == 0 && teraz.st_dev == st.st_dev && teraz.st_ino == st.st_ino) {
+            ::unlink(cesta.c_str());
+        }
+    }
+}
+
+class DocasnySubor {
+public:
+    // 0 or errno.
+    int vytvor(const std::string& priecinok) {
+        static std::atomic<std::uint64_t> poradie{0};
+        thread_local std::mt19937_64 nahoda{std::random_device{}()};
+        for (int pokus = 0; pokus < 100; ++pokus) {
+            char meno[64];
+            std::snprintf(meno, sizeof meno, "%.*s%d-%llx%llx%.*s", static_cast<int>(PREDPONA_DOCASNEHO.size()),
+                          PREDPONA_DOCASNEHO.data(), static_cast<int>(::getpid()),
+                          static_cast<unsigned long long>(poradie++), static_cast<unsigned long long>(nahoda() >> 16),
+                          static_cast<int>(PRIPONA_DOCASNEHO.size()), PRIPONA_DOCASNEHO.data());
+            cesta_ = spoj_cestu(priecinok, meno);
+            fd_ = Deskriptor(::open(cesta_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
+            if (!fd_) {
+                if (errno == EEXIST) continue;
+                cesta_.clear();
+                return errno;
+            }
+            while (::flock(fd_.fd(), LOCK_EX) != 0) {
+                if (errno != EINTR) return errno;
+            }
+            // A cleaner may have taken the name before the lock: then start again under another.
+            struct stat moj {}, na_ceste {};
+            if (::fstat(fd_.fd(), &moj) == 0 && ::lstat(cesta_.c_str(), &na_ceste) == 0 && moj.st_ino == na_ceste.st_ino &&
+                moj.st_dev == na_ceste.st_dev) {
+                return 0;
+            }
+            fd_.zavri();
+        }
+        cesta_.clear();
+        return EEXIST;
+    }
+
+    int fd() const { return fd_.fd(); }
+
+    // Moves the whole file to the name without replacing anything: 0, EEXIST when taken, or errno.
+    int presun(const std::string& na) {
+        if (::fsync(fd_.fd()) != 0) return errno;
+        if (::renameat2(AT_FDCWD, cesta_.c_str(), AT_FDCWD, na.c_str(), RENAME_NOREPLACE) == 0) {
+            cesta_.clear();
+            return 0;
+        }
+        const int e = errno;
+        if (e != EINVAL && e != ENOSYS && e != ENOTSUP) return e;
+        // A file system without that flag: a hard link never replaces either.
+        if (::link(cesta_.c_str(), na.c_str()) != 0) return errno;
+        ::unlink(cesta_.c_str());
+        cesta_.clear();
+        return 0;
+    }
+
+    // Closes the file; 0 or close()'s error (a late write error on some file systems).
+    int zavri() { return fd_.zavri() != 0 ? errno : 0; }
+
+    ~DocasnySubor() {
+        if (!cesta_.empty()) ::unlink(cesta_.c_str());
+    }
+
+private:
+    Deskriptor fd_;
+    std::string cesta_;
+};
+
+// Streams the opened source into the temporary file and fingerprints it; 0 or errno.
+int skopiruj_obsah(int zdroj, int ciel, std::uint64_t& velkost, std::uint64_t& h) {
+    auto buf = std::make_unique_for_overwrite<char[]>(KUS_POROVNANIA);
+    velkost = 0;
+    h = 0;
+    for (;;) {
+        const ssize_t n = citaj_plne(zdroj, buf.get(), KUS_POROVNANIA, static_cast<off_t>(velkost));
+        if (n < 0) return errno;
+        if (n == 0) return 0;
+        const std::string_view blok(buf.get(), static_cast<std::size_t>(n));
+        if (int e = zapis_vsetko(ciel, blok)) return e;
+        h = pridaj_do_odtlacku(h, blok);
+        velkost += static_cast<std::uint64_t>(n);
+    }
+}
+
+// What one call knows of the names under one final path: the next number worth trying, and the
+// files met so far with their sizes (fingerprints as soon as one was needed). Same-named files of
+// one call then probe each number once and read each existing file at most once.
+struct ZnamySubor {
+    std::string cesta;
+    std::uint64_t velkost = 0;
+    bool riadny = false;
+    std::optional<std::uint64_t> odtlacok;
+};
+
+struct StavMena {
+    int dalsie = 1;
+    std::vector<ZnamySubor> zname;
+};
+
+// Whether the opened source equals a file already under one of the names.
+bool je_uz_tam(StavMena& m, int zdroj, std::uint64_t velkost, std::optional<std::uint64_t>& odtlacok_zdroja) {
+    for (auto& z : m.zname) {
+        if (!z.riadny || z.velkost != velkost) continue;
+        Deskriptor k;
+        struct stat st {};
+        if (otvor_na_citanie(z.cesta, k, st, O_NOFOLLOW) != 0 || static_cast<std::uint64_t>(st.st_size) != velkost) continue;
+        if (!z.odtlacok) z.odtlacok = odtlacok(k.fd());
+        if (!odtlacok_zdroja) odtlacok_zdroja = odtlacok(zdroj);
+        if (!z.odtlacok || z.odtlacok != odtlacok_zdroja) continue;
+        if (rovnake_bajty(k.fd(), zdroj)) return true;
+    }
+    return false;
+}
+
+// Notes a name found taken; false when looking at it failed otherwise.
+int zaznamenaj(StavMena& m, const std::string& kandidat) {
+    struct stat st {};
+    if (::lstat(kandidat.c_str(), &st) != 0) return errno;
+    m.zname.push_back({kandidat, static_cast<std::uint64_t>(st.st_size), S_ISREG(st.st_mode), std::nullopt});
     return 0;
 }
 
@@ -158,17 +315,18 @@ std::string s_menom_zdroja(const PolozkaKopie& p) {
 
 }  // namespace
 
-Alebo<std::string> bezpecna_relativna(std::string_view text) {
+Alebo<std::string> bezpecna_relativna(std::string_view text, bool spatna_lomka_oddeluje) {
     const std::string_view t = orez(text);
     if (t.empty()) return Alebo<std::string>::zle("prázdna cesta");
     const bool pismeno = t.size() >= 2 && ((t[0] >= 'A' && t[0] <= 'Z') || (t[0] >= 'a' && t[0] <= 'z'));
-    if (t[0] == '/' || t[0] == '\\' || (pismeno && t[1] == ':')) {
+    const std::string_view oddelovace = spatna_lomka_oddeluje ? "/\\" : "/";
+    if (t[0] == '/' || (spatna_lomka_oddeluje && t[0] == '\\') || (pismeno && t[1] == ':')) {
         return Alebo<std::string>::zle("absolútna cesta nie je povolená: " + std::string(text));
     }
     std::string von;
     std::size_t od = 0;
     while (od <= t.size()) {
-        std::size_t po = t.find_first_of("/\\", od);
+        std::size_t po = t.find_first_of(oddelovace, od);
         if (po == std::string_view::npos) po = t.size();
         const std::string_view cast = orez(t.substr(od, po - od));
         od = po + 1;
@@ -236,13 +394,35 @@ std::string cesta_s_poradim(std::string_view cesta, int n) {
     const auto bodka = meno.rfind('.');
     std::string von(cesta.substr(0, od));
     const std::string poradie = " (" + std::to_string(n) + ")";
-    if (bodka == std::string_view::npos || bodka == 0) {
-        von.append(meno).append(poradie);
-    } else {
-        von.append(meno.substr(0, bodka)).append(poradie).append(meno.substr(bodka));
+    const bool s_priponou = bodka != std::string_view::npos && bodka != 0;
+    std::string_view kmen = s_priponou ? meno.substr(0, bodka) : meno;
+    const std::string_view pripona = s_priponou ? meno.substr(bodka) : std::string_view();
+    // A long name stays within the system's limit for one name: the stem gives way, never in the
+    // middle of a character.
+    const std::size_t ostatok = poradie.size() + pripona.size();
+    if (kmen.size() + ostatok > NAME_MAX && ostatok < NAME_MAX) {
+        std::size_t dlzka = NAME_MAX - ostatok;
+        while (dlzka > 0 && (static_cast<unsigned char>(kmen[dlzka]) & 0xC0) == 0x80) --dlzka;
+        kmen = kmen.substr(0, dlzka);
     }
+    von.append(kmen).append(poradie).append(pripona);
     return von;
 }
+
+namespace {
+
+// Leftovers of killed runs go once per folder and call, before the first file lands there.
+struct Priecinky {
+    std::unordered_set<std::string> upratane;
+
+    int priprav(const std::string& priecinok) {
+        if (int e = vytvor_priecinky(priecinok)) return e;
+        if (upratane.insert(priecinok).second) odstran_zvysky(priecinok);
+        return 0;
+    }
+};
+
+}  // namespace
 
 VysledokZapisu zapis_subory_do(std::string_view ciel, const std::vector<SuborNaZapis>& subory) {
     VysledokZapisu v;
@@ -251,6 +431,7 @@ VysledokZapisu zapis_subory_do(std::string_view ciel, const std::vector<SuborNaZ
         v.chyby.push_back(priecinok.chyba);
         return v;
     }
+    Priecinky priecinky;
     // First number worth trying per target: names this call took stay taken, so ten thousand
     // files under one name probe each number once instead of from 1 every time.
     std::unordered_map<std::string, int> dalsie_cislo;
@@ -267,36 +448,29 @@ VysledokZapisu zapis_subory_do(std::string_view ciel, const std::vector<SuborNaZ
         }
         const std::string cielova = spoj_cestu(*priecinok, *relativna);
         const std::string nadradeny = rodic(cielova);
-        if (int e = vytvor_priecinky(nadradeny)) {
+        if (int e = priecinky.priprav(nadradeny)) {
             v.chyby.push_back(so_systemom(nadradeny, e));
             continue;
         }
-        bool hotovo = false;
         int& prve = dalsie_cislo.try_emplace(cielova, 1).first->second;
-        for (int n = prve; n <= MAX_POKUSOV && !hotovo; ++n) {
-            const std::string kandidat = cesta_s_poradim(cielova, n);
-            // O_EXCL: a name that exists, also one a concurrent writer just made, is never opened.
-            Deskriptor fd(::open(kandidat.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
-            if (!fd) {
-                if (errno == EEXIST) {
-                    prve = n + 1;
-                    continue;
-                }
-                v.chyby.push_back(so_systemom(kandidat, errno));
-                hotovo = true;
-                break;
-            }
-            int e = zapis_vsetko(fd.fd(), *data);
-            if (e == 0 && ::fsync(fd.fd()) != 0) e = errno;
-            if (e == 0 && fd.zavri() != 0) e = errno;
-            if (e != 0) {
-                fd.zavri();
-                ::unlink(kandidat.c_str());
-                v.chyby.push_back(so_systemom(kandidat, e));
-            } else {
-                ++v.zapisane;
-                prve = n + 1;
-            }
+        if (prve > MAX_POKUSOV) {
+            v.chyby.push_back(prilis_vela(cielova));
+            continue;
+        }
+        DocasnySubor docasny;
+        int e = docasny.vytvor(nadradeny);
+        if (e == 0) e = zapis_vsetko(docasny.fd(), *data);
+        if (e != 0) {
+            v.chyby.push_back(so_systemom(cielova, e));
+            continue;
+        }
+        bool hotovo = false;
+        for (; prve <= MAX_POKUSOV && !hotovo; ++prve) {
+            const std::string kandidat = cesta_s_poradim(cielova, prve);
+            e = docasny.presun(kandidat);
+            if (e == EEXIST) continue;
+            if (e != 0) v.chyby.push_back(so_systemom(kandidat, e));
+            else ++v.zapisane;
             hotovo = true;
         }
         if (!hotovo) v.chyby.push_back(prilis_vela(cielova));
@@ -311,71 +485,85 @@ VysledokKopie kopiruj_subory_do(std::string_view ciel, const std::vector<Polozka
         v.chyby.push_back(priecinok.chyba);
         return v;
     }
+    Priecinky priecinky;
+    std::unordered_map<std::string, StavMena> mena;
     for (const auto& p : polozky) {
-        const auto relativna = bezpecna_relativna(s_menom_zdroja(p));
+        // The copied names are names of files on disk: a backslash there is part of the name.
+        const auto relativna = bezpecna_relativna(s_menom_zdroja(p), false);
         if (!relativna) {
             v.chyby.push_back(relativna.chyba);
             continue;
         }
         const std::string& zdroj = p.zdroj;
         const std::string cielova = spoj_cestu(*priecinok, *relativna);
-        {
-            char kz[PATH_MAX];
-            char kc[PATH_MAX];
-            if (zdroj.find('\0') == std::string::npos && ::realpath(zdroj.c_str(), kz) && ::realpath(cielova.c_str(), kc) && std::strcmp(kz, kc) == 0) {
-                ++v.preskocene;
-                continue;
-            }
-        }
+        Deskriptor z;
         struct stat sz {};
-        if (stat_cesty(zdroj, &sz) != 0) {
-            v.chyby.push_back(so_systemom(zdroj, errno));
+        if (int e = otvor_na_citanie(zdroj, z, sz)) {
+            v.chyby.push_back(e == ENODEV ? text_cesty(zdroj) + ": nie je súbor" : so_systemom(zdroj, e));
             continue;
         }
-        if (!S_ISREG(sz.st_mode)) {
-            v.chyby.push_back(text_cesty(zdroj) + ": nie je súbor");
+        // Copying a file onto itself leaves it as it is.
+        struct stat sc {};
+        if (::stat(cielova.c_str(), &sc) == 0 && sc.st_dev == sz.st_dev && sc.st_ino == sz.st_ino) {
+            ++v.preskocene;
             continue;
         }
         const std::string nadradeny = rodic(cielova);
-        if (int e = vytvor_priecinky(nadradeny)) {
+        if (int e = priecinky.priprav(nadradeny)) {
             v.chyby.push_back(so_systemom(nadradeny, e));
             continue;
         }
+        StavMena& m = mena[cielova];
+        // Names taken so far are noted once; a free one ends the probing.
+        int e = 0;
+        for (; m.dalsie <= MAX_POKUSOV; ++m.dalsie) {
+            const std::string kandidat = cesta_s_poradim(cielova, m.dalsie);
+            e = zaznamenaj(m, kandidat);
+            if (e != 0) break;
+        }
+        if (e != ENOENT && e != 0) {
+            v.chyby.push_back(so_systemom(cesta_s_poradim(cielova, m.dalsie), e));
+            continue;
+        }
+        std::optional<std::uint64_t> odtlacok_zdroja;
+        if (je_uz_tam(m, z.fd(), static_cast<std::uint64_t>(sz.st_size), odtlacok_zdroja)) {
+            ++v.preskocene;
+            continue;
+        }
+        if (m.dalsie > MAX_POKUSOV) {
+            v.chyby.push_back(prilis_vela(cielova));
+            continue;
+        }
+        DocasnySubor docasny;
+        std::uint64_t velkost = 0, h = 0;
+        e = docasny.vytvor(nadradeny);
+        if (e == 0) e = skopiruj_obsah(z.fd(), docasny.fd(), velkost, h);
+        if (e != 0) {
+            v.chyby.push_back(text_cesty(zdroj) + " → " + so_systemom(cielova, e));
+            continue;
+        }
+        const struct timespec casy[2] = {{0, UTIME_OMIT}, sz.st_mtim};
+        (void)::futimens(docasny.fd(), casy);
+        // Another writer may take a name meanwhile: the file that appeared is noted and compared too.
         bool hotovo = false;
-        for (int n = 1; n <= MAX_POKUSOV && !hotovo; ++n) {
-            const std::string kandidat = cesta_s_poradim(cielova, n);
-            struct stat sk {};
-            if (stat(kandidat.c_str(), &sk) == 0) {
-                if (rovnaky_obsah(kandidat, zdroj, sz.st_size)) {
-                    ++v.preskocene;
-                    hotovo = true;
-                }
-                continue;
-            }
-            Deskriptor fd(::open(kandidat.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
-            if (!fd) {
-                if (errno == EEXIST) continue;
-                v.chyby.push_back(so_systemom(kandidat, errno));
-                hotovo = true;
-                break;
+        while (!hotovo && m.dalsie <= MAX_POKUSOV) {
+            const std::string kandidat = cesta_s_poradim(cielova, m.dalsie);
+            e = docasny.presun(kandidat);
+            if (e == 0) {
+                m.zname.push_back({kandidat, velkost, true, h});
+                ++v.skopirovane;
+            } else if (e == EEXIST) {
+                zaznamenaj(m, kandidat);
+                odtlacok_zdroja = h;
+                ++m.dalsie;
+                if (!je_uz_tam(m, z.fd(), velkost, odtlacok_zdroja)) continue;
+                ++v.preskocene;
+            } else {
+                v.chyby.push_back(text_cesty(zdroj) + " → " + so_systemom(kandidat, e));
             }
             hotovo = true;
-            if (int e = skopiruj_obsah(zdroj, fd.fd())) {
-                fd.zavri();
-                ::unlink(kandidat.c_str());
-                v.chyby.push_back(text_cesty(zdroj) + " → " + so_systemom(kandidat, e));
-                continue;
-            }
-            const struct timespec casy[2] = {{0, UTIME_OMIT}, sz.st_mtim};
-            (void)::futimens(fd.fd(), casy);
-            if (fd.zavri() != 0) {
-                const int e = errno;
-                ::unlink(kandidat.c_str());
-                v.chyby.push_back(text_cesty(zdroj) + " → " + so_systemom(kandidat, e));
-                continue;
-            }
-            ++v.skopirovane;
         }
+        if (e == 0) ++m.dalsie;
         if (!hotovo) v.chyby.push_back(prilis_vela(cielova));
     }
     return v;

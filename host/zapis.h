@@ -39,19 +39,25 @@ struct VysledokKopie {
     std::vector<std::string> chyby;
 };
 
-// The cleaned components joined by "/", or the refusal text.
-Alebo<std::string> bezpecna_relativna(std::string_view text);
+// The cleaned components joined by "/", or the refusal text. A backslash separates components
+// too, as in member paths of archives made on Windows, unless the text names files on disk
+// (spatna_lomka_oddeluje = false): on Linux a backslash is part of a file's name.
+Alebo<std::string> bezpecna_relativna(std::string_view text, bool spatna_lomka_oddeluje = true);
 
 // Creates the absolute target folder with its parents.
 Alebo<std::string> priprav_ciel(std::string_view text);
 
-// "a.xml" → "a (2).xml"; n = 1 is the path itself.
+// "a.xml" → "a (2).xml"; n = 1 is the path itself. The stem is shortened so that a numbered name
+// stays within NAME_MAX bytes.
 std::string cesta_s_poradim(std::string_view cesta, int n);
 
 // Creates the folder and its missing parents; 0 or the errno of the failure.
 int vytvor_priecinky(const std::string& cesta);
 
 VysledokZapisu zapis_subory_do(std::string_view ciel, const std::vector<SuborNaZapis>& subory);
+// Both write each file under a temporary name in its folder and move it to its final name only
+// whole, never replacing a file; leftovers of a killed run in a folder are removed when a later
+// call writes there.
 VysledokKopie kopiruj_subory_do(std::string_view ciel, const std::vector<PolozkaKopie>& polozky);
 
 // The name the save dialog proposes: the cleaned last component of the proposal, else "subor".

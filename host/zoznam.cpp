@@ -23,10 +23,6 @@
 namespace qln {
 namespace {
 
-struct ZavriPriecinok {
-    void operator()(DIR* d) const { if (d) closedir(d); }
-};
-
 std::uint64_t zmenene(const struct stat& st) {
     return cas_ms(static_cast<std::int64_t>(st.st_mtim.tv_sec), static_cast<std::int64_t>(st.st_mtim.tv_nsec));
 }

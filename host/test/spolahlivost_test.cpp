@@ -4,9 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <csignal>
+#include <functional>
+#include <future>
 #include <map>
 #include <set>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "base64.h"
 #include "docasny_priecinok.h"
@@ -120,6 +129,96 @@ TEST(SpolahlivostKopie, ZdrojeMiznuPocasKopie) {
     for (const auto& [meno, obsah] : m) {
         const int i = std::stoi(meno);
         EXPECT_EQ(obsah, std::string(4096, static_cast<char>('a' + i % 26))) << meno;
+    }
+}
+
+// A run killed half-way through a file (here by the file-size limit, the moment the file reaches
+// 1 MB) leaves no partial file under the final name; the next run removes what it left and
+// writes the file whole under that name.
+TEST(SpolahlivostKopie, PrerusenyBehNenechaCastocnySubor) {
+    const std::string obsah(3'000'000, 'q');
+    const std::vector<std::pair<std::string, std::function<std::uint64_t(const std::string&, const std::string&)>>> prikazy = {
+        {"kopiruj_subory_do", [](const std::string& ciel, const std::string& zdroj) {
+             return kopiruj_subory_do(ciel, {{zdroj, "f10.xml"}}).skopirovane;
+         }},
+        {"zapis_subory_do", [&](const std::string& ciel, const std::string&) {
+             const std::string data = base64_zakoduj(obsah);
+             return zapis_subory_do(ciel, {{"f10.xml", data}}).zapisane;
+         }},
+    };
+    for (const auto& [nazov, prikaz] : prikazy) {
+        SCOPED_TRACE(nazov);
+        DocasnyPriecinok t;
+        zapis(t.cesta() / "zdroj.xml", obsah);
+        fs::create_directories(t.cesta() / "ciel");
+        const pid_t dieta = ::fork();
+        ASSERT_GE(dieta, 0);
+        if (dieta == 0) {
+            std::signal(SIGXFSZ, SIG_DFL);
+            const struct rlimit limit = {1'000'000, 1'000'000};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            prikaz(t / "ciel", t / "zdroj.xml");
+            ::_exit(0);
+        }
+        int stav = 0;
+        ASSERT_EQ(::waitpid(dieta, &stav, 0), dieta);
+        ASSERT_TRUE(WIFSIGNALED(stav) && WTERMSIG(stav) == SIGXFSZ) << stav;
+        for (const auto& [meno, obsah_suboru] : obsahy_v(t / "ciel")) {
+            EXPECT_TRUE(meno.starts_with(".")) << meno << " holds " << obsah_suboru.size() << " bytes";
+        }
+        EXPECT_EQ(prikaz(t / "ciel", t / "zdroj.xml"), 1u);
+        const auto po = obsahy_v(t / "ciel");
+        EXPECT_EQ(po.size(), 1u);
+        EXPECT_TRUE(po.contains("f10.xml") && po.at("f10.xml") == obsah);
+    }
+}
+
+// The source turns into a pipe and back while the copy runs, also between looking at it and
+// comparing it with a file of equal size: no step waits for a writer, and no copy is counted
+// unless it holds the file's bytes.
+TEST(SpolahlivostKopie, ZdrojVymenenyZaRuru) {
+    DocasnyPriecinok t;
+    constexpr int N = 300;
+    const std::string obsah(4096, 'x');
+    const std::string zdroj = t / "zdroj.xml";
+    zapis(zdroj, obsah);
+    std::vector<PolozkaKopie> polozky;
+    for (int i = 0; i < N; ++i) {
+        const std::string meno = std::to_string(i) + ".xml";
+        // An existing file of the same size makes every item compare with the source.
+        zapis(t.cesta() / "ciel" / meno, std::string(4096, 'y'));
+        polozky.push_back({zdroj, meno});
+    }
+    std::atomic<bool> koniec{false};
+    std::jthread menic([&] {
+        const std::string rura = t / "rura", riadny = t / "riadny";
+        while (!koniec) {
+            ::mkfifo(rura.c_str(), 0600);
+            ::rename(rura.c_str(), zdroj.c_str());
+            zapis(riadny, obsah);
+            ::rename(riadny.c_str(), zdroj.c_str());
+        }
+    });
+    auto kopia = std::async(std::launch::async, [&] { return kopiruj_subory_do(t / "ciel", polozky); });
+    const bool dobehla = kopia.wait_for(std::chrono::seconds(120)) == std::future_status::ready;
+    koniec = true;
+    menic.join();
+    if (!dobehla) {
+        // Free a reader stuck in open() so that the test can end.
+        while (kopia.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
+            ::close(::open(zdroj.c_str(), O_WRONLY | O_NONBLOCK));
+        }
+    }
+    ASSERT_TRUE(dobehla) << "the copy waited on a pipe";
+    const auto r = kopia.get();
+    EXPECT_EQ(r.skopirovane + r.preskocene + r.chyby.size(), static_cast<std::uint64_t>(N));
+    for (const auto& c : r.chyby) EXPECT_EQ(c, zdroj + ": nie je súbor");
+    const auto m = obsahy_v(t / "ciel");
+    EXPECT_EQ(m.size(), N + r.skopirovane);
+    for (const auto& [meno, o] : m) {
+        if (meno.find(" (2)") != std::string::npos) {
+            EXPECT_EQ(o, obsah) << meno;
+        }
     }
 }
 

@@ -85,6 +85,8 @@ TEST(BezpecnaRelativna, Tabulka) {
 }
 
 TEST(CestaSPoradim, Tabulka) {
+    std::string dlhe_c;
+    for (int i = 0; i < 125; ++i) dlhe_c += "č";
     const std::vector<std::tuple<std::string, int, std::string>> pripady = {
         {"/d/a.xml", 1, "/d/a.xml"},
         {"/d/a.xml", 2, "/d/a (2).xml"},
@@ -92,6 +94,10 @@ TEST(CestaSPoradim, Tabulka) {
         {"/d/README", 2, "/d/README (2)"},
         {"/d/.profil", 2, "/d/.profil (2)"},
         {"/d.x/README", 9999, "/d.x/README (9999)"},
+        // At NAME_MAX the stem gives way, by whole characters.
+        {"/d/" + std::string(251, 'a') + ".xml", 2, "/d/" + std::string(247, 'a') + " (2).xml"},
+        {"/d/" + std::string(251, 'a') + ".xml", 1, "/d/" + std::string(251, 'a') + ".xml"},
+        {"/d/" + dlhe_c + "a.xml", 2, "/d/" + dlhe_c.substr(0, 246) + " (2).xml"},
     };
     for (const auto& [cesta, n, ocakavana] : pripady) EXPECT_EQ(cesta_s_poradim(cesta, n), ocakavana);
 }
@@ -276,6 +282,26 @@ TEST(KopiaSuborov, ZlyZdroj) {
     EXPECT_TRUE(mena_v(t / "ciel").empty());
     const auto w = kopiruj_subory_do("relativny", {{t / "nie.xml", "b.xml"}});
     EXPECT_EQ(w.chyby, std::vector<std::string>{"cieľový priečinok musí byť absolútna cesta"});
+}
+
+// Names of files on disk: a backslash is a character of the name, and a numbered name of a
+// 255-byte name fits by a shorter stem. Written files still split member paths at backslashes.
+TEST(KopiaSuborov, MenaSoSpatnouLomkouADlhe) {
+    DocasnyPriecinok t;
+    const std::string dlhe = std::string(251, 'd') + ".xml";
+    zapis(t.cesta() / "zdroj" / "back\\slash.xml", "lomka");
+    zapis(t.cesta() / "zdroj" / dlhe, "novy");
+    zapis(t.cesta() / "ciel" / "2024" / dlhe, "stary");
+    const auto k = kopiruj_subory_do(t / "ciel", {{t / "zdroj/back\\slash.xml", "2024/back\\slash.xml"},
+                                                  {t / ("zdroj/" + dlhe), "2024/" + dlhe}});
+    EXPECT_TRUE(k.chyby.empty()) << k.chyby.front();
+    EXPECT_EQ(k.skopirovane, 2u);
+    const auto z = zapis_subory_do(t / "ciel", {{"zip\\clen.xml", base64_zakoduj("clen")}});
+    EXPECT_EQ(z.zapisane, 1u);
+    EXPECT_EQ(mena_v(t / "ciel"), (std::vector<std::string>{"2024", "2024/back\\slash.xml",
+                                                           "2024/" + std::string(247, 'd') + " (2).xml", "2024/" + dlhe, "zip", "zip/clen.xml"}));
+    EXPECT_EQ(precitaj(t / ("ciel/2024/" + std::string(247, 'd') + " (2).xml")), "novy");
+    EXPECT_EQ(precitaj(t / "ciel/2024/back\\slash.xml"), "lomka");
 }
 
 // A NUL in a path text would cut the path short at the system call: such a path names nothing.
