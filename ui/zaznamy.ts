@@ -47,14 +47,19 @@ export function koniecMoznehoXml(b: Uint8Array): number {
   const utf16 = b[0] === 0xff && b[1] === 0xfe ? 0 : b[0] === 0xfe && b[1] === 0xff ? 1 : -1;
   if (utf16 >= 0) {
     let i = 2;
+    // The parser itself passes over one more mark at the very start.
+    const hodnota = (j: number): number => (utf16 === 0 ? b[j]! | (b[j + 1]! << 8) : (b[j]! << 8) | b[j + 1]!);
+    if (i + 1 < b.length && hodnota(i) === 0xfeff) i += 2;
     for (; i + 1 < b.length; i += 2) {
-      const znak = utf16 === 0 ? b[i]! | (b[i + 1]! << 8) : (b[i]! << 8) | b[i + 1]!;
+      const znak = hodnota(i);
       if (znak === 0x3c) return -1;
       if (!BIELY_ZNAK.has(znak)) return i;
     }
     return i < b.length ? i : b.length;
   }
-  let i = b[0] === 0xef && b[1] === 0xbb && b[2] === 0xbf ? 3 : 0;
+  const znacka = (j: number): boolean => b[j] === 0xef && b[j + 1] === 0xbb && b[j + 2] === 0xbf;
+  let i = znacka(0) ? 3 : 0;
+  if (i && znacka(i)) i += 3;
   for (; i < b.length; i++) {
     if (b[i] === 0x3c) return -1;
     if (!BIELY_ZNAK.has(b[i]!)) return i;

@@ -21,6 +21,7 @@ describe('zaznamyZBajtov', () => {
     ['NUL bytes named like a document', new Uint8Array(5000), NAZOV_S_DOKLADOM, { doklad: true, chyba: 'xml:line 1, column 1: character not allowed in XML.' }, ''],
     ['text before the first tag', utf8(' \n\ufeffpozn. <a/>'), 'x.xml', { doklad: false, chyba: 'xml:line 2, column 1: text data outside of root node.' }, ''],
     ['UTF-16 with its mark, blanks, then NUL', Uint8Array.of(0xff, 0xfe, 0x20, 0, 0, 0, 0, 0), 'x.xml', { doklad: false, chyba: 'xml:line 1, column 2: character not allowed in XML.' }, ''],
+    ['two marks before the tag', Uint8Array.of(0xef, 0xbb, 0xbf, 0xef, 0xbb, 0xbf, 0x3c, 0x61, 0x2f, 0x3e), 'x.xml', { doklad: false, chyba: 'neznamy:a' }, '\ufeff<a/>'],
     ['UTF-16 with its mark and a tag', Uint8Array.of(0xfe, 0xff, 0, 0x20, 0, 0x3c, 0, 0x61, 0, 0x2f, 0, 0x3e), 'x.xml', { doklad: false, chyba: 'neznamy:a' }, ' <a/>'],
   ])('%s', (_, bajty, nazov, ocakavane, text) => {
     const [z, ...zvysok] = zaznamyZBajtov(bajty, { nazov });
