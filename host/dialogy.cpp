@@ -92,9 +92,15 @@ Odpoved ukaz(Tvorca vytvor) {
     }
 }
 
-GtkFileChooserNative* novy(GtkWindow* vlastnik, const std::string& titulok, GtkFileChooserAction akcia) {
+GtkFileChooserNative* novy(GtkWindow* vlastnik, const std::string& titulok, GtkFileChooserAction akcia,
+                           const std::string& zaciatok) {
     GtkFileChooserNative* d = gtk_file_chooser_native_new(titulok.c_str(), vlastnik, akcia, nullptr, nullptr);
     gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(d), vlastnik != nullptr);
+    // A folder that has gone since it was remembered is passed over: the chooser keeps its own start.
+    if (!zaciatok.empty() && g_path_is_absolute(zaciatok.c_str()) &&
+        g_file_test(zaciatok.c_str(), G_FILE_TEST_IS_DIR)) {
+        gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(d), zaciatok.c_str());
+    }
     return d;
 }
 
@@ -123,9 +129,10 @@ std::optional<FilterSuborov> filter_ulozenia(std::string_view navrh) {
 }
 
 std::optional<std::vector<std::string>> dialog_otvor_subory(GtkWindow* vlastnik, std::string_view titulok,
-                                                            const std::vector<FilterSuborov>& filtre) {
-    Odpoved o = ukaz([vlastnik, t = std::string(titulok), filtre] {
-        GtkFileChooserNative* d = novy(vlastnik, t, GTK_FILE_CHOOSER_ACTION_OPEN);
+                                                            const std::vector<FilterSuborov>& filtre,
+                                                            std::string_view zaciatok) {
+    Odpoved o = ukaz([vlastnik, t = std::string(titulok), filtre, z = std::string(zaciatok)] {
+        GtkFileChooserNative* d = novy(vlastnik, t, GTK_FILE_CHOOSER_ACTION_OPEN, z);
         auto* chooser = GTK_FILE_CHOOSER(d);
         gtk_file_chooser_set_select_multiple(chooser, TRUE);
         gtk_file_chooser_set_local_only(chooser, TRUE);
@@ -140,9 +147,10 @@ std::optional<std::vector<std::string>> dialog_otvor_subory(GtkWindow* vlastnik,
     return std::move(o.cesty);
 }
 
-std::optional<std::string> dialog_vyber_priecinok(GtkWindow* vlastnik, std::string_view titulok) {
-    Odpoved o = ukaz([vlastnik, t = std::string(titulok)] {
-        GtkFileChooserNative* d = novy(vlastnik, t, GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER);
+std::optional<std::string> dialog_vyber_priecinok(GtkWindow* vlastnik, std::string_view titulok,
+                                                  std::string_view zaciatok) {
+    Odpoved o = ukaz([vlastnik, t = std::string(titulok), z = std::string(zaciatok)] {
+        GtkFileChooserNative* d = novy(vlastnik, t, GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, z);
         gtk_file_chooser_set_local_only(GTK_FILE_CHOOSER(d), TRUE);
         return d;
     });
@@ -151,9 +159,9 @@ std::optional<std::string> dialog_vyber_priecinok(GtkWindow* vlastnik, std::stri
 }
 
 std::optional<std::string> dialog_uloz(GtkWindow* vlastnik, std::string_view titulok, std::string_view navrh,
-                                       const std::optional<FilterSuborov>& filter) {
-    Odpoved o = ukaz([vlastnik, t = std::string(titulok), n = std::string(navrh), filter] {
-        GtkFileChooserNative* d = novy(vlastnik, t, GTK_FILE_CHOOSER_ACTION_SAVE);
+                                       const std::optional<FilterSuborov>& filter, std::string_view zaciatok) {
+    Odpoved o = ukaz([vlastnik, t = std::string(titulok), n = std::string(navrh), filter, z = std::string(zaciatok)] {
+        GtkFileChooserNative* d = novy(vlastnik, t, GTK_FILE_CHOOSER_ACTION_SAVE, z);
         auto* chooser = GTK_FILE_CHOOSER(d);
         gtk_file_chooser_set_local_only(chooser, TRUE);
         gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);

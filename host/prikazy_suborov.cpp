@@ -1,8 +1,10 @@
-// The ten file, dialog and shell commands: JSON in and out around the plain logic of the units.
+// The file, dialog and shell commands: JSON in and out around the plain logic of the units.
 #include "prikazy_suborov.h"
 
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include <gio/gio.h>
 
@@ -36,6 +38,12 @@ const std::string* text_clena(const Json& objekt, const char* meno) {
     const auto it = objekt.find(meno);
     if (it == objekt.end() || !it->is_string()) return nullptr;
     return it->get_ptr<const std::string*>();
+}
+
+// The optional folder a chooser opens in; absent or not text means the chooser's own start.
+std::string zaciatok_dialogu(const Json& argumenty) {
+    const std::string* p = argumenty.is_object() ? text_clena(argumenty, "priecinok") : nullptr;
+    return p ? cesta_zo_stranky(*p) : std::string();
 }
 
 Json pole_textov(const std::vector<std::string>& t) {
@@ -87,7 +95,7 @@ Vysledok uloz_subor(const Json& argumenty, const Prostredie& prostredie) {
     if (!data) return Vysledok::zlyhanie("neplatné dáta (base64): " + data.chyba);
     // Folders of the proposal are dropped: the dialog decides where the file goes.
     const std::string meno = navrh_mena(navrh);
-    const auto cesta = dialog_uloz(prostredie.okno, TITULOK_ULOZIT, meno, filter_ulozenia(meno));
+    const auto cesta = dialog_uloz(prostredie.okno, TITULOK_ULOZIT, meno, filter_ulozenia(meno), zaciatok_dialogu(argumenty));
     if (!cesta) return Vysledok::uspech(nullptr);
     const auto ulozene = uloz_na_cestu(*cesta, *data);
     if (!ulozene) return Vysledok::zlyhanie(ulozene.chyba);
@@ -126,8 +134,9 @@ Vysledok kopiruj_subory(const Json& argumenty, const Prostredie&) {
     return Vysledok::uspech(std::move(von));
 }
 
-Vysledok vyber_subory(const Json&, const Prostredie& prostredie) {
-    const auto cesty = dialog_otvor_subory(prostredie.okno, TITULOK_OTVORIT, filtre_otvorenia());
+Vysledok vyber_subory(const Json& argumenty, const Prostredie& prostredie) {
+    const auto cesty =
+        dialog_otvor_subory(prostredie.okno, TITULOK_OTVORIT, filtre_otvorenia(), zaciatok_dialogu(argumenty));
     Json von = Json::array();
     if (cesty) {
         for (const auto& c : *cesty) von.push_back(cesta_pre_stranku(c));
@@ -139,9 +148,21 @@ Vysledok vyber_priecinok(const Json& argumenty, const Prostredie& prostredie) {
     // The page names what the folder is for, in its own language; without a name it is for opening.
     const std::string* titulok = argumenty.is_object() ? text_clena(argumenty, "titulok") : nullptr;
     const bool ma_titulok = titulok && !titulok->empty() && titulok->size() <= 200;
-    const auto cesta = dialog_vyber_priecinok(prostredie.okno, ma_titulok ? std::string_view(*titulok) : TITULOK_PRIECINOK);
+    const auto cesta = dialog_vyber_priecinok(prostredie.okno, ma_titulok ? std::string_view(*titulok) : TITULOK_PRIECINOK,
+                                              zaciatok_dialogu(argumenty));
     if (!cesta) return Vysledok::uspech(nullptr);
     return Vysledok::uspech(cesta_pre_stranku(*cesta));
+}
+
+Vysledok druhy_ciest(const Json& argumenty, const Prostredie&) {
+    Json von = Json::array();
+    for (const auto& c : argumenty.at("cesty")) {
+        const auto cesta = cesta_zo_stranky(c.get_ref<const std::string&>());
+        struct stat st {};
+        if (stat_cesty(cesta, &st) != 0) von.push_back(nullptr);
+        else von.push_back(S_ISDIR(st.st_mode) ? "priecinok" : "subor");
+    }
+    return Vysledok::uspech(std::move(von));
 }
 
 Vysledok ukaz_v_systeme(const Json& argumenty, const Prostredie&) {

@@ -9,6 +9,8 @@ namespace qln {
 // Listing and reading.
 Vysledok zoznam_ciest(const Json& argumenty, const Prostredie& prostredie);
 Vysledok nacitaj_subory(const Json& argumenty, const Prostredie& prostredie);
+// For each path: "subor", "priecinok", or null when it cannot be reached.
+Vysledok druhy_ciest(const Json& argumenty, const Prostredie& prostredie);
 
 // Writing and copying.
 Vysledok uloz_subor(const Json& argumenty, const Prostredie& prostredie);

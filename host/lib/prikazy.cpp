@@ -14,6 +14,7 @@ TabulkaPrikazov tabulka_prikazov(StavAppky& stav) {
     return TabulkaPrikazov({
         {"zoznam_ciest", pracovne, {{"cesty", pole_textov}, {"rekurzivne", logicka}}, zoznam_ciest},
         {"nacitaj_subory", pracovne, {{"cesty", pole_textov}}, nacitaj_subory},
+        {"druhy_ciest", pracovne, {{"cesty", pole_textov}}, druhy_ciest},
         {"uloz_subor", pracovne, {{"navrhNazvu", text}, {"dataB64", text}}, uloz_subor},
         {"zapis_subory", pracovne, {{"ciel", text}, {"subory", pole_objektov}}, zapis_subory},
         {"kopiruj_subory", pracovne, {{"ciel", text}, {"polozky", pole_objektov}}, kopiruj_subory},

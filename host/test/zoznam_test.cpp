@@ -276,6 +276,13 @@ TEST(PrikazyCitania, JsonOdpovedeBajtPoBajte) {
     EXPECT_EQ(citanie.hodnota.dump(),
               R"([{"cesta":")" + t / "F/a.xml" + R"(","nazov":"a.xml","velkost":4,"data_b64":"PGEvPg==","chyba":null},)" +
                   R"({"cesta":")" + t / "F" + R"(","nazov":"F","velkost":0,"data_b64":"","chyba":"nie je súbor"}])");
+    // A link to a folder counts as a folder; a dangling link and a missing path as gone.
+    std::filesystem::create_directory_symlink(t.cesta() / "F", t.cesta() / "odkaz");
+    std::filesystem::create_symlink(t.cesta() / "nie", t.cesta() / "mrtvy");
+    const Json d = Json{{"cesty", {t / "F/a.xml", t / "F", t / "odkaz", t / "mrtvy", t / "nie.xml"}}};
+    const auto druhy = druhy_ciest(d, {});
+    ASSERT_TRUE(druhy.ok);
+    EXPECT_EQ(druhy.hodnota.dump(), R"(["subor","priecinok","priecinok",null,null])");
 }
 
 }  // namespace
