@@ -1,11 +1,13 @@
 // The shell's own actions: opening files, the sample, views, theme, language, clearing, about.
+import { html } from '../present/html';
 import type { Akcia } from './akcie';
 import { zahodAdresar } from './adresar';
-import { zavriDialog } from './dialog';
+import { otvorDialog, zavriDialog } from './dialog';
 import { otvorWeb, podHostitelom, vstupyZHostitela, vyberPriecinok, vyberSubory } from './most';
 import { aktualnaTema, nastavTemu, prepniJazyk } from './nastavenia';
 import { otvorOPrograme } from './oprograme';
 import { otvorVyberPriecinka, otvorVyberSuborov } from './prehliadac';
+import { zaznamenajOtvorene } from './nedavne';
 import { pridajVstupy } from './prijem';
 import { render } from './render';
 import { aktualnyJazyk, preloz } from './slovnik';
@@ -16,12 +18,16 @@ export const akcieRamca: Readonly<Record<string, Akcia>> = {
   'otvor-subory': async () => {
     if (!podHostitelom()) return otvorVyberSuborov();
     const cesty = await vyberSubory();
-    if (cesty.length > 0) await pridajVstupy(await vstupyZHostitela(cesty, false));
+    if (cesty.length === 0) return;
+    zaznamenajOtvorene(cesty.map((cesta) => ({ cesta, druh: 'subor' })));
+    await pridajVstupy(await vstupyZHostitela(cesty, false));
   },
   'otvor-priecinok': async () => {
     if (!podHostitelom()) return otvorVyberPriecinka();
     const cesta = await vyberPriecinok(preloz('titulok.otvorPriecinok'));
-    if (cesta !== null) await pridajVstupy(await vstupyZHostitela([cesta], true));
+    if (cesta === null) return;
+    zaznamenajOtvorene([{ cesta, druh: 'priecinok' }]);
+    await pridajVstupy(await vstupyZHostitela([cesta], true));
   },
   ukazka: () => pridajVstupy([vstupUkazky()]),
   domov: () => {
@@ -38,6 +44,19 @@ export const akcieRamca: Readonly<Record<string, Akcia>> = {
     render();
   },
   vymazat: () => {
+    // One file is quickly opened again; a whole list is not, so that takes a second click.
+    if (stav.polozky.length > 1) {
+      otvorDialog(html`<h2>${preloz('vymazatOtazka')}</h2>
+<p>${preloz('vymazatPopis', { n: stav.polozky.length })}</p>
+<div class="modal-akcie"><button type="button" class="tlacidlo" data-akcia="modal-zavri">${preloz('zrusit')}</button>
+<button type="button" class="tlacidlo hlavne" data-akcia="vymazat-potvrdene">${preloz('vymazat')}</button></div>`);
+      return;
+    }
+    vymazStav();
+    render();
+  },
+  'vymazat-potvrdene': () => {
+    zavriDialog();
     vymazStav();
     render();
   },

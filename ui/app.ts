@@ -7,14 +7,17 @@ import { akciePrehladu } from './prehlad';
 import { akcieTriedenia } from './triedenie';
 import { akciePdf } from './pdfExport';
 import { akcieDetailu } from './detail/akcie';
+import { akcieSurovych } from './detail/surovyPohlad';
 import { zavriDialog } from './dialog';
 import { priKlavese } from './klavesnica';
 import { podHostitelom, pripojHostitela, vstupyZHostitela, vyvolaj } from './most';
+import { akcieNedavnych, zaznamenajOdovzdane } from './nedavne';
 import { obnovNastavenia } from './nastavenia';
+import { akcieOznamu } from './oznam';
 import { vstupyZPretiahnutia, vytvorSkryteVstupy } from './prehliadac';
 import { pridajVstupy } from './prijem';
 import { klucOdberatela } from './protistrana';
-import { render } from './render';
+import { render, zmerajListu } from './render';
 import { rozpocet, rozpocetPodlaPamate } from './rozpocet';
 import { stav } from './stav';
 import { akcieFiltrov } from './filtre';
@@ -35,6 +38,7 @@ function zistiPamat(): void {
 }
 
 function prijmiZHostitela(cesty: string[]): void {
+  zaznamenajOdovzdane(cesty).catch(() => undefined);
   vstupyZHostitela(cesty, true).then(pridajVstupy).catch(() => undefined);
 }
 
@@ -74,6 +78,9 @@ function start(): void {
   zaregistrujAkcie(akciePdf);
   zaregistrujAkcie(akcieZoznamu);
   zaregistrujAkcie(akcieFiltrov);
+  zaregistrujAkcie(akcieNedavnych);
+  zaregistrujAkcie(akcieOznamu);
+  zaregistrujAkcie(akcieSurovych);
   pripojUdalostiZoznamu();
   document.addEventListener('click', (e) => {
     if (e.target instanceof Element && e.target.id === 'modal') zavriDialog();
@@ -88,7 +95,10 @@ function start(): void {
     },
     true,
   );
-  window.addEventListener('resize', () => vykresliRiadky());
+  window.addEventListener('resize', () => {
+    vykresliRiadky();
+    zmerajListu();
+  });
   document.addEventListener('keydown', priKlavese);
   zapniPretahovanie();
   zapniTipy();

@@ -2,6 +2,7 @@
 // open the page behind it is inert, Tab stays inside it, and closing it returns the focus.
 import { html, type Html } from '../present/html';
 import { ikona } from './ikony';
+import { tlacidloUkazat } from './oznam';
 import { preloz } from './slovnik';
 
 /** What had the focus before the dialog opened, with what finds it again after a re-render. */
@@ -71,7 +72,17 @@ export function drzFokusVDialogu(e: KeyboardEvent): void {
   }
 }
 
+/** Where a bulk write went: a folder (a host path or a browser folder's name), or one downloaded ZIP. */
+export interface CielZapisu {
+  ciel?: string;
+  zip?: boolean;
+}
+
 // A message may be built HTML (several lines, small print); plain text is escaped.
-export function hlasenieHotovo(sprava: string | Html): void {
-  otvorDialog(html`<h2>${preloz('hotovo')}</h2><p class="hlasenie">${sprava}</p>`);
+export function hlasenieHotovo(sprava: string | Html, kam: CielZapisu = {}): void {
+  const ciel = kam.ciel
+    ? html`<p class="hlasenie-ciel">${preloz(kam.zip ? 'cielSubor' : 'cielPriecinok')} <b>${kam.ciel}</b></p>
+${kam.zip ? '' : html`<div class="modal-akcie">${tlacidloUkazat(kam.ciel)}</div>`}`
+    : '';
+  otvorDialog(html`<h2>${preloz('hotovo')}</h2><p class="hlasenie">${sprava}</p>${ciel}`);
 }

@@ -1,6 +1,7 @@
 // The UI side of the host bridge: each operation calls a host command when the page runs
 // in the desktop host, and falls back to the browser's own means in a plain browser.
 import { bajtyNaBase64, base64NaBajty } from '../core/base64';
+import { priecinokCesty, zapamatajPriecinok, zapamatanyPriecinok, type Ucel } from './miesta';
 import { mozeZapisatDoPriecinka, stiahni, vyberPriecinokNaZapis, zapisDoPriecinka } from './prehliadac';
 import type { Vstup } from './stav';
 
@@ -52,12 +53,15 @@ export interface VysledokZapisu {
   chyby: string[];
   /** Set when the files went out as one downloaded ZIP. */
   zip?: boolean;
+  /** Where they went: the host's folder path, the browser folder's name, or the ZIP's name. */
+  ciel?: string;
 }
 
 export interface VysledokKopie {
   skopirovane: number;
   preskocene: number;
   chyby: string[];
+  ciel?: string;
 }
 
 export interface PolozkaKopie {
@@ -181,24 +185,48 @@ export function pripojHostitela(prijmi: (cesty: string[]) => void): void {
   vyvolaj<string[]>('cakajuce_subory').then(odovzdaj, () => undefined);
 }
 
+// Each dialog opens where the last one of its purpose was answered.
+function zaciatok(ucel: Ucel): Record<string, string> {
+  const priecinok = zapamatanyPriecinok(ucel);
+  return priecinok ? { priecinok } : {};
+}
+
 /** The host's open-files dialog; cancelling gives an empty list. */
 export async function vyberSubory(): Promise<string[]> {
-  return (await vyvolaj<string[] | null>('vyber_subory')) ?? [];
+  const cesty = (await vyvolaj<string[] | null>('vyber_subory', zaciatok('otvorit'))) ?? [];
+  if (cesty[0]) zapamatajPriecinok('otvorit', priecinokCesty(cesty[0]));
+  return cesty;
 }
 
-/** The host's folder dialog, titled for what the folder is for; null when cancelled. */
-export async function vyberPriecinok(titulok: string): Promise<string | null> {
-  return (await vyvolaj<string | null>('vyber_priecinok', { titulok })) ?? null;
+/** The host's folder dialog, titled for what the folder is for: opening it, or writing into it; null when cancelled. */
+export async function vyberPriecinok(titulok: string, ucel: 'priecinok' | 'ciel' = 'priecinok'): Promise<string | null> {
+  const cesta = (await vyvolaj<string | null>('vyber_priecinok', { titulok, ...zaciatok(ucel) })) ?? null;
+  if (cesta !== null) zapamatajPriecinok(ucel, cesta);
+  return cesta;
 }
 
-/** Saves one file: the host's save dialog, or a download. False only when the user cancelled. */
-export async function ulozSubor(nazov: string, bajty: Uint8Array, typ: string): Promise<boolean> {
+/**
+ * Saves one file: the host's save dialog, or a download. Answers the saved path (under the host)
+ * or the downloaded name; null only when the user cancelled.
+ */
+export async function ulozSubor(
+  nazov: string,
+  bajty: Uint8Array,
+  typ: string,
+  ucel: 'ulozit' | 'export' = 'ulozit',
+): Promise<string | null> {
   if (!podHostitelom()) {
     stiahni(nazov, bajty, typ);
-    return true;
+    return nazov;
   }
-  const cesta = await vyvolaj<string | null>('uloz_subor', { navrhNazvu: nazov, dataB64: bajtyNaBase64(bajty) });
-  return typeof cesta === 'string';
+  const cesta = await vyvolaj<string | null>('uloz_subor', {
+    navrhNazvu: nazov,
+    dataB64: bajtyNaBase64(bajty),
+    ...zaciatok(ucel),
+  });
+  if (typeof cesta !== 'string') return null;
+  zapamatajPriecinok(ucel, priecinokCesty(cesta));
+  return cesta;
 }
 
 /**
@@ -214,7 +242,12 @@ export async function otvorVAplikacii(nazov: string, bajty: Uint8Array): Promise
   }
 }
 
-function ukazVSysteme(cesta: string): void {
+/** For each path: a file, a folder, or null when it is gone. */
+export function druhyCiest(cesty: string[]): Promise<('subor' | 'priecinok' | null)[]> {
+  return vyvolaj('druhy_ciest', { cesty });
+}
+
+export function ukazVSysteme(cesta: string): void {
   vyvolaj('ukaz_v_systeme', { cesta }).catch(() => undefined);
 }
 
@@ -229,9 +262,9 @@ export async function zapisSubory(
   titulok: string,
 ): Promise<VysledokZapisu | undefined> {
   if (podHostitelom()) {
-    const ciel = await vyberPriecinok(titulok);
+    const ciel = await vyberPriecinok(titulok, 'ciel');
     if (ciel === null) return undefined;
-    const vysledok: VysledokZapisu = { zapisane: 0, chyby: [] };
+    const vysledok: VysledokZapisu = { zapisane: 0, chyby: [], ciel };
     for (let i = 0; i < subory.length; i += DAVKA_ZAPISU) {
       const kus = subory.slice(i, i + DAVKA_ZAPISU).map((s) => ({ relativna: s.relativna, data_b64: bajtyNaBase64(s.data) }));
       const r = await vyvolaj<VysledokZapisu>('zapis_subory', { ciel, subory: kus });
@@ -248,10 +281,10 @@ export async function zapisSubory(
     } catch {
       return undefined;
     }
-    return zapisDoPriecinka(priecinok, subory);
+    return { ...(await zapisDoPriecinka(priecinok, subory)), ciel: priecinok.name };
   }
   stiahni(nazovZip, zipovyZapisovac(subory), 'application/zip');
-  return { zapisane: subory.length, chyby: [], zip: true };
+  return { zapisane: subory.length, chyby: [], zip: true, ciel: nazovZip };
 }
 
 /**
@@ -263,7 +296,7 @@ export async function kopirujSubory(
   titulok: string,
   naZapis: ReadonlyArray<{ relativna: string; nacitaj: () => Promise<Uint8Array> }> = [],
 ): Promise<(VysledokKopie & { zapisane: number }) | undefined> {
-  const ciel = await vyberPriecinok(titulok);
+  const ciel = await vyberPriecinok(titulok, 'ciel');
   if (ciel === null) return undefined;
   const r = polozky.length
     ? { ...(await vyvolaj<VysledokKopie>('kopiruj_subory', { ciel, polozky })), zapisane: 0 }
@@ -283,7 +316,7 @@ export async function kopirujSubory(
     r.chyby.push(...z.chyby);
   }
   ukazVSysteme(ciel);
-  return r;
+  return { ...r, ciel };
 }
 
 /** Asks the host to open the product's web page; false in a browser, where the link opens itself. */

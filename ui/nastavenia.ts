@@ -1,4 +1,4 @@
-// The two settings that persist (language and theme) and the theme of the page.
+// The settings that persist (language, theme and the places in `miesta`) and the theme of the page.
 import { nastavJazyk, type Jazyk } from './slovnik';
 
 const PREDPONA = 'qln.';

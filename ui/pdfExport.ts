@@ -6,8 +6,9 @@ import { hlasenieHotovo, otvorDialog, zavriDialog } from './dialog';
 import { zipBezKompresie } from './export/zipBezKompresie';
 import { dnesUtc } from './filter';
 import { nacitajKniznicePdf } from './kniznicePdf';
-import { ulozSubor, zapisSubory, type SuborNaZapis } from './most';
+import { zapisSubory, type SuborNaZapis } from './most';
 import { bezpecnyNazov } from './nazvy';
+import { ulozSOznamom } from './oznam';
 import { protistrana } from './protistrana';
 import { preloz } from './slovnik';
 import { stav, type Zaznam } from './stav';
@@ -52,7 +53,7 @@ async function pdfJeden(): Promise<void> {
   const z = stav.polozky.find((x) => x.id === stav.detailId);
   if (!z?.doklad) return;
   const { dokladNaPdf } = await pdfModul();
-  await ulozSubor(nazovPdf(z), await dokladNaPdf(z.doklad, z.zdroj), PDF);
+  await ulozSOznamom(nazovPdf(z), await dokladNaPdf(z.doklad, z.zdroj), PDF);
 }
 
 export function dialogPdf(): void {
@@ -113,12 +114,12 @@ export async function pdfVybranych(): Promise<void> {
   }
   zavriDialog();
   if (schema === 'jedno') {
-    if (subory.length > 0) await ulozSubor(`faktury-${dnesUtc()}.pdf`, await spojPdf(subory.map((s) => s.data)), PDF);
+    if (subory.length > 0) await ulozSOznamom(`faktury-${dnesUtc()}.pdf`, await spojPdf(subory.map((s) => s.data)), PDF);
     return;
   }
   if (subory.length === 1) {
     const s = subory[0]!;
-    await ulozSubor(s.relativna.slice(s.relativna.lastIndexOf('/') + 1), s.data, PDF);
+    await ulozSOznamom(s.relativna.slice(s.relativna.lastIndexOf('/') + 1), s.data, PDF);
     return;
   }
   if (subory.length === 0 && chybne === 0) return;
@@ -133,6 +134,7 @@ export async function pdfVybranych(): Promise<void> {
   const chyby = r.chyby.length + chybne;
   hlasenieHotovo(
     html`${preloz('pdfHotovo', { n: r.zapisane ?? 0 })}${chyby > 0 ? html`<br>${preloz('chyby', { n: chyby })}` : ''}`,
+    r,
   );
 }
 

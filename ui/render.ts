@@ -2,7 +2,9 @@
 import { html, type Html } from '../present/html';
 import { vykresliAdresar } from './adresar';
 import { vykresliDetail } from './detail/pohlad';
+import { poVykresleniSurovych } from './detail/surovyPohlad';
 import { blokNacitavania } from './nacitavanie';
+import { overNedavne } from './nedavne';
 import { hlavicka, pata } from './ramec';
 import { vykresliPrehlad } from './prehlad';
 import { preloz, aktualnyJazyk } from './slovnik';
@@ -33,6 +35,12 @@ let posunZoznamu = 0;
 function zobrazenyObsah(): string {
   if (stav.polozky.length === 0) return 'uvod';
   return stav.pohlad === 'detail' ? `detail:${stav.detailId ?? ''}` : (pohlady[stav.pohlad] ? stav.pohlad : 'zoznam');
+}
+
+/** The detail's own bar sticks right under the header, whose height depends on the window's width. */
+export function zmerajListu(): void {
+  const lista = document.querySelector<HTMLElement>('.lista');
+  if (lista) document.documentElement.style.setProperty('--vyska-listy', `${lista.offsetHeight}px`);
 }
 
 export function render(): void {
@@ -66,6 +74,12 @@ export function render(): void {
   }
   const stranaPo = rovnaky ? stranaPred : 0;
   if (window.scrollY !== stranaPo) window.scrollTo(0, stranaPo);
+  if (document.querySelector('.nedavne')) overNedavne().catch(() => undefined);
+  // After the page's own scroll position: the raw view may bring a line into view.
+  if (stav.pohlad === 'detail') {
+    zmerajListu();
+    poVykresleniSurovych();
+  }
   // The focused control is found again by its id, so that a keyboard user keeps their place; a select
   // holding back its many options stays unfocused, as focusing it would build them all at every render.
   const znovu = fokus ? document.getElementById(fokus) : null;

@@ -176,7 +176,7 @@ async function spustiTriedenie(): Promise<void> {
   if (podHostitelom()) {
     const naZapis = plan.naZapis.map((s) => ({ relativna: s.relativna, nacitaj: s.vstup.nacitaj }));
     const r = await kopirujSubory(plan.naKopiu, preloz('titulok.triedeniePriecinok'), naZapis);
-    if (r) hlasenieHotovo(spravaVysledku(r, plan));
+    if (r) hlasenieHotovo(spravaVysledku(r, plan), r);
     return;
   }
   const subory: SuborNaZapis[] = [];
@@ -185,7 +185,7 @@ async function spustiTriedenie(): Promise<void> {
     subory.push({ relativna: s.relativna, data: await s.vstup.nacitaj() });
   }
   const r = await zapisSubory(subory, `roztriedene-${dnesUtc()}.zip`, zipKopie, preloz('titulok.triedeniePriecinok'));
-  if (r) hlasenieHotovo(spravaVysledku(r, plan));
+  if (r) hlasenieHotovo(spravaVysledku(r, plan), r);
 }
 
 export const akcieTriedenia: Readonly<Record<string, Akcia>> = {

@@ -1,6 +1,7 @@
 // The home screen of an empty workspace; also the drop zone.
 import { html, type Html } from '../present/html';
 import { ikona } from './ikony';
+import { zoznamNedavnych } from './nedavne';
 import { preloz } from './slovnik';
 
 export function sukromie(): Html {
@@ -19,6 +20,7 @@ ${ikona('dokladStiahnut')}
 </div>
 <button type="button" class="tlacidlo druhe" data-akcia="ukazka">${preloz('nacitajVzorku')}</button>
 <p class="podporovane">${preloz('podporovane')}</p>
+${zoznamNedavnych()}
 ${sukromie()}
 </div>
 </main>`;

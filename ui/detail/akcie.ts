@@ -1,6 +1,7 @@
 // Actions of the detail view: opening and leaving it, stepping, tabs, printing and saving.
 import type { Akcia } from '../akcie';
-import { tlac, ulozSubor } from '../most';
+import { tlac } from '../most';
+import { ulozSOznamom } from '../oznam';
 import { render } from '../render';
 import { stav, type DetailTab, type Zaznam } from '../stav';
 import { tlacVybranych } from '../tlac';
@@ -16,7 +17,7 @@ export async function ulozXml(z: Zaznam): Promise<void> {
   if (!z.xml) return;
   const vstup = stav.vstupy.get(z.id);
   const bajty = vstup ? await vstup.nacitaj() : new TextEncoder().encode(z.xml);
-  await ulozSubor(z.zdroj.nazov, bajty, 'application/xml');
+  await ulozSOznamom(z.zdroj.nazov, bajty, 'application/xml');
 }
 
 function prilohaPodla(el: HTMLElement) {

@@ -7,7 +7,7 @@ import { uvod } from '../uvod';
 import { bocnyStlpec } from './bok';
 import { panelKontroly } from './kontroly';
 import { hlaskaStromu, obsahStromu } from './strom';
-import { vykresliSurove } from './surove';
+import { obsahSurovych } from './surovyPohlad';
 
 export function aktualnyZaznam(): Zaznam | undefined {
   return stav.polozky.find((z) => z.id === stav.detailId);
@@ -21,7 +21,7 @@ function obsah(z: Zaznam): Html {
     case 'kontrola':
       return html`<section class="karta">${panelKontroly(z.upozornenia)}</section>`;
     case 'surove':
-      return z.xml ? vykresliSurove(z.xml) : hlaskaStromu(z);
+      return z.xml ? obsahSurovych(z) : hlaskaStromu(z);
     default:
       return obsahStromu(z);
   }

@@ -4,6 +4,7 @@ import { parsujXml, type VysledokParsovania, type XmlPrvok } from '../../core/xm
 import { html, type Html } from '../../present/html';
 import { formatujCislo } from '../../present/format';
 import { preloz, prelozChybuXml } from '../slovnik';
+import { riadokChyby } from './surovyPohlad';
 import type { Zaznam } from '../stav';
 
 const BASE64 = /^[A-Za-z0-9+/=\s]+$/;
@@ -95,7 +96,12 @@ export function hlaskaStromu(z: Zaznam): Html {
     const p = parsuj(z.xml);
     if (p.dok) text = preloz('neznamyFormat', { koren: p.dok.koren.nazov });
   }
-  return text ? html`<div class="hlaska">${text}</div>` : html``;
+  const riadok = z.xml ? riadokChyby(z) : undefined;
+  const naRiadok =
+    riadok === undefined
+      ? ''
+      : html` <button type="button" class="tlacidlo" data-akcia="surove-na-riadok" data-id="${z.id}" data-riadok="${riadok}">${preloz('chybaNaRiadku', { r: riadok })}</button>`;
+  return text ? html`<div class="hlaska">${text}${naRiadok}</div>` : html``;
 }
 
 /** The tree tab: the message, then the tree of the re-parsed text when it parses. */

@@ -3,7 +3,7 @@
 import type { Akcia } from '../akcie';
 import { aktualnyAdresar } from '../adresar';
 import { dnesUtc } from '../filter';
-import { ulozSubor } from '../most';
+import { ulozSOznamom } from '../oznam';
 import { vyberNaAkciu } from '../zobrazene';
 import { doCp1250 } from './doCp1250';
 import { mkSoftAdresy } from './mkSoftAdresy';
@@ -16,9 +16,9 @@ import { zosit } from './zosit';
 
 export const TYP_XLSX = 'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet';
 
-/** A cancelled save dialog writes nothing and shows nothing: the result is not needed. */
-async function uloz(nazov: string, bajty: Uint8Array, typ: string): Promise<void> {
-  await ulozSubor(nazov, bajty, typ);
+/** A cancelled save dialog writes nothing and shows nothing. */
+function uloz(nazov: string, bajty: Uint8Array, typ: string): Promise<void> {
+  return ulozSOznamom(nazov, bajty, typ, 'export');
 }
 
 export const akcieExportu: Readonly<Record<string, Akcia>> = {

@@ -35,6 +35,7 @@ function most(subory) {
           return a.cesty.map((c) => ({ cesta: c, nazov: c, velkost: 1, data_b64: subory[c] ?? '', chyba: subory[c] ? null : 'nie je súbor' }));
         }
         if (prikaz === 'otvor_web') return null;
+        if (prikaz === 'druhy_ciest') return a.cesty.map(() => 'subor');
         throw new Error('neznámy príkaz ' + prikaz);
       },
     },
@@ -56,7 +57,8 @@ describe('under the host bridge', () => {
     const s = p.stranka;
     await s.goto(adresaDokumentu);
     await cakajNaPolozky(s, 1);
-    const v = await volania();
+    // Asking the kinds of the paths for the recent list runs beside the intake.
+    const v = (await volania()).filter(([c]) => c !== 'druhy_ciest');
     assert.deepEqual(v.slice(0, 3), [
       ['cakajuce_subory', null],
       ['zoznam_ciest', { cesty: ['/d/a.xml'], rekurzivne: true }],

@@ -48,6 +48,7 @@ describe('intake in a plain browser', () => {
     assert.equal(await s.locator('header .zalozka').count(), 3);
     const idPred = await s.evaluate(() => Math.max(...globalThis.__qln.stav.polozky.filter((z) => z.id < 1e9).map((z) => z.id)));
     await s.click('[data-akcia="vymazat"]');
+    await s.click('#modal [data-akcia="vymazat-potvrdene"]');
     await s.locator('main.uvod').waitFor();
     await s.setInputFiles('#vstup-subory', join(korpus, 'ubl/BIS3_Invoice_positive.XML'));
     await cakajNaPolozky(s, 1);

@@ -222,6 +222,8 @@ describe('hostile content in the standalone document', () => {
         return c;
       });
     await s.click('[data-akcia="vymazat"]').catch(() => {});
+    // Several files ask first; the question opens within the click.
+    if (await s.locator('#modal [data-akcia="vymazat-potvrdene"]').count()) await s.click('#modal [data-akcia="vymazat-potvrdene"]');
     const pred = await s.evaluate(() => globalThis.__qln.stav.polozky.length);
     await s.setInputFiles('#vstup-subory', cesty);
     await cakajNaPolozky(s, pred + cesty.length);

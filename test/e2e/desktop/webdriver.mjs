@@ -1,7 +1,7 @@
 // Drives the real desktop program through WebKitWebDriver, each run with its own session bus,
 // its own copy of the program (so a fresh "data" folder) and its own temporary folder.
 import { execFileSync, spawn } from 'node:child_process';
-import { copyFileSync, mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { copyFileSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
@@ -128,4 +128,47 @@ export async function pretiahniNaOkno(cesty, env) {
     throw e;
   }
   return { zavri: () => tahac.kill() };
+}
+
+function xdotool(...args) {
+  return execFileSync('xdotool', args.map(String), { encoding: 'utf8' }).trim();
+}
+
+// Native choosers open in the working folder rather than in an empty "Recent" list, so typed and
+// relative paths are taken. Answers the environment for a program whose choosers are driven by tests.
+export function prostredieSDialogmi(zbernica, priecinok) {
+  const xdg = join(priecinok, 'xdg');
+  mkdirSync(join(xdg, 'glib-2.0/settings'), { recursive: true });
+  writeFileSync(join(xdg, 'glib-2.0/settings/keyfile'), "[org/gtk/settings/file-chooser]\nstartup-mode='cwd'\n");
+  return { ...process.env, DBUS_SESSION_BUS_ADDRESS: zbernica.adresa, NO_AT_BRIDGE: '1', GSETTINGS_BACKEND: 'keyfile', XDG_CONFIG_HOME: xdg };
+}
+
+/** The visible native dialog with this exact title, once it is shown. */
+export function oknoDialogu(titulok) {
+  return pockaj(() => {
+    try { return xdotool('search', '--onlyvisible', '--name', `^${titulok}$`).split('\n')[0] || null; } catch { return null; }
+  }, { popis: `dialog "${titulok}"` });
+}
+
+/** Keys typed into a chooser, as a person would; `klavesy` are xdotool key names, `text` is typed. */
+export function dialogKlavesy(okno, ...kroky) {
+  xdotool('windowfocus', '--sync', okno);
+  for (const k of kroky) {
+    if (typeof k === 'string') xdotool('key', '--clearmodifiers', k);
+    else xdotool('type', '--delay', '5', k.text);
+  }
+}
+
+// A stand-in file manager on the test's bus: `volania` holds each request as "<method> <uri>...".
+export async function spustiSpravcuSuborov(env) {
+  const proces = spawn(join(KOREN, 'build/host/bin/qln_spravca'), [], { env, stdio: ['ignore', 'pipe', 'inherit'] });
+  const riadky = [];
+  let zvysok = '';
+  proces.stdout.on('data', (d) => {
+    const casti = (zvysok + d).split('\n');
+    zvysok = casti.pop();
+    riadky.push(...casti);
+  });
+  await pockaj(() => riadky.includes('ready'), { popis: 'file manager on the bus' });
+  return { volania: () => riadky.filter((r) => r !== 'ready'), zastav: () => proces.kill() };
 }

@@ -52,7 +52,7 @@ function cudzie(d: Document, povolene: readonly string[]): string[] {
   const najdene: string[] = [];
   for (const e of d.body.querySelectorAll('*')) {
     if (!povolene.includes(e.localName)) najdene.push(e.localName);
-    for (const a of e.attributes) if (!['class', 'open'].includes(a.name)) najdene.push(`@${a.name}`);
+    for (const a of e.attributes) if (!['class', 'open', 'data-n'].includes(a.name)) najdene.push(`@${a.name}`);
   }
   return najdene;
 }
@@ -120,6 +120,21 @@ describe('vykresliSurove', () => {
     // Values holding "&" (escaped quotes, entities) stay plain text.
     expect([...pre.querySelectorAll('.x-a')].map((e) => e.textContent)).toEqual(['version', 'xmlns:a', 'xmlns']);
     expect([...pre.querySelectorAll('.x-v')].map((e) => e.textContent)).toEqual(['"1.0"', '"urn:a"', '"urn:b"']);
+  });
+
+  it.each([
+    ['LF', '<a>\n<b c="1"\n   d="2"/>\n</a>', [1, 2, 3, 4]],
+    ['CR LF and a lone CR', '<a>\r\n<b/>\r<c/>\r\n</a>', [1, 2, 3, 4]],
+    ['a shortened Base64 run of 600 lines', `<a>\n<b>${'QUJD\n'.repeat(600)}</b>\n<c/>\n</a>`, [1, 2, 603, 604]],
+    ['a final line break', '<a/>\n', [1]],
+  ])('numbers each shown line as the file does: %s', (_, xml, cisla) => {
+    const pre = dom(vykresliSurove(xml).text).querySelector('pre')!;
+    expect([...pre.querySelectorAll('.r')].map((r) => Number((r as HTMLElement).dataset.n))).toEqual(cisla);
+  });
+
+  it('marks the error line given to it, and no other', () => {
+    const pre = dom(vykresliSurove('<a>\n<b>\n</a>', { chybnyRiadok: 3 }).text).querySelector('pre')!;
+    expect([...pre.querySelectorAll('.r.chyba')].map((r) => r.textContent)).toEqual(['</a>']);
   });
 
   it('replaces runs of 2,000 or more Base64 characters between tags by their ungrouped length', () => {

@@ -42,7 +42,7 @@ describe('zapisSubory under the host', () => {
     });
     const subory = Array.from({ length: 250 }, (_, i) => ({ relativna: `r/${i}.pdf`, data: new Uint8Array([i % 256, 1]) }));
     const v = await zapisSubory(subory, 'x.zip', nikdy, 'Na PDF');
-    expect(v).toEqual({ zapisane: 247, chyby: ['r/0.pdf: existuje', 'r/100.pdf: existuje', 'r/200.pdf: existuje'] });
+    expect(v).toEqual({ zapisane: 247, chyby: ['r/0.pdf: existuje', 'r/100.pdf: existuje', 'r/200.pdf: existuje'], ciel: '/ciel' });
     const davky = volania.filter(([c]) => c === 'zapis_subory').map(([, a]) => a!.subory as { relativna: string; data_b64: string }[]);
     expect(davky.map((d) => d.length)).toEqual([100, 100, 50]);
     expect(Array.from(base64NaBajty(davky[2]![49]!.data_b64))).toEqual([249, 1]);
@@ -58,7 +58,7 @@ describe('zapisSubory under the host', () => {
 
   it('still answers when revealing the folder fails', async () => {
     hostitel({ vyber_priecinok: () => '/c', kopiruj_subory: () => ({ skopirovane: 1, preskocene: 2, chyby: [] }) });
-    expect(await kopirujSubory([{ zdroj: '/a.xml', relativna: '2026/a.xml' }], 'Na kópiu')).toEqual({ skopirovane: 1, preskocene: 2, chyby: [], zapisane: 0 });
+    expect(await kopirujSubory([{ zdroj: '/a.xml', relativna: '2026/a.xml' }], 'Na kópiu')).toEqual({ skopirovane: 1, preskocene: 2, chyby: [], zapisane: 0, ciel: '/c' });
   });
 
   it('copies the files on disk and writes the others from their bytes into the same folder, naming one that cannot be read', async () => {
@@ -76,7 +76,7 @@ describe('zapisSubory under the host', () => {
         { relativna: '2026/zmiznuty.xml', nacitaj: async () => { throw new Error('archív sa zmenil'); } },
       ],
     );
-    expect(r).toEqual({ skopirovane: 1, preskocene: 0, zapisane: 1, chyby: ['2026/zmiznuty.xml: archív sa zmenil'] });
+    expect(r).toEqual({ skopirovane: 1, preskocene: 0, zapisane: 1, chyby: ['2026/zmiznuty.xml: archív sa zmenil'], ciel: '/c' });
     expect(volania.map(([c]) => c)).toEqual(['vyber_priecinok', 'kopiruj_subory', 'zapis_subory', 'ukaz_v_systeme']);
     expect(volania[2]![1]).toEqual({ ciel: '/c', subory: [{ relativna: '2026/clen.xml', data_b64: 'PGEvPg==' }] });
   });
@@ -84,9 +84,9 @@ describe('zapisSubory under the host', () => {
 
 describe('ulozSubor under the host', () => {
   it.each([
-    ['/home/u/a.pdf', true],
-    [null, false],
-  ])('answer %j means saved: %s', async (odpoved, ulozene) => {
+    ['/home/u/a.pdf', '/home/u/a.pdf'],
+    [null, null],
+  ])('answer %j gives %j', async (odpoved, ulozene) => {
     const volania = hostitel({ uloz_subor: () => odpoved });
     expect(await ulozSubor('a.pdf', new Uint8Array([1, 2, 3]), 'application/pdf')).toBe(ulozene);
     expect(volania).toEqual([['uloz_subor', { navrhNazvu: 'a.pdf', dataB64: 'AQID' }]]);
