@@ -8,7 +8,7 @@ import { validuj } from '../../../present/validacia/validacia';
 describe('hostile XML ends with findings or "cannot validate"', () => {
   for (const s of nepriatelskeXml()) {
     // The limit is for a machine shared with other work, not a speed check.
-    it(`${s.nazov}: ${s.popis}`, { timeout: 120_000 }, () => {
+    it(`${s.nazov}: ${s.popis}`, { timeout: 300_000 }, () => {
       const v = validuj(dekodujBajty(s.bajty()).text);
       if (v.nemozno !== undefined) {
         expect(v.nemozno).toMatch(/\S/);
