@@ -270,16 +270,21 @@ struct StavMena {
     std::vector<ZnamySubor> zname;
 };
 
-// Whether the opened source equals a file already under one of the names.
+// Whether the opened source equals a file already under one of the names. Files of another size or
+// fingerprint are passed over without opening them.
 bool je_uz_tam(StavMena& m, int zdroj, std::uint64_t velkost, std::optional<std::uint64_t>& odtlacok_zdroja) {
     for (auto& z : m.zname) {
         if (!z.riadny || z.velkost != velkost) continue;
+        if (!odtlacok_zdroja) odtlacok_zdroja = odtlacok(zdroj);
+        if (!odtlacok_zdroja) return false;
+        if (z.odtlacok && *z.odtlacok != *odtlacok_zdroja) continue;
         Deskriptor k;
         struct stat st {};
         if (otvor_na_citanie(z.cesta, k, st, O_NOFOLLOW) != 0 || static_cast<std::uint64_t>(st.st_size) != velkost) continue;
-        if (!z.odtlacok) z.odtlacok = odtlacok(k.fd());
-        if (!odtlacok_zdroja) odtlacok_zdroja = odtlacok(zdroj);
-        if (!z.odtlacok || z.odtlacok != odtlacok_zdroja) continue;
+        if (!z.odtlacok) {
+            z.odtlacok = odtlacok(k.fd());
+            if (z.odtlacok != odtlacok_zdroja) continue;
+        }
         if (rovnake_bajty(k.fd(), zdroj)) return true;
     }
     return false;
