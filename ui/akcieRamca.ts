@@ -3,7 +3,8 @@ import { html } from '../present/html';
 import type { Akcia } from './akcie';
 import { zahodAdresar } from './adresar';
 import { otvorDialog, zavriDialog } from './dialog';
-import { otvorWeb, podHostitelom, vstupyZHostitela, vyberPriecinok, vyberSubory } from './most';
+import { otvorWeb, podHostitelom, vyberPriecinok, vyberSubory } from './most';
+import { otvorCestyHostitela, zabudniRelaciu } from './obnova';
 import { aktualnaTema, nastavTemu, prepniJazyk } from './nastavenia';
 import { otvorOPrograme } from './oprograme';
 import { otvorVyberPriecinka, otvorVyberSuborov } from './prehliadac';
@@ -20,14 +21,14 @@ export const akcieRamca: Readonly<Record<string, Akcia>> = {
     const cesty = await vyberSubory();
     if (cesty.length === 0) return;
     zaznamenajOtvorene(cesty.map((cesta) => ({ cesta, druh: 'subor' })));
-    await pridajVstupy(await vstupyZHostitela(cesty, false));
+    await otvorCestyHostitela(cesty, false);
   },
   'otvor-priecinok': async () => {
     if (!podHostitelom()) return otvorVyberPriecinka();
     const cesta = await vyberPriecinok(preloz('titulok.otvorPriecinok'));
     if (cesta === null) return;
     zaznamenajOtvorene([{ cesta, druh: 'priecinok' }]);
-    await pridajVstupy(await vstupyZHostitela([cesta], true));
+    await otvorCestyHostitela([cesta], true);
   },
   ukazka: () => pridajVstupy([vstupUkazky()]),
   domov: () => {
@@ -53,11 +54,13 @@ export const akcieRamca: Readonly<Record<string, Akcia>> = {
       return;
     }
     vymazStav();
+    zabudniRelaciu();
     render();
   },
   'vymazat-potvrdene': () => {
     zavriDialog();
     vymazStav();
+    zabudniRelaciu();
     render();
   },
   pohlad: (el) => {

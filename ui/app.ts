@@ -10,8 +10,9 @@ import { akcieDetailu } from './detail/akcie';
 import { akcieSurovych } from './detail/surovyPohlad';
 import { zavriDialog } from './dialog';
 import { priKlavese } from './klavesnica';
-import { podHostitelom, pripojHostitela, vstupyZHostitela, vyvolaj } from './most';
+import { podHostitelom, pripojHostitela, vyvolaj } from './most';
 import { akcieNedavnych, zaznamenajOdovzdane } from './nedavne';
+import { akcieObnovy, obnovPoPade, otvorCestyHostitela } from './obnova';
 import { obnovNastavenia } from './nastavenia';
 import { akcieOznamu } from './oznam';
 import { vstupyZPretiahnutia, vytvorSkryteVstupy } from './prehliadac';
@@ -39,7 +40,7 @@ function zistiPamat(): void {
 
 function prijmiZHostitela(cesty: string[]): void {
   zaznamenajOdovzdane(cesty).catch(() => undefined);
-  vstupyZHostitela(cesty, true).then(pridajVstupy).catch(() => undefined);
+  otvorCestyHostitela(cesty, true).catch(() => undefined);
 }
 
 function zapniPretahovanie(): void {
@@ -81,6 +82,7 @@ function start(): void {
   zaregistrujAkcie(akcieNedavnych);
   zaregistrujAkcie(akcieOznamu);
   zaregistrujAkcie(akcieSurovych);
+  zaregistrujAkcie(akcieObnovy);
   pripojUdalostiZoznamu();
   document.addEventListener('click', (e) => {
     if (e.target instanceof Element && e.target.id === 'modal') zavriDialog();
@@ -102,8 +104,11 @@ function start(): void {
   document.addEventListener('keydown', priKlavese);
   zapniPretahovanie();
   zapniTipy();
-  if (podHostitelom()) pripojHostitela(prijmiZHostitela);
   render();
+  if (podHostitelom()) {
+    pripojHostitela(prijmiZHostitela);
+    obnovPoPade().catch(() => undefined);
+  }
 }
 
 if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', start, { once: true });

@@ -5,6 +5,7 @@ import { vykresliDetail } from './detail/pohlad';
 import { poVykresleniSurovych } from './detail/surovyPohlad';
 import { blokNacitavania } from './nacitavanie';
 import { overNedavne } from './nedavne';
+import { oznamObnovy } from './obnova';
 import { hlavicka, pata } from './ramec';
 import { vykresliPrehlad } from './prehlad';
 import { preloz, aktualnyJazyk } from './slovnik';
@@ -61,7 +62,7 @@ export function render(): void {
   if (oknoPred) posunZoznamu = oknoPred.scrollTop;
   const stranaPred = window.scrollY;
   const nacitavanie = stav.nacitavanie && stav.polozky.length > 0 ? blokNacitavania() : '';
-  app.innerHTML = html`${hlavicka()}${nacitavanie}${hlavnyObsah()}${pata()}`.text;
+  app.innerHTML = html`${hlavicka()}${oznamObnovy()}${nacitavanie}${hlavnyObsah()}${pata()}`.text;
   poslednyObsah = obsah;
 
   const okno = document.getElementById('zoz-okno');

@@ -1,5 +1,6 @@
 #include "aplikacia.h"
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -7,6 +8,9 @@
 #include <vector>
 
 #include <gtk/gtk.h>
+#ifdef GDK_WINDOWING_WAYLAND
+#include <gdk/gdkwayland.h>
+#endif
 
 #include "glib_ptr.h"
 #include "jedina_instancia.h"
@@ -15,6 +19,7 @@
 #include "pretiahnutie.h"
 #include "prikazy.h"
 #include "stav_appky.h"
+#include "volby.h"
 
 namespace qln {
 namespace {
@@ -22,13 +27,6 @@ namespace {
 std::string pracovny_priecinok() {
     GText priecinok(g_get_current_dir());
     return priecinok ? std::string(priecinok.get()) : std::string();
-}
-
-bool ma_prepinac(const std::vector<std::string>& argumenty, const char* prepinac) {
-    for (size_t i = 1; i < argumenty.size(); ++i) {
-        if (argumenty[i] == prepinac) return true;
-    }
-    return false;
 }
 
 // Hand the paths to the page now, or queue them until it asks.
@@ -40,22 +38,53 @@ void odovzdaj_cesty(StavAppky& stav, Most& most, GtkWidget* okno, const std::vec
     if (okno) prines_dopredu(okno);
 }
 
+// A dead page process would leave the window frozen: load the page again, which asks for
+// the session's paths back (`obnova`).
+void po_pade_stranky(WebKitWebView* web, WebKitWebProcessTerminationReason dovod, gpointer data) {
+    std::fprintf(stderr, "quillon: proces zobrazenia skončil (%s), obnovujem\n",
+                 dovod == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "nedostatok pamäte" : "pád");
+    static_cast<StavAppky*>(data)->strana_spadla(std::chrono::steady_clock::now());
+    webkit_web_view_load_uri(web, ADRESA_UI);
+}
+
+// Under Wayland the desktop entry is found by the application id, which is the entry's name.
+void nastav_id_aplikacie(GtkWidget* okno, gpointer) {
+#ifdef GDK_WINDOWING_WAYLAND
+    GdkWindow* okno_gdk = gtk_widget_get_window(okno);
+    if (GDK_IS_WAYLAND_WINDOW(okno_gdk)) gdk_wayland_window_set_application_id(okno_gdk, "sk.quillon");
+#else
+    (void)okno;
+#endif
+}
+
 int bez(int argc, char** argv) {
     std::vector<std::string> argumenty(argv, argv + argc);
+    const Volby volby = rozober_volby(argumenty);
+    if (volby.pomoc || volby.verzia) {
+        // Answered before any bus or display is touched.
+        const std::string text = volby.pomoc ? text_pomoci(slovenske_prostredie()) : text_verzie();
+        std::fputs(text.c_str(), stdout);
+        return 0;
+    }
+    std::fputs(varovanie_o_volbach(volby.nezname, slovenske_prostredie()).c_str(), stderr);
     const std::string priecinok = pracovny_priecinok();
 
     JedinaInstancia instancia;
     if (instancia.zaber_alebo_odovzdaj(argumenty, priecinok) == JedinaInstancia::Stav::odovzdane) return 0;
 
+    // The window class (X11: "quillon", "Quillon", the desktop entry's StartupWMClass), whatever
+    // the executable is called.
+    g_set_prgname("quillon");
     if (!gtk_init_check(&argc, &argv)) {
         throw std::runtime_error("nedá sa otvoriť displej (spustite v grafickom prostredí alebo cez xvfb-run)");
     }
+    gtk_window_set_default_icon_name("sk.quillon");
     StavAppky stav;
     auto tabulka = tabulka_prikazov(stav);
     const auto vlastne = cesty_z_argumentov(argumenty, priecinok);
     stav.prijmi(vlastne);  // the page does not exist yet: always queued
 
-    Okno okno = vytvor_hlavne_okno(ma_prepinac(argumenty, "--automation"));
+    Okno okno = vytvor_hlavne_okno(volby.automatizacia);
     Most most(okno.obsah, tabulka);
     most.nastav_prostredie({GTK_WINDOW(okno.okno), okno.web});
 
@@ -73,6 +102,8 @@ int bez(int argc, char** argv) {
         most.posli_udalost("host://drag-drop", payload);
     });
 
+    g_signal_connect(okno.okno, "realize", G_CALLBACK(nastav_id_aplikacie), nullptr);
+    g_signal_connect(okno.web, "web-process-terminated", G_CALLBACK(po_pade_stranky), &stav);
     g_signal_connect(okno.okno, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
     webkit_web_view_load_uri(okno.web, ADRESA_UI);
     gtk_widget_show_all(okno.okno);

@@ -42,6 +42,32 @@ TabulkaPrikazov tabulka_prikazov(StavAppky& stav) {
              const double bajtov = stranky > 0 && velkost > 0 ? static_cast<double>(stranky) * static_cast<double>(velkost) : 0.0;
              return Vysledok::uspech(Json(bajtov));
          }},
+        // The session's list of opened paths, kept for a view that has to be restored.
+        {"prijem_zacaty", hlavne, {{"cesty", pole_textov}},
+         [&stav](const Json& a, const Prostredie&) {
+             stav.prijem_zacaty(a.at("cesty").get<std::vector<std::string>>());
+             return Vysledok::uspech(Json());
+         }},
+        {"prijem_skonceny", hlavne, {{"cesty", pole_textov}, {"uspesny", logicka}},
+         [&stav](const Json& a, const Prostredie&) {
+             stav.prijem_skonceny(a.at("cesty").get<std::vector<std::string>>(), a.at("uspesny").get<bool>());
+             return Vysledok::uspech(Json());
+         }},
+        {"vycisti_relaciu", hlavne, {},
+         [&stav](const Json&, const Prostredie&) {
+             stav.vycisti_relaciu();
+             return Vysledok::uspech(Json());
+         }},
+        {"obnova", hlavne, {},
+         [&stav](const Json&, const Prostredie&) {
+             auto obnova = stav.vezmi_obnovu();
+             if (!obnova) return Vysledok::uspech(Json());
+             Json odpoved;
+             odpoved["pad"] = obnova->pad;
+             odpoved["znovu"] = obnova->znovu;
+             odpoved["nedokoncene"] = obnova->nedokoncene;
+             return Vysledok::uspech(odpoved);
+         }},
     });
 }
 

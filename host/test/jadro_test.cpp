@@ -1,12 +1,15 @@
 // Start-up logic that needs no window: path hand-over, the queue, the command table, served documents.
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
+#include <glib.h>
 #include <gtest/gtest.h>
 
 #include "cesty.h"
 #include "lib/prikazy.h"
 #include "lib/stav_appky.h"
+#include "lib/volby.h"
 #include "lib/zdroje_ui.h"
 
 namespace fs = std::filesystem;
@@ -51,6 +54,99 @@ TEST(CestyZArgumentov, NamesThatAreNotUtf8TravelInThePagesForm) {
 TEST(CestyZArgumentov, UnknownWorkingDirectoryLeavesRelativePathsRelative) {
     // "." exists everywhere, so the relative text survives the existence check unchanged.
     EXPECT_EQ(cesty_z_argumentov({"quillon", "."}, ""), std::vector<std::string>{"."});
+}
+
+TEST(StavAppky, RecoveryReopensFinishedIntakesAndNamesRunningOnes) {
+    using namespace std::chrono_literals;
+    StavAppky stav;
+    stav.cakajuce_subory();
+    stav.prijem_zacaty({"/a", "/b"});
+    stav.prijem_skonceny({"/a", "/b"}, true);
+    stav.prijem_zacaty({"/zly"});
+    stav.prijem_skonceny({"/zly"}, false);  // failed: nothing to reopen
+    stav.prijem_zacaty({"/c"});
+    stav.prijem_zacaty({"/b", "/d"});  // /b is open already and comes back anyway
+    EXPECT_FALSE(stav.vezmi_obnovu());
+
+    const auto t0 = std::chrono::steady_clock::time_point{} + 1h;
+    stav.strana_spadla(t0);
+    // Until the new page asks, a hand-over waits in the queue again.
+    EXPECT_TRUE(stav.prijmi({"/e"}).empty());
+    auto obnova = stav.vezmi_obnovu();
+    ASSERT_TRUE(obnova);
+    EXPECT_EQ(obnova->pad, 1);
+    EXPECT_EQ(obnova->znovu, (std::vector<std::string>{"/a", "/b"}));
+    EXPECT_EQ(obnova->nedokoncene, (std::vector<std::string>{"/c", "/d"}));
+    EXPECT_FALSE(stav.vezmi_obnovu());
+    EXPECT_EQ(stav.cakajuce_subory(), (std::vector<std::string>{"/e"}));
+
+    // Within a minute of the last death the page offers the reopening instead of doing it;
+    // an untaken recovery keeps naming its unfinished paths.
+    stav.prijem_zacaty({"/g"});
+    stav.strana_spadla(t0 + 59s);
+    stav.strana_spadla(t0 + 80s);
+    obnova = stav.vezmi_obnovu();
+    ASSERT_TRUE(obnova);
+    EXPECT_EQ(obnova->pad, 2);
+    EXPECT_EQ(obnova->znovu, (std::vector<std::string>{"/a", "/b"}));
+    EXPECT_EQ(obnova->nedokoncene, (std::vector<std::string>{"/g"}));
+    stav.prijem_zacaty({"/f"});
+    stav.strana_spadla(t0 + 80s + 61s);
+    obnova = stav.vezmi_obnovu();
+    EXPECT_EQ(obnova->pad, 1);
+    EXPECT_EQ(obnova->nedokoncene, (std::vector<std::string>{"/f"}));
+
+    stav.vycisti_relaciu();
+    stav.strana_spadla(t0 + 10min);
+    obnova = stav.vezmi_obnovu();
+    EXPECT_TRUE(obnova->znovu.empty());
+    EXPECT_TRUE(obnova->nedokoncene.empty());
+}
+
+TEST(CestyZArgumentov, AfterDoubleDashEveryArgumentIsAPath) {
+    DocasnyPriecinok tmp;
+    std::ofstream(tmp.cesta / "-x.xml") << "<a/>";
+    std::ofstream(tmp.cesta / "--").put('x');
+    const auto cesty = cesty_z_argumentov({"quillon", "-x.xml", "--", "-x.xml", "--", "--help"}, tmp.cesta.string());
+    // Only the first "--" ends the options; a second one is a file name like any other.
+    EXPECT_EQ(cesty, (std::vector<std::string>{(tmp.cesta / "-x.xml").string(), (tmp.cesta / "--").string()}));
+}
+
+TEST(Volby, OptionsBeforeDoubleDashOnly) {
+    struct Pripad {
+        std::vector<std::string> argumenty;
+        bool pomoc, verzia, automatizacia;
+        std::vector<std::string> nezname;
+    };
+    const std::vector<Pripad> pripady = {
+        {{"quillon", "a.xml", "--help"}, true, false, false, {}},
+        {{"quillon", "-h"}, true, false, false, {}},
+        {{"quillon", "--version", "-x", "--helpx", "-"}, false, true, false, {"-x", "--helpx", "-"}},
+        {{"quillon", "--automation", "--", "--help", "-x.xml", "--version"}, false, false, true, {}},
+        // The program's own path is never an option, whatever it looks like.
+        {{"--help", "b"}, false, false, false, {}},
+    };
+    for (const auto& p : pripady) {
+        const Volby v = rozober_volby(p.argumenty);
+        EXPECT_EQ(v.pomoc, p.pomoc) << p.argumenty.back();
+        EXPECT_EQ(v.verzia, p.verzia) << p.argumenty.back();
+        EXPECT_EQ(v.automatizacia, p.automatizacia) << p.argumenty.back();
+        EXPECT_EQ(v.nezname, p.nezname) << p.argumenty.back();
+    }
+    EXPECT_EQ(varovanie_o_volbach({}, false), "");
+    EXPECT_EQ(varovanie_o_volbach({"-x", "--y"}, false), "quillon: ignoring unknown options: -x --y (try quillon --help)\n");
+}
+
+TEST(Volby, LanguageOfTheHelpFollowsTheLocale) {
+    const std::vector<std::pair<const char*, bool>> pripady = {
+        {"sk_SK.UTF-8", true}, {"cs_CZ.UTF-8", true}, {"sk", true}, {"en_US.UTF-8", false},
+        {"de_DE.UTF-8", false}, {"C", false}, {"skx_XX", false}};
+    for (const auto& [jazyk, slovensky] : pripady) {
+        g_setenv("LANGUAGE", "", TRUE);
+        g_setenv("LC_ALL", jazyk, TRUE);
+        EXPECT_EQ(slovenske_prostredie(), slovensky) << jazyk;
+    }
+    g_unsetenv("LC_ALL");
 }
 
 TEST(TextCesty, InvalidBytesBecomeReplacementCharacter) {

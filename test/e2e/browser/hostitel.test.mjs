@@ -34,7 +34,7 @@ function most(subory) {
         if (prikaz === 'nacitaj_subory') {
           return a.cesty.map((c) => ({ cesta: c, nazov: c, velkost: 1, data_b64: subory[c] ?? '', chyba: subory[c] ? null : 'nie je súbor' }));
         }
-        if (prikaz === 'otvor_web') return null;
+        if (['otvor_web', 'obnova', 'prijem_zacaty', 'prijem_skonceny', 'vycisti_relaciu'].includes(prikaz)) return null;
         if (prikaz === 'druhy_ciest') return a.cesty.map(() => 'subor');
         throw new Error('neznámy príkaz ' + prikaz);
       },
@@ -53,16 +53,20 @@ describe('under the host bridge', () => {
 
   const volania = () => p.stranka.evaluate(() => globalThis.__volania.map(([c, a]) => [c, a]));
 
-  it('subscribes first, then takes the queued paths once and lists them recursively', async () => {
+  it('subscribes first, then takes the queued paths once and lists them recursively as an intake the host hears of', async () => {
     const s = p.stranka;
     await s.goto(adresaDokumentu);
     await cakajNaPolozky(s, 1);
-    // Asking the kinds of the paths for the recent list runs beside the intake.
-    const v = (await volania()).filter(([c]) => c !== 'druhy_ciest');
-    assert.deepEqual(v.slice(0, 3), [
+    await s.waitForFunction(() => globalThis.__volania.some(([c]) => c === 'prijem_skonceny'));
+    const PRIJEM = ['cakajuce_subory', 'obnova', 'prijem_zacaty', 'zoznam_ciest', 'nacitaj_subory', 'prijem_skonceny'];
+    const v = (await volania()).filter(([c]) => PRIJEM.includes(c));
+    assert.deepEqual(v, [
       ['cakajuce_subory', null],
+      ['obnova', null],
+      ['prijem_zacaty', { cesty: ['/d/a.xml'] }],
       ['zoznam_ciest', { cesty: ['/d/a.xml'], rekurzivne: true }],
       ['nacitaj_subory', { cesty: ['/d/a.xml'] }],
+      ['prijem_skonceny', { cesty: ['/d/a.xml'], uspesny: true }],
     ]);
     // No hidden inputs are used under the host, but they exist.
     assert.equal(await s.locator('#vstup-subory').count(), 1);

@@ -1,7 +1,7 @@
 // Drives the real desktop program through WebKitWebDriver, each run with its own session bus,
 // its own copy of the program (so a fresh "data" folder) and its own temporary folder.
 import { execFileSync, spawn } from 'node:child_process';
-import { copyFileSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, readlinkSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
@@ -47,28 +47,43 @@ export function kopiaProgramu({ data = true } = {}) {
   return { priecinok, program, upratat: () => rmSync(priecinok, { recursive: true, force: true }) };
 }
 
+async function spustiOvladac(parametre, { cwd, env }) {
+  const port = await volnyPort();
+  const ovladac = spawn('WebKitWebDriver', [`--port=${port}`, ...parametre], { cwd, env, stdio: ['ignore', 'ignore', 'pipe'] });
+  let chyby = '';
+  ovladac.stderr.on('data', (d) => { chyby += d; });
+  const zaklad = `http://127.0.0.1:${port}`;
+  await pockaj(async () => {
+    try { return (await fetch(`${zaklad}/status`)).ok; } catch { return false; }
+  }, { popis: 'WebKitWebDriver' });
+  const novaRelacia = (schopnosti) => fetch(`${zaklad}/session`, {
+    method: 'POST', body: JSON.stringify({ capabilities: { alwaysMatch: { browserName: 'Quillon', ...schopnosti } } }),
+  }).then((r) => r.json());
+  return { ovladac, zaklad, novaRelacia, chyby: () => chyby };
+}
+
 export class Relacia {
   static async spusti({ program, args = [], cwd, env }) {
-    const port = await volnyPort();
-    const ovladac = spawn('WebKitWebDriver', [`--port=${port}`], { cwd, env, stdio: ['ignore', 'ignore', 'pipe'] });
-    let chyby = '';
-    ovladac.stderr.on('data', (d) => { chyby += d; });
-    const zaklad = `http://127.0.0.1:${port}`;
-    await pockaj(async () => {
-      try { return (await fetch(`${zaklad}/status`)).ok; } catch { return false; }
-    }, { popis: 'WebKitWebDriver' });
-    const odpoved = await fetch(`${zaklad}/session`, {
-      method: 'POST',
-      body: JSON.stringify({ capabilities: { alwaysMatch: {
-        browserName: 'Quillon',
-        'webkitgtk:browserOptions': { binary: program, args: ['--automation', ...args] },
-      } } }),
-    }).then((r) => r.json());
+    const { ovladac, zaklad, novaRelacia, chyby } = await spustiOvladac([], { cwd, env });
+    const odpoved = await novaRelacia({ 'webkitgtk:browserOptions': { binary: program, args: ['--automation', ...args] } });
     if (!odpoved.value?.sessionId) {
       ovladac.kill();
-      throw new Error(`no session: ${JSON.stringify(odpoved)} ${chyby}`);
+      throw new Error(`no session: ${JSON.stringify(odpoved)} ${chyby()}`);
     }
     return new Relacia(zaklad, odpoved.value.sessionId, ovladac);
+  }
+
+  // A session on a program already running (`spustiNaPripojenie`); the program outlives it.
+  static async pripoj(ciel) {
+    const { ovladac, zaklad, novaRelacia, chyby } = await spustiOvladac([`--target=${ciel}`], {});
+    try {
+      const id = await pockaj(async () => (await novaRelacia({}).catch(() => null))?.value?.sessionId,
+        { limit: 30000, krok: 200, popis: `a session on ${ciel}` });
+      return new Relacia(zaklad, id, ovladac);
+    } catch (e) {
+      ovladac.kill();
+      throw new Error(`${e.message} ${chyby()}`);
+    }
   }
 
   constructor(zaklad, id, ovladac) {
@@ -171,4 +186,34 @@ export async function spustiSpravcuSuborov(env) {
   });
   await pockaj(() => riadky.includes('ready'), { popis: 'file manager on the bus' });
   return { volania: () => riadky.filter((r) => r !== 'ready'), zastav: () => proces.kill() };
+}
+
+// The program started by the test itself with its automation open on a free port, so that
+// sessions can attach to it (`Relacia.pripoj`): a session ends when the page's process dies,
+// while the program goes on.
+export async function spustiNaPripojenie({ program, args = [], cwd, env }) {
+  const ciel = `127.0.0.1:${await volnyPort()}`;
+  const proces = spawn(program, ['--automation', ...args], { cwd, env: { ...env, WEBKIT_INSPECTOR_SERVER: ciel }, stdio: 'ignore' });
+  return {
+    proces,
+    ciel,
+    zastav: async () => {
+      if (proces.exitCode === null && proces.signalCode === null) {
+        proces.kill();
+        await new Promise((r) => proces.once('exit', r));
+      }
+    },
+  };
+}
+
+// The web processes of the program started from `program` (its own copy, so the path is unique).
+export function procesyZobrazenia(program) {
+  const rodic = (pid) => Number(readFileSync(`/proc/${pid}/stat`, 'utf8').replace(/^.*\) /s, '').split(' ')[1]);
+  const procesy = readdirSync('/proc').filter((p) => /^\d+$/.test(p));
+  const hlavne = new Set(procesy.filter((p) => { try { return readlinkSync(`/proc/${p}/exe`) === program; } catch { return false; } }).map(Number));
+  return procesy.filter((p) => {
+    try {
+      return readFileSync(`/proc/${p}/comm`, 'utf8').trim() === 'WebKitWebProces' && hlavne.has(rodic(p));
+    } catch { return false; }
+  }).map(Number);
 }
