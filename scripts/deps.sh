@@ -13,6 +13,8 @@ PAKETY=(
   chromium
   # independent checks of what the program writes
   libxml2-utils qpdf poppler-utils zbar-tools librsvg2-bin xz-utils unzip python3-openpyxl strace
+  # the Debian package and its checks
+  dpkg-dev lintian desktop-file-utils appstream shared-mime-info xdg-utils file libglib2.0-bin
 )
 
 chyba=()

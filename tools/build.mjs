@@ -7,6 +7,7 @@ import { existsSync, mkdirSync, readFileSync, readdirSync, renameSync, writeFile
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { brotliCompressSync, constants } from 'node:zlib';
+import { balickyZMetasuborov, suborAutorskychPrav } from './autorske.mjs';
 import { nacitajPisma } from './pisma.mjs';
 
 const koren = resolve(dirname(fileURLToPath(import.meta.url)), '..');
@@ -15,7 +16,7 @@ const VERZIA = '0.2.0';
 
 const pisma = nacitajPisma();
 // The scripts are bundled the same way: one self-contained, minified function each.
-const SPOLOCNE = { bundle: true, write: false, format: 'iife', target: ['es2022'], minify: true, legalComments: 'none', charset: 'utf8', logLevel: 'warning' };
+const SPOLOCNE = { bundle: true, write: false, format: 'iife', target: ['es2022'], minify: true, legalComments: 'none', charset: 'utf8', logLevel: 'warning', metafile: true };
 // The intake's worker goes into the page as text; the page starts it from a blob: address.
 const pracovnik = await build({ ...SPOLOCNE, entryPoints: [join(koren, 'ui', 'prijemPracovnik.ts')] });
 
@@ -108,6 +109,8 @@ const vystupy = {
   'index.html.br': brotli(index),
   'quillon.html.br': brotli(samostatny),
   'hash_skriptu.txt': hashe.join(' '),
+  // For the package: every npm package the bundler put into the document.
+  copyright: suborAutorskychPrav(koren, balickyZMetasuborov([pracovnik.metafile, kniznice.metafile, skript.metafile])),
 };
 // Each file appears whole (rename), and an unchanged file keeps its time so the host is not relinked.
 for (const [nazov, obsah] of Object.entries(vystupy)) {

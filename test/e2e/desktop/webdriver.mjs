@@ -193,10 +193,13 @@ export async function spustiSpravcuSuborov(env) {
 // while the program goes on.
 export async function spustiNaPripojenie({ program, args = [], cwd, env }) {
   const ciel = `127.0.0.1:${await volnyPort()}`;
-  const proces = spawn(program, ['--automation', ...args], { cwd, env: { ...env, WEBKIT_INSPECTOR_SERVER: ciel }, stdio: 'ignore' });
+  const proces = spawn(program, ['--automation', ...args], { cwd, env: { ...env, WEBKIT_INSPECTOR_SERVER: ciel }, stdio: ['ignore', 'ignore', 'pipe'] });
+  let chyby = '';
+  proces.stderr.on('data', (d) => { chyby += d; });
   return {
     proces,
     ciel,
+    chyby: () => chyby,
     zastav: async () => {
       if (proces.exitCode === null && proces.signalCode === null) {
         proces.kill();
