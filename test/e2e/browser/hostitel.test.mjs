@@ -119,13 +119,14 @@ describe('under the host bridge', () => {
     await s.waitForFunction(() => globalThis.__volania.filter(([c]) => c.startsWith('vyber_')).length === 2);
     await s.evaluate(() => { globalThis.__zrusene = false; });
     await s.click('header [data-akcia="otvor-priecinok"]');
-    await cakajNaPolozky(s, 4);
+    await cakajNaPolozky(s, 3);
     const v = await volania();
     assert.deepEqual(v.filter(([c]) => c === 'zoznam_ciest').map(([, a]) => a), [
       { cesty: ['/d/a.xml'], rekurzivne: true },
       { cesty: ['/d'], rekurzivne: true },
     ]);
+    // The folder holds the queued file again (same path, size and time): it is not added twice.
     const cesty = await s.evaluate(() => globalThis.__qln.stav.polozky.map((z) => z.zdroj.relativna));
-    assert.deepEqual(cesty, ['a.xml', 'd/a.xml', 'd/b.xml', 'd/c.xml']);
+    assert.deepEqual(cesty, ['a.xml', 'd/b.xml', 'd/c.xml']);
   });
 });
