@@ -54,6 +54,13 @@ spusti_node_testy "desktop end-to-end" build/test/desktop.log \
   xvfb-run -a -s "-screen 0 1400x1000x24" dbus-run-session -- \
   node --test --test-reporter=spec --test-concurrency=1 test/e2e/desktop/
 
+echo "== package (build, lintian, desktop and AppStream checks, install, the installed program, removal)"
+bash scripts/test_balika.sh 2>&1 | tee build/test/package.log
+s=${PIPESTATUS[0]}
+riadok=$(grep -E '^package: [0-9]+ passed, [0-9]+ failed' build/test/package.log | tail -1)
+ok=$(sed -E 's/^package: ([0-9]+) passed.*/\1/' <<<"$riadok"); chyb=$(sed -E 's/.* ([0-9]+) failed.*/\1/' <<<"$riadok")
+zapis "package" "${ok:-0}" "${chyb:-0}" "$s"
+
 [ ${#vrstvy_zlyhali[@]} -eq 0 ] || echo "failed layers: ${vrstvy_zlyhali[*]}"
 echo "$celkom_ok passed, $celkom_chyb failed"
 [ "$celkom_chyb" -eq 0 ]
