@@ -115,6 +115,11 @@ describe('a view that died while reading', () => {
       await pockaj(async () => (await stavStranky(relacia)).polozky === 2, { limit: 60000, popis: '2 entries' });
       // Cleared files are forgotten: they do not come back with the view.
       await relacia.skript(`document.querySelector('[data-akcia="vymazat"]').click();`);
+      // Two files: the list asks before it clears.
+      await pockaj(async () => (await relacia.skript(
+        `const b = document.querySelector('#modal [data-akcia="vymazat-potvrdene"]'); if (b) b.click(); return !!b;`)),
+      { popis: 'the question before clearing' });
+      await pockaj(async () => (await stavStranky(relacia)).polozky === 0, { popis: 'the list cleared' });
       const kod = await new Promise((res) => spawn(kopia.program, ['--', 'male'], { cwd: kopia.priecinok, env, stdio: 'ignore' }).on('exit', res));
       assert.equal(kod, 0);
       await pockaj(async () => (await stavStranky(relacia)).polozky === 3, { limit: 60000, popis: '3 entries' });
