@@ -30,7 +30,8 @@ struct NacitanySubor {
     std::optional<std::string> chyba;
 };
 
-// Linux has no hidden or system flag: a leading dot is the convention, so rule 4 never holds here.
+// Linux has no hidden or system flag: a leading dot is the convention, so a name alone decides and no
+// attribute is ever read.
 bool je_skryte(std::string_view nazov);
 
 // Whether a name found inside a folder is a candidate at all (decided from the name alone).

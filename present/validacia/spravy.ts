@@ -9,7 +9,7 @@ export type JazykSpravy = 'sk' | 'en';
 type Texty = readonly [string, string, string, string];
 
 const PRAVIDLOVE: Record<string, Texty> = {
-  'BR-01': ['Chýba identifikátor špecifikácie faktúry.', 'Doplňte CustomizationID, napríklad identifikátor Peppol BIS Billing 3.0.', 'The specification identifier is missing.', 'Add the CustomizationID, for example the Peppol BIS Billing 3.0 identifier.'],
+  'BR-01': ['Faktúra neuvádza, podľa akých pravidiel je zostavená (chýba CustomizationID).', 'Doplňte CustomizationID, napríklad identifikátor Peppol BIS Billing 3.0.', 'The invoice does not say which rules it is built to (CustomizationID is missing).', 'Add the CustomizationID, for example the Peppol BIS Billing 3.0 identifier.'],
   'BR-02': ['Chýba číslo faktúry.', 'Doplňte číslo dokladu (ID).', 'The invoice number is missing.', 'Add the document number (ID).'],
   'BR-03': ['Chýba dátum vyhotovenia.', 'Doplňte IssueDate vo formáte RRRR-MM-DD.', 'The issue date is missing.', 'Add the IssueDate as YYYY-MM-DD.'],
   'BR-04': ['Chýba kód typu dokladu.', 'Doplňte InvoiceTypeCode (napríklad 380) alebo CreditNoteTypeCode (381).', 'The document type code is missing.', 'Add the InvoiceTypeCode (e.g. 380) or CreditNoteTypeCode (381).'],
@@ -125,7 +125,7 @@ const PRAVIDLOVE: Record<string, Texty> = {
   'PEPPOL-EN16931-R001': ['Chýba identifikátor obchodného procesu.', 'Doplňte ProfileID, napríklad urn:fdc:peppol.eu:2017:poacc:billing:01:1.0.', 'The business process identifier is missing.', 'Add the ProfileID, e.g. urn:fdc:peppol.eu:2017:poacc:billing:01:1.0.'],
   'PEPPOL-EN16931-R002': ['Faktúra má viac poznámok.', 'Zlúčte poznámky do jednej (viac je dovolené len medzi nemeckými firmami).', 'The invoice has more than one note.', 'Merge the notes into one (several are allowed between German companies only).'],
   'PEPPOL-EN16931-R003': ['Chýba referencia odberateľa aj číslo objednávky.', 'Doplňte BuyerReference alebo číslo objednávky.', 'Neither a buyer reference nor an order number is given.', 'Add a BuyerReference or the order number.'],
-  'PEPPOL-EN16931-R004': ['Identifikátor špecifikácie nie je Peppol BIS Billing 3.0.', 'CustomizationID musí začínať urn:cen.eu:en16931:2017#compliant#urn:fdc:peppol.eu:2017:poacc:billing:3.0.', 'The specification identifier is not Peppol BIS Billing 3.0.', 'CustomizationID must start with urn:cen.eu:en16931:2017#compliant#urn:fdc:peppol.eu:2017:poacc:billing:3.0.'],
+  'PEPPOL-EN16931-R004': ['CustomizationID faktúry neuvádza Peppol BIS Billing 3.0.', 'CustomizationID musí začínať urn:cen.eu:en16931:2017#compliant#urn:fdc:peppol.eu:2017:poacc:billing:3.0.', 'The invoice\'s CustomizationID does not name Peppol BIS Billing 3.0.', 'CustomizationID must start with urn:cen.eu:en16931:2017#compliant#urn:fdc:peppol.eu:2017:poacc:billing:3.0.'],
   'PEPPOL-EN16931-R005': ['Mena DPH je rovnaká ako mena faktúry.', 'Menu DPH uveďte, len keď sa líši od meny faktúry.', 'The VAT currency equals the invoice currency.', 'Give a VAT currency only when it differs from the invoice currency.'],
   'PEPPOL-EN16931-R007': ['Identifikátor obchodného procesu má nesprávny tvar.', 'Použite tvar urn:fdc:peppol.eu:2017:poacc:billing:NN:1.0.', 'The business process identifier has the wrong form.', 'Use the form urn:fdc:peppol.eu:2017:poacc:billing:NN:1.0.'],
   'PEPPOL-EN16931-R008': ['Prvok {h} je prázdny.', 'Prázdne prvky vynechajte.', 'Element {h} is empty.', 'Leave empty elements out.'],

@@ -353,7 +353,7 @@ const pripady: Pripad[] = [
     delete d.dodavatel.icDph;
     d.polozky[1]!.cislo = '';
   }, isdoc), []],
-  ['37 not structured: no BR- codes, rule 21 without code', s((d) => {
+  ['37 not structured: no BR- codes, the negative price check without a code', s((d) => {
     d.cislo = '';
     d.polozky[1]!.jednCena = -40;
     d.sumy.bezDph = 1300;
