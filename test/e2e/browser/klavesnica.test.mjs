@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { adresaDokumentu, cakajNaPolozky, korpus, spustiPrehliadac } from './pomocnik.mjs';
+import { cakajNaPolozky, korpus, spustiSUkazkou } from './pomocnik.mjs';
 
 const POCET = 400;
 
@@ -31,11 +31,8 @@ function fokus(s) {
 describe('keyboard', () => {
   let p;
   before(async () => {
-    p = await spustiPrehliadac({ locale: 'sk-SK' });
+    p = await spustiSUkazkou();
     const s = p.stranka;
-    await s.goto(adresaDokumentu);
-    await s.click('main.uvod [data-akcia="ukazka"]');
-    await cakajNaPolozky(s, 1);
     const text = readFileSync(join(korpus, 'ubl/BIS3_Invoice_positive.XML'), 'utf8');
     await s.evaluate(
       ({ text, POCET }) => {

@@ -3,7 +3,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { adresaDokumentu, cakajNaPolozky, korpus, spustiPrehliadac } from './pomocnik.mjs';
+import { cakajNaPolozky, korpus, spustiSUkazkou } from './pomocnik.mjs';
 
 // The sample (EUR, Košice) and a DKK invoice due in 2019, twice under other names (a possible
 // duplicate), and once more with another number, due in 2999.
@@ -23,11 +23,8 @@ const riadokSuboru = (s, nazov) =>
 describe('list tools', () => {
   let p;
   before(async () => {
-    p = await spustiPrehliadac({ locale: 'sk-SK' });
+    p = await spustiSUkazkou();
     const s = p.stranka;
-    await s.goto(adresaDokumentu);
-    await s.click('main.uvod [data-akcia="ukazka"]');
-    await cakajNaPolozky(s, 1);
     await s.evaluate((subory) => {
       const k = new TextEncoder();
       return globalThis.__qln.pridajVstupy(subory.map((f) => ({ nazov: f.nazov, nacitaj: async () => k.encode(f.text) })));

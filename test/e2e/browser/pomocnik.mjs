@@ -66,3 +66,12 @@ export async function cakajNaPolozky(stranka, n) {
     { timeout: 30_000 },
   );
 }
+
+// A fresh browser on the standalone document with the built-in sample invoice opened.
+export async function spustiSUkazkou(volby = { locale: 'sk-SK' }) {
+  const p = await spustiPrehliadac(volby);
+  await p.stranka.goto(adresaDokumentu);
+  await p.stranka.click('main.uvod [data-akcia="ukazka"]');
+  await cakajNaPolozky(p.stranka, 1);
+  return p;
+}

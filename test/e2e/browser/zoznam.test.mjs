@@ -6,7 +6,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { unzlibSync } from 'fflate';
-import { adresaDokumentu, cakajNaPolozky, korpus, spustiPrehliadac } from './pomocnik.mjs';
+import { adresaDokumentu, cakajNaPolozky, korpus, spustiPrehliadac, spustiSUkazkou } from './pomocnik.mjs';
 
 const VZORY = [
   'ubl/BIS3_Invoice_positive.XML',
@@ -69,11 +69,8 @@ const cislaRiadkov = (s) => s.$$eval('#zoz-telo .riadok .c-cislo b', (r) => r.ma
 describe('list view with 5,000 entries', () => {
   let p;
   before(async () => {
-    p = await spustiPrehliadac({ locale: 'sk-SK' });
+    p = await spustiSUkazkou();
     const s = p.stranka;
-    await s.goto(adresaDokumentu);
-    await s.click('main.uvod [data-akcia="ukazka"]');
-    await cakajNaPolozky(s, 1);
     await nacitajVariacie(s, 5000);
     await cakajNaPolozky(s, 5001);
     await s.locator('main.zoznam').waitFor();
