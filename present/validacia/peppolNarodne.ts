@@ -1,12 +1,15 @@
 // National rules that Peppol BIS Billing 3.0 carries for Norway, Sweden and the
 // Netherlands, each applying when the seller (and for some the buyer) is there.
-import { atribut, cesta, cislo, deti, existuje, retazec, text, textZ, type Uzol } from './strom';
+import { atribut, cesta, cislo, deti, existuje, normalizuj, retazec, surovyZ, text, textZ, type Uzol } from './strom';
 import type { Kontext, Pravidlo } from './typy';
 import { platneMod11 } from './peppolUbl';
 
 const r = (kod: string, zavaznost: 'fatal' | 'warning'): Pravidlo => ({ kod, zavaznost, sada: 'peppol' });
 
 export const PRAVIDLA_NARODNE: Pravidlo[] = [
+  ...['001', '002', '003', '004'].map((n) => r(`IT-R-${n}`, 'fatal')),
+  r('IS-R-001', 'warning'),
+  ...['002', '003', '004', '005', '006', '007', '008', '009', '010'].map((n) => r(`IS-R-${n}`, 'fatal')),
   r('NO-R-001', 'fatal'), r('NO-R-002', 'warning'),
   r('SE-R-001', 'fatal'), r('SE-R-002', 'fatal'), r('SE-R-005', 'fatal'), r('SE-R-006', 'fatal'),
   r('SE-R-007', 'warning'), r('SE-R-008', 'warning'), r('SE-R-009', 'warning'), r('SE-R-010', 'warning'),
@@ -14,23 +17,48 @@ export const PRAVIDLA_NARODNE: Pravidlo[] = [
   ...['001', '002', '003', '004', '005', '006', '007', '008', '009'].map((n) => r(`NL-R-${n}`, 'fatal')),
 ];
 
-const jeDph = (t: Uzol) => cesta(t, 'cac:TaxScheme/cbc:ID').some((i) => retazec(i.p) === 'VAT');
+export const jeDph = (t: Uzol) => cesta(t, 'cac:TaxScheme/cbc:ID').some((i) => retazec(i.p) === 'VAT');
 const jeDphNorm = (t: Uzol) => cesta(t, 'cac:TaxScheme/cbc:ID').some((i) => text(i) === 'VAT');
 
 /** The XPath number() of a text: NaN unless it is a plain decimal number with optional spaces. */
-function cisloXPath(t: string): number {
+export function cisloXPath(t: string): number {
   return /^\s*[+-]?(\d+(\.\d*)?|\.\d+)([eE][+-]?\d+)?\s*$/.test(t) ? Number(t) : NaN;
 }
 
-/** Country of the seller as the Peppol rules derive it: VAT prefix, tax representative, then address. */
-export function krajinaPredajcu(koren: Uzol): string {
-  const prefix = (strana: Uzol | undefined) =>
-    deti(strana, 'cac:PartyTaxScheme').filter(jeDph).map((t) => textZ(t, 'cbc:CompanyID').slice(0, 2)).find((x) => x !== '');
+/**
+ * Country of a party as the Peppol rules derive it: the prefix of its VAT identifier,
+ * for the seller then that of the tax representative, then the postal address.
+ */
+export function krajinaStrany(koren: Uzol, strana: string, sZastupcom: boolean): string {
+  const prefix = (p: Uzol | undefined) => {
+    const dph = deti(p, 'cac:PartyTaxScheme').filter(jeDph)[0];
+    if (!dph) return undefined;
+    const s = [...surovyZ(dph, 'cbc:CompanyID')].slice(0, 2).join('');
+    return s === '' ? undefined : normalizuj(s);
+  };
+  const adresa = cesta(koren, `${strana}/cac:Party/cac:PostalAddress/cac:Country/cbc:IdentificationCode`)[0];
   return (
-    prefix(cesta(koren, 'cac:AccountingSupplierParty/cac:Party')[0]) ??
-    prefix(cesta(koren, 'cac:TaxRepresentativeParty')[0]) ??
-    (textZ(koren, 'cac:AccountingSupplierParty/cac:Party/cac:PostalAddress/cac:Country/cbc:IdentificationCode') || 'XX')
+    prefix(cesta(koren, `${strana}/cac:Party`)[0]) ??
+    (sZastupcom ? prefix(cesta(koren, 'cac:TaxRepresentativeParty')[0]) : undefined) ??
+    (adresa ? text(adresa) : 'XX')
   ).toUpperCase();
+}
+
+/** The country code of a party's postal address exactly as written (some rules compare it untrimmed). */
+export function krajinaPresne(koren: Uzol, strana: string): string {
+  return cesta(koren, `${strana}/cac:Party/cac:PostalAddress/cac:Country/cbc:IdentificationCode`).map((u) => retazec(u.p)).join('');
+}
+
+/** A date as xs:date reads it: YYYY-MM-DD of a day that exists. */
+function jeDatum(s: string): boolean {
+  const m = /^([0-9]{4})-([0-9]{2})-([0-9]{2})$/.exec(s);
+  if (!m) return false;
+  const [r, me, d] = [Number(m[1]), Number(m[2]), Number(m[3])];
+  return r > 0 && me >= 1 && me <= 12 && d >= 1 && d <= new Date(Date.UTC(r, me, 0)).getUTCDate();
+}
+
+export function krajinaPredajcu(koren: Uzol): string {
+  return krajinaStrany(koren, 'cac:AccountingSupplierParty', true);
 }
 
 export function pravidlaNarodne(c: Kontext): void {
@@ -47,6 +75,18 @@ export function pravidlaNarodne(c: Kontext): void {
     const registr = deti(predajca, 'cac:PartyTaxScheme').filter((t) => cesta(t, 'cac:TaxScheme/cbc:ID').some((i) => text(i) === 'TAX'));
     if (textZ(registr[0], 'cbc:CompanyID') !== 'Foretaksregisteret') hlas('NO-R-002', predajca);
   }
+
+  // Italy.
+  if (predajca && krajinaPredajcu(koren) === 'IT') {
+    for (const t of deti(predajca, 'cac:PartyTaxScheme'))
+      if (text(cesta(t, 'cac:TaxScheme/cbc:ID')[0]) !== 'VAT' && !/^[A-Z0-9]{11,16}$/.test(textZ(t, 'cbc:CompanyID'))) hlas('IT-R-001', t, textZ(t, 'cbc:CompanyID'));
+    if (!existuje(predajca, 'cac:PostalAddress/cbc:StreetName')) hlas('IT-R-002', predajca);
+    if (!existuje(predajca, 'cac:PostalAddress/cbc:CityName')) hlas('IT-R-003', predajca);
+    if (!existuje(predajca, 'cac:PostalAddress/cbc:PostalZone')) hlas('IT-R-004', predajca);
+  }
+
+  // Iceland.
+  if (krajinaPresne(koren, 'cac:AccountingSupplierParty') === 'IS') pravidlaIsland(c);
 
   // Sweden.
   const jeSe = (p: Uzol | undefined) => cesta(p, 'cac:PostalAddress/cac:Country/cbc:IdentificationCode').some((i) => retazec(i.p) === 'SE');
@@ -129,4 +169,39 @@ export function pravidlaNarodne(c: Kontext): void {
     if ((c.s.podlaKluca.get('cbc:LineID') ?? []).some((u) => u.r?.k === 'cac:OrderLineReference') && !existuje(koren, 'cac:OrderReference/cbc:ID'))
       hlas('NL-R-009', koren);
   }
+}
+
+function pravidlaIsland(c: Kontext): void {
+  const { koren, hlas } = c;
+  const typ = normalizuj(surovyZ(koren, 'cbc:InvoiceTypeCode'));
+  const typDobropisu = normalizuj(surovyZ(koren, 'cbc:CreditNoteTypeCode'));
+  if (!['380', '381'].includes(typ) && !['380', '381'].includes(typDobropisu)) hlas('IS-R-001', koren, typ || typDobropisu);
+  const registracia = (strana: string) => {
+    const idy = cesta(koren, `${strana}/cac:Party/cac:PartyLegalEntity/cbc:CompanyID`);
+    return idy.length > 0 && idy.some((i) => atribut(i, 'schemeID') === '0196');
+  };
+  const adresa = (strana: string) =>
+    existuje(koren, `${strana}/cac:Party/cac:PostalAddress/cbc:StreetName`) && existuje(koren, `${strana}/cac:Party/cac:PostalAddress/cbc:PostalZone`);
+  if (!registracia('cac:AccountingSupplierParty')) hlas('IS-R-002', koren);
+  if (!adresa('cac:AccountingSupplierParty')) hlas('IS-R-003', koren);
+  for (const [kod, pravidlo] of [['9', 'IS-R-006'], ['42', 'IS-R-007']] as const) {
+    const platby = deti(koren, 'cac:PaymentMeans').filter((pm) => deti(pm, 'cbc:PaymentMeansCode').some((k) => retazec(k.p) === kod));
+    if (!platby.length) continue;
+    const ucty = platby.flatMap((pm) => cesta(pm, 'cac:PayeeFinancialAccount/cbc:ID'));
+    if (!(ucty.length > 0 && [...text(ucty[0])].length === 12)) hlas(pravidlo, platby[0]!, text(ucty[0]));
+  }
+  const eindagi = deti(koren, 'cac:AdditionalDocumentReference').filter((d) => deti(d, 'cbc:DocumentDescription').some((x) => retazec(x.p) === 'EINDAGI'));
+  if (eindagi.length) {
+    const idy = eindagi.flatMap((d) => deti(d, 'cbc:ID')).map((i) => retazec(i.p));
+    const id = idy[0] ?? '';
+    if (!([...id].length === 10 && jeDatum(id))) hlas('IS-R-008', eindagi[0]!, id);
+    const splatnost = deti(koren, 'cbc:DueDate').map((u) => retazec(u.p));
+    if (!splatnost.length) hlas('IS-R-009', koren);
+    if (!splatnost.some((s) => idy.some((i) => s <= i))) hlas('IS-R-010', koren, splatnost[0] ?? '');
+  }
+  if (krajinaPresne(koren, 'cac:AccountingCustomerParty') === 'IS')
+    for (const kp of deti(koren, 'cac:AccountingCustomerParty')) {
+      if (!registracia('cac:AccountingCustomerParty')) hlas('IS-R-004', kp);
+      if (!adresa('cac:AccountingCustomerParty')) hlas('IS-R-005', kp);
+    }
 }

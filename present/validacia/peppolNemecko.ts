@@ -1,16 +1,17 @@
 // The German national rules that Peppol BIS Billing 3.0 carries, for invoices
 // between a German seller and a German buyer.
-import { atribut, cesta, deti, dieta, existuje, retazec, text, textZ, type Uzol } from './strom';
+import { atribut, cesta, deti, dieta, existuje, normalizuj, retazec, surovyZ, text, textZ, type Uzol } from './strom';
 import type { Kontext, Pravidlo } from './typy';
 
 const DE_FATALNE = [
   '001', '002', '003', '004', '005', '006', '007', '008', '009', '010', '011', '014', '015', '016', '022',
   '023-1', '023-2', '024-1', '024-2', '025-1', '025-2', '030', '031',
 ];
-const DE_VAROVANIA = ['017', '026', '027', '028'];
+const DE_FATALNE_2 = ['018'];
+const DE_VAROVANIA = ['017', '019', '020', '026', '027', '028'];
 
 export const PRAVIDLA_NEMECKO: Pravidlo[] = [
-  ...DE_FATALNE.map((n) => ({ kod: `DE-R-${n}`, zavaznost: 'fatal' as const, sada: 'peppol' as const })),
+  ...[...DE_FATALNE, ...DE_FATALNE_2].map((n) => ({ kod: `DE-R-${n}`, zavaznost: 'fatal' as const, sada: 'peppol' as const })),
   ...DE_VAROVANIA.map((n) => ({ kod: `DE-R-${n}`, zavaznost: 'warning' as const, sada: 'peppol' as const })),
 ];
 
@@ -25,6 +26,35 @@ const POSTUPY: ReadonlyArray<readonly [readonly number[], string, string, readon
   [[48, 54, 55], '024', 'cac:CardAccount', ['cac:PayeeFinancialAccount', 'cac:PaymentMandate']],
   [[59], '025', 'cac:PaymentMandate', ['cac:PayeeFinancialAccount', 'cac:CardAccount']],
 ];
+
+const SKONTO = /#(SKONTO)#TAGE=([0-9]+#PROZENT=[0-9]+\.[0-9]{2})(#BASISBETRAG=-?[0-9]+\.[0-9]{2})?#$/;
+const IBAN = /^[A-Z]{2}[0-9]{2}[a-zA-Z0-9]{0,30}$/;
+
+/**
+ * Cash discount terms in the first note of each payment terms: every line that
+ * starts with # is one well-formed entry, and the entries end with a line break.
+ */
+function platneSkonto(koren: Uzol): boolean {
+  const poznamky = cesta(koren, 'cac:PaymentTerms').map((t) => dieta(t, 'cbc:Note')).filter((n): n is Uzol => n !== undefined).map((n) => retazec(n.p));
+  const riadky = poznamky.flatMap((p) => (p === '' ? [] : p.split(/\r?\n/))).filter((r) => normalizuj(r).startsWith('#'));
+  if (!riadky.length) return true;
+  // What follows the last #…# entry of the note must begin with a line break.
+  const koniec = poznamky.map((p) => (p === '' ? undefined : p.split(/#[^\n\r]+#/).pop()));
+  const zakoncene = koniec.length === 1 && koniec[0] !== undefined && /^[ \t\n\r]*\n/.test(koniec[0]);
+  return riadky.every((r) => SKONTO.test(normalizuj(r))) && zakoncene;
+}
+
+/** An IBAN as the German rules check it: spaces removed, pattern, then modulo 97 on the moved country code. */
+export function platnyIban(surovy: string): boolean {
+  const v = normalizuj(surovy.replace(/[ \n\r\t]/g, ''));
+  if (!IBAN.test(v)) return false;
+  let cisla = '';
+  for (const z of v.slice(4) + v.slice(0, 2).toUpperCase() + v.slice(2, 4)) {
+    const k = z.codePointAt(0)!;
+    cisla += String(k > 64 ? k - 55 : k - 48);
+  }
+  return BigInt(cisla) % 97n === 1n;
+}
 
 /** Both parties have a German postal address. */
 export function jeNemecky(koren: Uzol): boolean {
@@ -58,6 +88,7 @@ export function pravidlaNemecko(c: Kontext): void {
     if (subory.some((f) => mena.has(f))) hlas(R('022'), d, subory[0]);
     for (const f of subory) mena.add(f);
   }
+  if (!platneSkonto(koren)) hlas(R('018'), koren);
   if (typy.some((t) => Number(t) === 384) && !existuje(koren, 'cac:BillingReference/cac:InvoiceDocumentReference')) hlas(R('026'), koren);
   if (existuje(koren, 'cac:PaymentMeans/cac:PaymentMandate')) {
     const sepa = [...cesta(koren, 'cac:AccountingSupplierParty/cac:Party/cac:PartyIdentification/cbc:ID'), ...cesta(koren, 'cac:PayeeParty/cac:PartyIdentification/cbc:ID')].some(
@@ -90,6 +121,11 @@ export function pravidlaNemecko(c: Kontext): void {
   }
   for (const pm of deti(koren, 'cac:PaymentMeans')) {
     const kody = deti(pm, 'cbc:PaymentMeansCode').map((k) => Number(retazec(k.p)));
+    const surove = deti(pm, 'cbc:PaymentMeansCode').map((k) => retazec(k.p));
+    if (kody.some((x) => x === 30 || x === 58) && surove.includes('58') && !platnyIban(surovyZ(pm, 'cac:PayeeFinancialAccount/cbc:ID')))
+      hlas(R('019'), pm, surovyZ(pm, 'cac:PayeeFinancialAccount/cbc:ID'));
+    if (kody.includes(59) && surove.includes('59') && !platnyIban(surovyZ(pm, 'cac:PaymentMandate/cac:PayerFinancialAccount/cbc:ID')))
+      hlas(R('020'), pm, surovyZ(pm, 'cac:PaymentMandate/cac:PayerFinancialAccount/cbc:ID'));
     const postup = POSTUPY.find(([k]) => kody.some((x) => k.includes(x)));
     if (!postup) continue;
     const [, cislo, potrebne, cudzie] = postup;

@@ -12,6 +12,7 @@ export const PRAVIDLA_PEPPOL: Pravidlo[] = [
   ...['R001', 'R002', 'R003', 'R004', 'R005', 'R007', 'R008', 'R010', 'R020', 'R040', 'R041', 'R042', 'R043', 'R044', 'R046',
     'R051', 'R053', 'R054', 'R055', 'R061', 'R080', 'R100', 'R101', 'R110', 'R111', 'R120', 'R121', 'R130'].map((n) => pp(`PEPPOL-EN16931-${n}`)),
   ...['R040', 'R041', 'R042', 'R043', 'R049', 'R050'].map((n) => pp(`PEPPOL-COMMON-${n}`)),
+  ...['R044', 'R045', 'R046', 'R047'].map((n) => pp(`PEPPOL-COMMON-${n}`, 'warning')),
   ...['CL001', 'CL002', 'CL003', 'CL006', 'CL007', 'CL008', 'P0100', 'P0101', 'P0104', 'P0105', 'P0106', 'P0107', 'P0108', 'P0109',
     'P0110', 'P0111', 'P0112', 'F001'].map((n) => pp(`PEPPOL-EN16931-${n}`)),
   pp('SE-R-003'),
@@ -67,11 +68,48 @@ function platneAbn(v: string): boolean {
   return sucet % 89 === 0;
 }
 
-const IDENTIFIKATORY: ReadonlyArray<readonly [string, string, (v: string) => boolean]> = [
+/** Italian IPA office code: six ASCII letters or digits. */
+function platneIpa(v: string): boolean {
+  return /^[A-Za-z0-9]{6}$/.test(v);
+}
+
+/** Castable as xs:integer. */
+export const CELE = /^[ \t\n\r]*[+-]?[0-9]+[ \t\n\r]*$/;
+const PISMENA = /^[A-Za-z]*$/;
+
+/** Italian tax code: 16 characters of the personal pattern or 11 as an integer. */
+export function platneCodiceFiscale(v: string): boolean {
+  const z = [...v];
+  if (z.length === 11) return CELE.test(v);
+  if (z.length !== 16) return false;
+  const cast = (od: number, po: number) => z.slice(od, po).join('');
+  return (
+    PISMENA.test(cast(0, 6)) && CELE.test(cast(6, 8)) && PISMENA.test(cast(8, 9)) && CELE.test(cast(9, 11)) && CELE.test(cast(14, 15)) && PISMENA.test(cast(15, 16))
+  );
+}
+
+/** Italian VAT number: with the IT prefix, 11 digits whose Luhn sum ends in 0; other prefixes pass. */
+export function platnaPartitaIva(v: string): boolean {
+  const z = [...v];
+  const krajina = z.slice(0, 2).join('');
+  if (krajina !== 'IT' && krajina !== 'it') return true;
+  const kod = z.slice(2);
+  if (kod.length !== 11 || !/^[0-9]+$/.test(kod.join(''))) return false;
+  let sucet = 0;
+  kod.forEach((c, i) => (sucet += i % 2 === 0 ? Number(c) : Number('0246813579'[Number(c)])));
+  return sucet % 10 === 0;
+}
+
+// Scheme, rule, check, and whether only an electronic address is checked.
+const IDENTIFIKATORY: ReadonlyArray<readonly [string, string, (v: string) => boolean, boolean?]> = [
   ['0088', 'PEPPOL-COMMON-R040', (v) => /^[0-9]+$/.test(v) && platneGln(v)],
   ['0192', 'PEPPOL-COMMON-R041', (v) => /^[0-9]{9}$/.test(v) && platneMod11(v)],
   ['0184', 'PEPPOL-COMMON-R042', (v) => (v.length === 10 && v.startsWith('DK') && /^[0-9]{8}$/.test(v.slice(2))) || (v.length === 8 && /^[0-9]{8}$/.test(v))],
   ['0208', 'PEPPOL-COMMON-R043', (v) => /^[0-9]{10}$/.test(v) && platneMod97(v)],
+  ['0201', 'PEPPOL-COMMON-R044', platneIpa],
+  ['0210', 'PEPPOL-COMMON-R045', platneCodiceFiscale],
+  ['9907', 'PEPPOL-COMMON-R046', platneCodiceFiscale, true],
+  ['0211', 'PEPPOL-COMMON-R047', platnaPartitaIva],
   ['0007', 'PEPPOL-COMMON-R049', (v) => v.length === 10 && !Number.isNaN(Number(v)) && platneSeOrgnr(v)],
   ['0151', 'PEPPOL-COMMON-R050', (v) => /^[0-9]{11}$/.test(v) && platneAbn(v)],
 ];
@@ -222,7 +260,7 @@ export function pravidlaPeppol(c: Kontext): void {
   for (const u of identifikatory) {
     const schema = atribut(u, 'schemeID');
     const pravidlo = IDENTIFIKATORY.find(([sch]) => sch === schema);
-    if (pravidlo && !pravidlo[2](text(u))) hlas(pravidlo[1], u, text(u));
+    if (pravidlo && (!pravidlo[3] || u.k === 'cbc:EndpointID') && !pravidlo[2](text(u))) hlas(pravidlo[1], u, text(u));
   }
   for (const le of vsetky(s, 'cac:PartyLegalEntity')) {
     const party = le.r;

@@ -114,12 +114,30 @@ export function retazec(p: XmlPrvok): string {
 
 const BIELE = /[ \t\n\r]+/g;
 
+/** normalize-space of a string. */
+export function normalizuj(s: string): string {
+  return /^[^ \t\n\r]*$/.test(s) ? s : s.replace(BIELE, ' ').trim();
+}
+
+/** The element's own text nodes only (what a rule reads through text()). */
+export function vlastnyText(u: Uzol | undefined): string {
+  if (!u) return '';
+  let s = '';
+  for (const x of u.p.obsah) if (typeof x === 'string') s += x;
+  return s;
+}
+
+/** The string value of the first element along a path, as written; '' when there is none. */
+export function surovyZ(u: Uzol | undefined, c: string): string {
+  const x = prvy(u, c);
+  return x ? retazec(x.p) : '';
+}
+
 /** normalize-space of the string value. */
 export function text(u: Uzol | undefined): string {
   if (!u) return '';
   if (u.t === undefined) {
-    const s = retazec(u.p);
-    u.t = /^[^ \t\n\r]*$/.test(s) ? s : s.replace(BIELE, ' ').trim();
+    u.t = normalizuj(retazec(u.p));
   }
   return u.t;
 }

@@ -8,6 +8,8 @@ import { PRAVIDLA_SK, jeSlovenskyDoklad, pravidlaSk } from './slovensko';
 import { PRAVIDLA_NARODNE, pravidlaNarodne } from './peppolNarodne';
 import { PRAVIDLA_NEMECKO, jeNemecky, pravidlaNemecko } from './peppolNemecko';
 import { PRAVIDLA_PEPPOL, jePeppol, pravidlaPeppol } from './peppolUbl';
+import { PRAVIDLA_DANSKO, pravidlaDansko } from './peppolDansko';
+import { PRAVIDLA_GRECKO, pravidlaGrecko } from './peppolGrecko';
 import { PRAVIDLA_CII_SYNTAX, SPRAVA_CII_SYNTAXE, pravidlaCiiSyntax } from './ciiSyntax';
 import { indexuj, riadkovac, umiestnenie, type Predpony, type Uzol } from './strom';
 import type { Kontext, Nalez, Pravidlo, Validacia } from './typy';
@@ -32,7 +34,7 @@ const NS_CII: Predpony = {
 
 /** Every rule implemented so far for each syntax, with its official flag; coverage grows by adding rules here. */
 export const PRAVIDLA: Readonly<Record<Syntax, readonly Pravidlo[]>> = {
-  ubl: [...PRAVIDLA_UBL, ...PRAVIDLA_UBL_SYNTAX, ...PRAVIDLA_PEPPOL, ...PRAVIDLA_NEMECKO, ...PRAVIDLA_NARODNE, ...PRAVIDLA_SK],
+  ubl: [...PRAVIDLA_UBL, ...PRAVIDLA_UBL_SYNTAX, ...PRAVIDLA_PEPPOL, ...PRAVIDLA_NEMECKO, ...PRAVIDLA_NARODNE, ...PRAVIDLA_DANSKO, ...PRAVIDLA_GRECKO, ...PRAVIDLA_SK],
   cii: [...PRAVIDLA_CII, ...PRAVIDLA_CII_SYNTAX],
 };
 
@@ -116,6 +118,8 @@ export function validuj(vstup: string | XmlPrvok, text?: string, moznosti: Mozno
       pravidlaPeppol(kontext);
       if (jeNemecky(strom.koren)) pravidlaNemecko(kontext);
       pravidlaNarodne(kontext);
+      pravidlaDansko(kontext);
+      pravidlaGrecko(kontext);
     }
     if (jeSlovenskyDoklad(strom.koren)) pravidlaSk(kontext);
   } else {

@@ -47,20 +47,19 @@ describe('agreement with the official verdicts on the corpus', () => {
     expect(vynimky.size).toBeGreaterThan(0);
   });
 
-  it('prints the share of official fatal findings reproduced', () => {
-    let vsetkyFatalne = 0;
-    let zhodne = 0;
+  it('prints the share of official findings reproduced', () => {
+    const pocty = { fatal: [0, 0], warning: [0, 0] };
     for (const [subor, my] of vysledky) {
       for (const x of oficialne.get(subor)!) {
-        if (!x.endsWith(' fatal')) continue;
-        vsetkyFatalne++;
-        if (my.has(x)) zhodne++;
+        const p = pocty[x.endsWith(' fatal') ? 'fatal' : 'warning'];
+        p[1]++;
+        if (my.has(x)) p[0]++;
       }
     }
-    const podiel = vsetkyFatalne ? (100 * zhodne) / vsetkyFatalne : 100;
+    const podiel = ([z, v]: number[]) => `${z} of ${v} (${(v ? (100 * z!) / v! : 100).toFixed(1)} %)`;
     console.log(
-      `complete validation: ${zhodne} of ${vsetkyFatalne} official fatal findings reproduced (${podiel.toFixed(1)} %) on ${vysledky.length} files`,
+      `complete validation on ${vysledky.length} files: official fatal findings reproduced ${podiel(pocty.fatal)}, warnings ${podiel(pocty.warning)}`,
     );
-    expect(vsetkyFatalne).toBeGreaterThan(0);
+    expect(pocty.fatal[1]).toBeGreaterThan(0);
   });
 });

@@ -80,7 +80,7 @@ describe('registered rules', () => {
     const oficialne = new Map<string, string>();
     for (const subor of subory) {
       const t = readFileSync(path.join(validacia, subor), 'utf8').replace(/<!--[\s\S]*?-->/g, '');
-      for (const m of t.matchAll(/<assert\b([^>]*)>/g)) {
+      for (const m of t.matchAll(/<assert\b((?:[^>"]|"[^"]*")*)>/g)) {
         const id = /\bid="([^"]+)"/.exec(m[1]!)?.[1];
         const flag = /\bflag="([^"]+)"/.exec(m[1]!)?.[1];
         if (id && flag) oficialne.set(id, flag);
