@@ -6,7 +6,7 @@ import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'n
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { zlucAdresar } from '../ui/firmy';
+import { zlucAdresar } from '../ui/pracovisko/firmy';
 import { doCp1250 } from '../ui/export/doCp1250';
 import { mkSoftAdresy } from '../ui/export/mkSoftAdresy';
 import { mkSoftFaktury } from '../ui/export/mkSoftFaktury';
@@ -15,8 +15,8 @@ import { sBom } from '../ui/export/sBom';
 import { SIRKY_ADRIES, tabulkaAdries } from '../ui/export/tabulkaAdries';
 import { tabulkaDokladov } from '../ui/export/tabulkaDokladov';
 import { zosit } from '../ui/export/zosit';
-import type { Zaznam } from '../ui/stav';
-import { zaznamyZBajtov } from '../ui/zaznamy';
+import type { Zaznam } from '../ui/pracovisko/stav';
+import { zaznamyZBajtov } from '../ui/prijem/zaznamy';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const korpus = path.resolve(repo, '../shared/corpus');

@@ -2,7 +2,7 @@
 // like a printed invoice. Pure: rebuilt from the record at every render.
 import type { Doklad, Polozka, RiadokDph, Strana, Sumy, Ucet, ZlavaPrirazka } from '../core/model';
 import { nazovFormatu } from '../core/nazovFormatu';
-import type { Zdroj } from '../ui/stav';
+import type { Zdroj } from '../ui/pracovisko/stav';
 import { preloz } from '../ui/slovnik';
 import {
   nazovDruhu,

@@ -3,7 +3,7 @@
 import { PDFDocument } from '@cantoo/pdf-lib';
 import type { Doklad } from '../core/model';
 import { nazovFormatu } from '../core/nazovFormatu';
-import type { Zdroj } from '../ui/stav';
+import type { Zdroj } from '../ui/pracovisko/stav';
 import { nazovDruhu } from './ciselniky';
 import {
   blokNadpis,

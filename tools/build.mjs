@@ -18,10 +18,10 @@ const pisma = nacitajPisma();
 // The scripts are bundled the same way: one self-contained, minified function each.
 const SPOLOCNE = { bundle: true, write: false, format: 'iife', target: ['es2022'], minify: true, legalComments: 'none', charset: 'utf8', logLevel: 'warning', metafile: true };
 // The intake's worker goes into the page as text; the page starts it from a blob: address.
-const pracovnik = await build({ ...SPOLOCNE, entryPoints: [join(koren, 'ui', 'prijemPracovnik.ts')] });
+const pracovnik = await build({ ...SPOLOCNE, entryPoints: [join(koren, 'ui', 'prijem', 'pracovnik.ts')] });
 
 // The PDF libraries and fonts are most of the code but no start needs them: the document carries them as
-// a script the page runs on the first PDF (ui/kniznicePdf.ts), and the main script takes them
+// a script the page runs on the first PDF (ui/export/kniznicePdf.ts), and the main script takes them
 // from the global that script sets.
 const KNIZNICE_PDF = { '@cantoo/pdf-lib': 'pdfLib', '@pdf-lib/fontkit': 'fontkit' };
 const kniznice = await build({

@@ -1,31 +1,31 @@
 // Entry point of the viewer document: the global hook, then start-up once the page is parsed.
-import { priKliknuti, priZmenePola, zaregistrujAkcie } from './akcie';
-import { akcieRamca } from './akcieRamca';
-import { akcieAdresara } from './adresar';
+import { priKliknuti, priZmenePola, zaregistrujAkcie } from './ramec/akcie';
+import { akcieRamca } from './ramec/akcieRamca';
+import { akcieAdresara } from './pohlady/adresar';
 import { akcieExportu } from './export/akcieExportu';
-import { akciePrehladu } from './prehlad';
-import { akcieTriedenia } from './triedenie';
-import { akciePdf } from './pdfExport';
-import { akcieDetailu } from './detail/akcie';
-import { akcieSurovych } from './detail/surovyPohlad';
-import { zavriDialog } from './dialog';
-import { priKlavese } from './klavesnica';
-import { podHostitelom, pripojHostitela, vyvolaj } from './most';
-import { akcieNedavnych, zaznamenajOdovzdane } from './nedavne';
-import { akcieObnovy, obnovPoPade, otvorCestyHostitela } from './obnova';
-import { obnovNastavenia } from './nastavenia';
-import { akcieOznamu } from './oznam';
-import { vstupyZPretiahnutia, vytvorSkryteVstupy } from './prehliadac';
-import { pridajVstupy } from './prijem';
-import { klucOdberatela } from './protistrana';
-import { render, zmerajListu } from './render';
-import { rozpocet, rozpocetPodlaPamate } from './rozpocet';
-import { stav } from './stav';
-import { akcieFiltrov } from './filtre';
-import { zapniTipy } from './tip';
-import { akcieZoznamu, pripojUdalostiZoznamu, vykresliRiadky } from './zoznam';
+import { akciePrehladu } from './pohlady/prehlad';
+import { akcieTriedenia } from './export/triedeneKopie';
+import { akciePdf } from './export/ulozeniePdf';
+import { akcieDetailu } from './pohlady/detail/akcie';
+import { akcieSurovych } from './pohlady/detail/surovyPohlad';
+import { zavriDialog } from './ramec/dialog';
+import { priKlavese } from './ramec/klavesnica';
+import { podHostitelom, pripojHostitela, vyvolaj } from './platforma/most';
+import { akcieNedavnych, zaznamenajOdovzdane } from './pohlady/nedavne';
+import { akcieObnovy, obnovPoPade, otvorCestyHostitela } from './prijem/obnova';
+import { obnovNastavenia } from './platforma/nastavenia';
+import { akcieOznamu } from './ramec/oznam';
+import { vstupyZPretiahnutia, vytvorSkryteVstupy } from './platforma/prehliadac';
+import { pridajVstupy } from './prijem/prijem';
+import { klucProtistrany } from './pracovisko/protistrana';
+import { render, zmerajListu } from './pohlady/render';
+import { rozpocet, rozpocetPodlaPamate } from './prijem/rozpocet';
+import { stav } from './pracovisko/stav';
+import { akcieFiltrov } from './pohlady/panelFiltrov';
+import { zapniTipy } from './ramec/tip';
+import { akcieZoznamu, pripojUdalostiZoznamu, vykresliRiadky } from './pohlady/zoznam';
 
-(globalThis as { __qln?: unknown }).__qln = { pridajVstupy, stav, render, klucOdberatela, rozpocet };
+(globalThis as { __qln?: unknown }).__qln = { pridajVstupy, stav, render, klucOdberatela: klucProtistrany, rozpocet };
 
 /** The bound on the workspace's bytes follows the memory the host or the browser reports. */
 function zistiPamat(): void {

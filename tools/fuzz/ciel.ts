@@ -1,10 +1,10 @@
 // One fuzz case through the viewer's road of a file: ZIP reading for archives, else bytes to
 // entries (decode, parse, read, check), every detail tab, and now and then the PDF.
 import { dokladNaPdf } from '../../present/pdf';
-import { vykresliDetail } from '../../ui/detail/pohlad';
-import { stav, type DetailTab } from '../../ui/stav';
-import { citajZip } from '../../ui/zip';
-import { zaznamyZBajtov } from '../../ui/zaznamy';
+import { vykresliDetail } from '../../ui/pohlady/detail/pohlad';
+import { stav, type DetailTab } from '../../ui/pracovisko/stav';
+import { citajZip } from '../../ui/prijem/zip';
+import { zaznamyZBajtov } from '../../ui/prijem/zaznamy';
 
 const KODY = /^(prazdny|xml:.+|neznamy:.*)$/;
 const TABY: DetailTab[] = ['doklad', 'kontrola', 'strom', 'surove'];

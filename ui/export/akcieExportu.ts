@@ -1,10 +1,10 @@
 // The seven export actions: the document list and the address book, built in memory and
 // saved through the host's save dialog or as a download.
-import type { Akcia } from '../akcie';
-import { aktualnyAdresar } from '../adresar';
-import { dnesUtc } from '../filter';
-import { ulozSOznamom } from '../oznam';
-import { vyberNaAkciu } from '../zobrazene';
+import type { Akcia } from '../ramec/akcie';
+import { aktualnyAdresar } from '../pohlady/adresar';
+import { dnesUtc } from '../pracovisko/filtrovanie';
+import { ulozSOznamom } from '../ramec/oznam';
+import { vyberNaAkciu } from '../pracovisko/zobrazene';
 import { doCp1250 } from './doCp1250';
 import { mkSoftAdresy } from './mkSoftAdresy';
 import { mkSoftFaktury } from './mkSoftFaktury';

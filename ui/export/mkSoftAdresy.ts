@@ -1,5 +1,5 @@
 // The MK Soft address import file, encoded in Windows-1250.
-import type { Firma } from '../firmy';
+import type { Firma } from '../pracovisko/firmy';
 import { doCp1250 } from './doCp1250';
 import { jeVEu, nazovKrajiny, orez } from './krajiny';
 import { bezMedzier, DEKLARACIA, prvok } from './mkSoft';

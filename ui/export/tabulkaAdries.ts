@@ -1,7 +1,7 @@
 // The address book as a table for accounting programs: 25 columns with the domestic,
 // mobile-number and EU rules.
 import { zaokruhliCenty } from '../../present/format';
-import type { Firma } from '../firmy';
+import type { Firma } from '../pracovisko/firmy';
 import { jeVEu, nazovKrajiny, orez } from './krajiny';
 import type { Riadok } from './tabulka';
 

@@ -1,8 +1,8 @@
 // The document list as a table: one header row and one row of 29 cells per entry.
 import { nazovFormatu } from '../../core/nazovFormatu';
-import { protistrana } from '../protistrana';
+import { protistrana } from '../pracovisko/protistrana';
 import { preloz } from '../slovnik';
-import type { Zaznam } from '../stav';
+import type { Zaznam } from '../pracovisko/stav';
 import type { Riadok } from './tabulka';
 
 export const HLAVICKA_DOKLADOV = [

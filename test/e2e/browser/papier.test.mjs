@@ -13,11 +13,11 @@ const SUBORY = ['ubl/BIS3_Invoice_positive.XML', 'cii/CII_example1.xml', 'isdoc/
 
 // A page that holds the chrome the print style sheet must hide, and renders sheets on request.
 const VSTUP = `
-import { zaznamyZBajtov } from './ui/zaznamy';
-import { zaznamyZTextu } from './ui/zaznamy';
+import { zaznamyZBajtov } from './ui/prijem/zaznamy';
+import { zaznamyZTextu } from './ui/prijem/zaznamy';
 import { papierDokladu } from './present/papier';
-import { tlacVybranych } from './ui/tlac';
-import { ukazkovaFaktura } from './ui/ukazka';
+import { tlacVybranych } from './ui/export/tlac';
+import { ukazkovaFaktura } from './ui/prijem/ukazka';
 const zaznamy = (rel, b64) => zaznamyZBajtov(Uint8Array.from(atob(b64), (c) => c.charCodeAt(0)), { nazov: rel.split('/').pop(), relativna: rel });
 globalThis.vykresli = (rel, b64) => {
   const [z] = zaznamy(rel, b64);

@@ -80,7 +80,7 @@ describe('intake in a plain browser', () => {
     mkdirSync(join(f, '.git'), { recursive: true });
     copyFileSync(join(korpus, 'ubl/BIS3_Invoice_positive.XML'), join(f, '2026/a.XML'));
     copyFileSync(join(korpus, 'cii/CII_example2.xml'), join(f, 'b.xml'));
-    copyFileSync(join(korenRepa, 'test/unit/ui/fixtures/balik.zip'), join(f, 'balik.zip'));
+    copyFileSync(join(korenRepa, 'test/unit/ui/prijem/fixtures/balik.zip'), join(f, 'balik.zip'));
     writeFileSync(join(f, 'Thumbs.db'), 'x');
     writeFileSync(join(f, 'poznamka.txt'), 'x');
     writeFileSync(join(f, '.skryta.xml'), '<a/>');

@@ -64,7 +64,7 @@ describe('saving and opening through the native choosers', () => {
     vystup = join(koren, 'vystup');
     mkdirSync(faktury);
     mkdirSync(vystup);
-    const ukazka = readFileSync(join(KOREN, 'ui/ukazka.ts'), 'utf8');
+    const ukazka = readFileSync(join(KOREN, 'ui/prijem/ukazka.ts'), 'utf8');
     const xml = ukazka.slice(ukazka.indexOf('<?xml'), ukazka.indexOf('</Invoice>') + '</Invoice>'.length);
     writeFileSync(join(faktury, 'a.xml'), xml);
     writeFileSync(join(faktury, 'b.xml'), xml.replace('<cbc:ID>2026045</cbc:ID>', '<cbc:ID>2026046</cbc:ID>'));

@@ -47,7 +47,7 @@ describe('sorted copy under the host', () => {
     kopia = kopiaProgramu();
     zdroj = join(kopia.priecinok, 'zdroj');
     mkdirSync(join(zdroj, 'vnorene'), { recursive: true });
-    const ukazka = readFileSync(join(KOREN, 'ui/ukazka.ts'), 'utf8');
+    const ukazka = readFileSync(join(KOREN, 'ui/prijem/ukazka.ts'), 'utf8');
     const xml = ukazka.slice(ukazka.indexOf('<?xml'), ukazka.indexOf('</Invoice>') + '</Invoice>'.length);
     writeFileSync(join(zdroj, 'faktura.xml'), xml.replaceAll('Testovací odberateľ a.s.', 'Firma/s.r.o.'));
     writeFileSync(join(zdroj, 'vnorene', 'edifact.xml'), readFileSync(join(korpus, 'other/EDIFACT_EXAMPLE3.xml')));

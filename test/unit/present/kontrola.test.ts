@@ -13,7 +13,7 @@ import {
 } from '../../../present/kontrola';
 import { nacitajDoklady } from '../../../core/nacitanie';
 import { nastavJazyk } from '../../../ui/slovnik';
-import { ukazkovaFaktura } from '../../../ui/ukazka';
+import { ukazkovaFaktura } from '../../../ui/prijem/ukazka';
 
 afterEach(() => nastavJazyk('sk'));
 

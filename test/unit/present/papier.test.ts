@@ -8,9 +8,9 @@ import { novaPolozka, novaStrana, novyDoklad, type Doklad, type Polozka } from '
 import { blokStrany, obsahPolozky, papierDokladu, riadokKv, textDph } from '../../../present/papier';
 import { html } from '../../../present/html';
 import type { Upozornenie } from '../../../present/kontrola';
-import { zaznamyZBajtov } from '../../../ui/zaznamy';
+import { zaznamyZBajtov } from '../../../ui/prijem/zaznamy';
 import { nastavJazyk } from '../../../ui/slovnik';
-import { ukazkovaFaktura } from '../../../ui/ukazka';
+import { ukazkovaFaktura } from '../../../ui/prijem/ukazka';
 
 const repoRoot = path.resolve(import.meta.dirname, '../../..');
 const korpus = path.resolve(repoRoot, '../shared/corpus');

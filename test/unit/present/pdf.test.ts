@@ -14,10 +14,10 @@ import { formatujSumu } from '../../../present/format';
 import { dokladNaPdf, spojPdf, textPreFont, zalomRiadky } from '../../../present/pdf';
 import { metrika, sirkaTextu, vlozPisma, type Pismo } from '../../../present/pdf/pisma';
 import { platobnyQr } from '../../../present/platba';
-import { bezpecnyNazov } from '../../../ui/nazvy';
-import { cestaPdf, nazovPdf, type SchemaPdf } from '../../../ui/pdfExport';
-import type { Zaznam } from '../../../ui/stav';
-import { ukazkovaFaktura } from '../../../ui/ukazka';
+import { bezpecnyNazov } from '../../../ui/export/nazvy';
+import { cestaPdf, nazovPdf, type SchemaPdf } from '../../../ui/export/ulozeniePdf';
+import type { Zaznam } from '../../../ui/pracovisko/stav';
+import { ukazkovaFaktura } from '../../../ui/prijem/ukazka';
 import { cestaKorpusu, korpus } from '../core/korpus';
 
 const priecinok = mkdtempSync(path.join(tmpdir(), 'qln-pdf-'));

@@ -12,7 +12,7 @@ import { qrMatica, qrSvg } from '../../../present/qr';
 import { platobnyQr } from '../../../present/platba';
 import { nacitajDoklady } from '../../../core/nacitanie';
 import { novyDoklad, type Doklad } from '../../../core/model';
-import { ukazkovaFaktura } from '../../../ui/ukazka';
+import { ukazkovaFaktura } from '../../../ui/prijem/ukazka';
 
 const docasny = mkdtempSync(join(tmpdir(), 'qln-platba-'));
 afterAll(() => rmSync(docasny, { recursive: true, force: true }));

@@ -5,10 +5,10 @@ import { afterAll, describe, expect, it } from 'vitest';
 import { nepriatelskeXml, zakladnaFaktura, sDoctype } from '../../../tools/nepriatelske.mjs';
 import { parsujXml } from '../../../core/xml';
 import { dokladNaPdf } from '../../../present/pdf';
-import { vykresliDetail } from '../../../ui/detail/pohlad';
-import { stav, type DetailTab, type Zaznam } from '../../../ui/stav';
-import { vykresliStrom } from '../../../ui/detail/strom';
-import { zaznamyZBajtov } from '../../../ui/zaznamy';
+import { vykresliDetail } from '../../../ui/pohlady/detail/pohlad';
+import { stav, type DetailTab, type Zaznam } from '../../../ui/pracovisko/stav';
+import { vykresliStrom } from '../../../ui/pohlady/detail/strom';
+import { zaznamyZBajtov } from '../../../ui/prijem/zaznamy';
 
 const KODY = /^(prazdny|xml:.+|parsovanie:.+|neznamy:.*)$/;
 const TABY: DetailTab[] = ['doklad', 'kontrola', 'strom', 'surove'];

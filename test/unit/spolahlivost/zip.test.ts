@@ -3,9 +3,9 @@
 // only ever a label, never a path on disk.
 import { describe, expect, it } from 'vitest';
 import { nepriatelskeZip } from '../../../tools/nepriatelske.mjs';
-import { nacitajZaznamy, rozbalVstupy } from '../../../ui/prijem';
-import type { Vstup } from '../../../ui/stav';
-import { LIMITY_ZIP } from '../../../ui/zip';
+import { nacitajZaznamy, rozbalVstupy } from '../../../ui/prijem/prijem';
+import type { Vstup } from '../../../ui/pracovisko/stav';
+import { LIMITY_ZIP } from '../../../ui/prijem/zip';
 
 function vstup(nazov: string, bajty: Uint8Array): Vstup {
   return { nazov, velkost: bajty.length, nacitaj: () => Promise.resolve(bajty) };

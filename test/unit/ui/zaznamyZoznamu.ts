@@ -1,7 +1,7 @@
 // Small workspace entries for the list's tests: a document with only the fields a case needs.
 import { novyDoklad, type Doklad, type Strana } from '../../../core/model';
 import type { Upozornenie } from '../../../present/kontrola';
-import type { Zaznam, ZalohaZaznamu } from '../../../ui/stav';
+import type { Zaznam, ZalohaZaznamu } from '../../../ui/pracovisko/stav';
 
 export interface Navrh {
   nazov?: string;

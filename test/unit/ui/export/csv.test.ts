@@ -3,8 +3,8 @@ import { naCsv } from '../../../../ui/export/naCsv';
 import { sBom } from '../../../../ui/export/sBom';
 import { tabulkaDokladov } from '../../../../ui/export/tabulkaDokladov';
 import type { Riadok } from '../../../../ui/export/tabulka';
-import { zaznamyZTextu } from '../../../../ui/zaznamy';
-import { ukazkovaFaktura } from '../../../../ui/ukazka';
+import { zaznamyZTextu } from '../../../../ui/prijem/zaznamy';
+import { ukazkovaFaktura } from '../../../../ui/prijem/ukazka';
 import { docasnyPriecinok, python, zapis, zaznamUkazky, zaznamyKorpusu } from './pomocnik';
 
 // Python's csv module reads the file as a spreadsheet program would.

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { novyDoklad, type Doklad, type RiadokDph } from '../../../../core/model';
-import type { Firma } from '../../../../ui/firmy';
+import type { Firma } from '../../../../ui/pracovisko/firmy';
 import { mkSoftAdresy } from '../../../../ui/export/mkSoftAdresy';
 import { mkSoftFaktury, slotyDph } from '../../../../ui/export/mkSoftFaktury';
 import { docasnyPriecinok, spusti, zapis, zaznamUkazky, zaznamyKorpusu } from './pomocnik';

@@ -4,9 +4,9 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readdirSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { zaznamyZBajtov, zaznamyZTextu } from '../../../../ui/zaznamy';
-import { ukazkovaFaktura } from '../../../../ui/ukazka';
-import type { Zaznam } from '../../../../ui/stav';
+import { zaznamyZBajtov, zaznamyZTextu } from '../../../../ui/prijem/zaznamy';
+import { ukazkovaFaktura } from '../../../../ui/prijem/ukazka';
+import type { Zaznam } from '../../../../ui/pracovisko/stav';
 import { bajtyKorpusu, cestaKorpusu } from '../korpus';
 
 export function zaznamUkazky(): Zaznam {

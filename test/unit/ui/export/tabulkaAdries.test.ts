@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { Firma } from '../../../../ui/firmy';
+import type { Firma } from '../../../../ui/pracovisko/firmy';
 import { doCp1250 } from '../../../../ui/export/doCp1250';
 import { naCsv } from '../../../../ui/export/naCsv';
 import { HLAVICKA_ADRIES, tabulkaAdries } from '../../../../ui/export/tabulkaAdries';

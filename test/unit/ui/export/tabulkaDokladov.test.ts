@@ -1,7 +1,7 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import { HLAVICKA_DOKLADOV, tabulkaDokladov } from '../../../../ui/export/tabulkaDokladov';
 import { nastavJazyk } from '../../../../ui/slovnik';
-import type { Zaznam } from '../../../../ui/stav';
+import type { Zaznam } from '../../../../ui/pracovisko/stav';
 import { zaznamUkazky } from './pomocnik';
 
 const stlpec = (r: unknown[], meno: (typeof HLAVICKA_DOKLADOV)[number]): unknown => r[HLAVICKA_DOKLADOV.indexOf(meno)];

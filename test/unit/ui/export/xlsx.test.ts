@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { SIRKY_ADRIES, tabulkaAdries } from '../../../../ui/export/tabulkaAdries';
 import { tabulkaDokladov } from '../../../../ui/export/tabulkaDokladov';
-import { zlucAdresar } from '../../../../ui/firmy';
+import { zlucAdresar } from '../../../../ui/pracovisko/firmy';
 import type { Riadok } from '../../../../ui/export/tabulka';
 import { pismenoStlpca, zosit } from '../../../../ui/export/zosit';
 import { docasnyPriecinok, python, spusti, zapis, zaznamyKorpusu } from './pomocnik';

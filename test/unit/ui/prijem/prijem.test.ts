@@ -1,0 +1,153 @@
+import { readdirSync, readFileSync } from 'node:fs';
+import { resolve } from 'node:path';
+import { afterEach, describe, expect, it } from 'vitest';
+import { bajtyNaBase64 } from '../../../../core/base64';
+import type { NacitanySubor, PolozkaZoznamu } from '../../../../ui/platforma/most';
+import { vstupyZHostitela } from '../../../../ui/platforma/most';
+import { nacitajZaznamy, normalizovanaCesta, rozbalVstupy } from '../../../../ui/prijem/prijem';
+import { stav, type Vstup } from '../../../../ui/pracovisko/stav';
+import { cestaKorpusu } from '../korpus';
+
+const fixture = (n: string) => new Uint8Array(readFileSync(resolve(__dirname, 'fixtures', n)));
+
+function vstup(nazov: string, bajty: Uint8Array, relativna?: string): Vstup {
+  return { nazov, ...(relativna ? { relativna } : {}), velkost: bajty.length, nacitaj: () => Promise.resolve(bajty) };
+}
+
+describe('rozbalVstupy', () => {
+  it('replaces a ZIP by its members under the archive name and keeps only invoices to load', async () => {
+    const { faktury, zalohy } = await rozbalVstupy([
+      vstup('balik.zip', fixture('balik.zip'), 'kdesi/hlboko/balik.zip'),
+      vstup('a.pdf', new Uint8Array([1])),
+      vstup('.skryta.xml', new Uint8Array([1])),
+      vstup('B.ISDOC', new Uint8Array([1])),
+    ]);
+    expect(faktury.map((f) => [f.nazov, f.relativna, f.velkost])).toEqual([
+      ['a.xml', 'balik/2026/a.xml', 29],
+      ['B.ISDOC', undefined, 1],
+    ]);
+    expect(zalohy).toEqual([]);
+  });
+
+  it.each(['orezany.zip', 'bzip2.zip', 'sifrovany.zip'])('lets an unreadable archive (%s) contribute nothing', async (n) => {
+    const { faktury } = await rozbalVstupy([vstup(n, fixture(n)), vstup('ok.xml', new Uint8Array([1]))]);
+    expect(faktury.map((f) => f.nazov)).toEqual(['ok.xml']);
+  });
+
+  it('does not expand a ZIP inside a ZIP', async () => {
+    const { zipSync } = await import('fflate');
+    const vnutorny = zipSync({ 'x.xml': new Uint8Array([60, 120, 47, 62]) });
+    const vonkajsi = zipSync({ 'vnutorny.zip': vnutorny, 'y.xml': new Uint8Array([60, 121, 47, 62]) });
+    const { faktury } = await rozbalVstupy([vstup('Vonkajsi.ZIP', vonkajsi)]);
+    expect(faktury.map((f) => f.relativna)).toEqual(['Vonkajsi/y.xml']);
+  });
+
+  it('normalizes paths with backslashes for backup matching', () => {
+    expect(normalizovanaCesta({ nazov: 'a.xml', relativna: 'z\\2026\\a.xml' })).toBe('z/2026/a.xml');
+    expect(normalizovanaCesta({ nazov: 'a.xml' })).toBe('a.xml');
+  });
+});
+
+describe('reading through the host', () => {
+  const volania: string[][] = [];
+  afterEach(() => {
+    delete (globalThis as { __HOST__?: unknown }).__HOST__;
+    volania.length = 0;
+  });
+
+  // The host process is out of reach here: this bridge lists and reads real corpus files the way
+  // the host's commands answer, and records which paths each read asked for.
+  function pripojHostitelaKorpusu(zoznam: PolozkaZoznamu[], chybne: Record<string, string | null> = {}): void {
+    (globalThis as { __HOST__?: unknown }).__HOST__ = {
+      core: {
+        invoke: async (prikaz: string, a: { cesty: string[] }) => {
+          if (prikaz === 'zoznam_ciest') return zoznam;
+          if (prikaz !== 'nacitaj_subory') throw new Error('neznámy príkaz');
+          volania.push(a.cesty);
+          return a.cesty.flatMap((cesta): NacitanySubor[] => {
+            if (cesta in chybne) {
+              const chyba = chybne[cesta];
+              return chyba === null ? [] : [{ cesta, nazov: '', velkost: 0, data_b64: '', chyba }];
+            }
+            const b = new Uint8Array(readFileSync(cestaKorpusu(cesta)));
+            return [{ cesta, nazov: cesta, velkost: b.length, data_b64: bajtyNaBase64(b), chyba: null }];
+          });
+        },
+      },
+      event: { listen: () => undefined },
+    };
+  }
+
+  it('reads 450 files in three host calls of 200, 200 and 50, painting progress after every 60', async () => {
+    const subory = readdirSync(cestaKorpusu('ubl')).map((n) => `ubl/${n}`);
+    const zoznam = Array.from({ length: 450 }, (_, i): PolozkaZoznamu => {
+      const cesta = subory[i % subory.length]!;
+      return { cesta, nazov: cesta.slice(4), relativna: `f/${i}.xml`, velkost: 1, zmenene_ms: 5 };
+    });
+    pripojHostitelaKorpusu(zoznam);
+    const vstupy = await vstupyZHostitela(['/f'], true);
+    expect(volania).toEqual([]);
+    const priebeh: number[] = [];
+    const zaznamy = await nacitajZaznamy(vstupy, (n) => priebeh.push(n));
+    expect(volania.map((v) => v.length)).toEqual([200, 200, 50]);
+    expect(priebeh).toEqual([60, 120, 180, 240, 300, 360, 420, 450]);
+    expect(zaznamy).toHaveLength(450);
+    expect(zaznamy[449]!.zdroj).toMatchObject({ relativna: 'f/449.xml', velkost: 1, zmenene: 5 });
+    expect(stav.vstupy.get(zaznamy[0]!.id)).toBe(vstupy[0]);
+    // Items sharing a path within a batch, and a second read of an item, get the file's bytes
+    // from the kept answer, also after the first read has let its Base64 text go.
+    expect(zaznamy.filter((z) => z.chyba !== undefined || !z.doklad)).toEqual([]);
+    const subor = new Uint8Array(readFileSync(cestaKorpusu(zoznam[3]!.cesta)));
+    expect(await vstupy[3]!.nacitaj()).toEqual(subor);
+    expect(await vstupy[3 + subory.length]!.nacitaj()).toEqual(subor);
+    expect(volania).toHaveLength(3);
+  });
+
+  it('reads the files it loads in batches bounded by bytes, a PDF not at all, and a batch that failed whole file by file', async () => {
+    const MB = 1024 * 1024;
+    const zoznam: PolozkaZoznamu[] = [['f1.xml', 12 * MB], ['f2.xml', 12 * MB], ['p1.pdf', 9 * MB], ['f3.xml', 12 * MB], ['f4.xml', 1]].map(
+      ([nazov, velkost]) => ({ cesta: `/d/${nazov}`, nazov: String(nazov), relativna: `d/${nazov}`, velkost: Number(velkost), zmenene_ms: 0 }),
+    );
+    const faktura = bajtyNaBase64(new Uint8Array(readFileSync(cestaKorpusu('ubl/base-example.xml'))));
+    let zlyhalo = false;
+    (globalThis as { __HOST__?: unknown }).__HOST__ = {
+      core: {
+        invoke: async (prikaz: string, a: { cesty: string[] }) => {
+          if (prikaz === 'zoznam_ciest') return zoznam;
+          volania.push(a.cesty.map((c) => c.slice(3)));
+          // The first answer of several files does not come through, as an oversized one would not.
+          if (a.cesty.length > 1 && !zlyhalo) {
+            zlyhalo = true;
+            throw new Error('JSON Parse error: Unexpected identifier "undefined"');
+          }
+          return a.cesty.map((cesta): NacitanySubor => ({ cesta, nazov: '', velkost: 0, data_b64: faktura, chyba: null }));
+        },
+      },
+      event: { listen: () => undefined },
+    };
+    const { faktury } = await rozbalVstupy(await vstupyZHostitela(['/d'], true));
+    const zaznamy = await nacitajZaznamy(faktury);
+    expect(zaznamy.map((z) => [z.zdroj.nazov, z.doklad?.format, z.chyba])).toEqual(
+      ['f1.xml', 'f2.xml', 'f3.xml', 'f4.xml'].map((n) => [n, 'ubl', undefined]),
+    );
+    expect(volania.map(String).sort()).toEqual(['f1.xml', 'f1.xml,f2.xml', 'f2.xml', 'f3.xml,f4.xml']);
+  });
+
+  it('turns a host read error or a missing answer into an entry of its own, the others unaffected', async () => {
+    const zoznam: PolozkaZoznamu[] = ['ubl/Allowance-example.xml', '/velky.xml', '/chyba.xml'].map((cesta) => ({
+      cesta, nazov: cesta, relativna: cesta, velkost: 9, zmenene_ms: 0,
+    }));
+    pripojHostitelaKorpusu(zoznam, { '/velky.xml': 'súbor je príliš veľký', '/chyba.xml': null });
+    const zaznamy = await nacitajZaznamy(await vstupyZHostitela(['/x'], false));
+    expect(zaznamy.map((z) => [z.chyba, z.doklad?.format])).toEqual([
+      [undefined, 'ubl'],
+      ['xml:súbor je príliš veľký', undefined],
+      ['xml:nečitateľný súbor', undefined],
+    ]);
+    for (const z of zaznamy.slice(1)) {
+      expect(z.id).toBeGreaterThanOrEqual(1_000_000_000);
+      expect(z.id).toBeLessThan(1_100_000_000);
+      expect(z).toMatchObject({ xml: '', upozornenia: [] });
+    }
+  });
+});

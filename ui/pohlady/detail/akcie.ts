@@ -1,0 +1,69 @@
+// Actions of the detail view: opening and leaving it, stepping, tabs, printing and saving.
+import type { Akcia } from '../../ramec/akcie';
+import { tlac } from '../../platforma/most';
+import { ulozSOznamom } from '../../ramec/oznam';
+import { render } from '../render';
+import { stav, type DetailTab, type Zaznam } from '../../pracovisko/stav';
+import { tlacVybranych } from '../../export/tlac';
+import { vyberNaAkciu } from '../../pracovisko/zobrazene';
+import { otvorPrilohu, ulozPrilohu } from './prilohy';
+import { aktualnyZaznam } from './pohlad';
+import { dalsieDeti, stromPoslednehoTextu } from './strom';
+
+const TABY: readonly DetailTab[] = ['doklad', 'kontrola', 'strom', 'surove'];
+
+/** The saved file is the opened one, byte for byte; UTF-8 text only when its bytes are unknown. */
+export async function ulozXml(z: Zaznam): Promise<void> {
+  if (!z.xml) return;
+  const vstup = stav.vstupy.get(z.id);
+  const bajty = vstup ? await vstup.nacitaj() : new TextEncoder().encode(z.xml);
+  await ulozSOznamom(z.zdroj.nazov, bajty, 'application/xml');
+}
+
+function prilohaPodla(el: HTMLElement) {
+  return aktualnyZaznam()?.doklad?.prilohy[Number(el.dataset.i)];
+}
+
+export const akcieDetailu: Readonly<Record<string, Akcia>> = {
+  'strom-dalsie': (el) => {
+    const koren = stromPoslednehoTextu();
+    if (koren) dalsieDeti(el, koren);
+  },
+  detail: (el) => {
+    const z = stav.polozky.find((x) => x.id === Number(el.dataset.id));
+    if (!z) return;
+    if (stav.pohlad !== 'detail') stav.predosly = stav.pohlad;
+    stav.pohlad = 'detail';
+    stav.detailId = z.id;
+    stav.detailTab = z.doklad ? 'doklad' : 'strom';
+    render();
+    window.scrollTo(0, 0);
+  },
+  spat: () => {
+    stav.pohlad = stav.predosly === 'detail' ? 'zoznam' : stav.predosly;
+    render();
+  },
+  dalsi: (el) => {
+    const z = aktualnyZaznam();
+    const i = z ? stav.zobrazene.indexOf(z) : -1;
+    const dalsi = i < 0 ? undefined : stav.zobrazene[i + Number(el.dataset.smer)];
+    if (!dalsi) return;
+    stav.detailId = dalsi.id;
+    if (stav.detailTab === 'doklad' && !dalsi.doklad) stav.detailTab = 'strom';
+    render();
+  },
+  'detail-tab': (el) => {
+    const tab = el.dataset.t as DetailTab | undefined;
+    if (!tab || !TABY.includes(tab)) return;
+    stav.detailTab = tab;
+    render();
+  },
+  tlac: () => tlac(),
+  'tlac-vybrane': () => tlacVybranych(vyberNaAkciu()),
+  'uloz-xml': () => {
+    const z = aktualnyZaznam();
+    return z ? ulozXml(z) : undefined;
+  },
+  'priloha-otvor': (el) => otvorPrilohu(prilohaPodla(el), Number(el.dataset.i)),
+  'priloha-uloz': (el) => ulozPrilohu(prilohaPodla(el)),
+};

@@ -1,0 +1,75 @@
+// The detail view of one entry: top bar, the current tab's content and the side column.
+import { html, surove, type Html } from '../../../present/html';
+import { papierDokladu } from '../../../present/papier';
+import { preloz } from '../../slovnik';
+import { stav, type DetailTab, type Zaznam } from '../../pracovisko/stav';
+import { uvod } from '../uvod';
+import { bocnyStlpec } from './bok';
+import { panelKontroly } from './kontroly';
+import { hlaskaStromu, obsahStromu } from './strom';
+import { obsahSurovych } from './surovyPohlad';
+
+export function aktualnyZaznam(): Zaznam | undefined {
+  return stav.polozky.find((z) => z.id === stav.detailId);
+}
+
+function obsah(z: Zaznam): Html {
+  const tab: DetailTab = stav.detailTab === 'doklad' && !z.doklad ? 'strom' : stav.detailTab;
+  switch (tab) {
+    case 'doklad':
+      return surove(papierDokladu(z.doklad!, z.zdroj, z.upozornenia));
+    case 'kontrola':
+      return html`<section class="karta">${panelKontroly(z.upozornenia)}</section>`;
+    case 'surove':
+      return z.xml ? obsahSurovych(z) : hlaskaStromu(z);
+    default:
+      return obsahStromu(z);
+  }
+}
+
+function zalozka(tab: DetailTab, popis: Html | string): Html {
+  const aktivna = stav.detailTab === tab;
+  return html`<button type="button" class="zalozka${aktivna ? ' aktivna' : ''}" data-akcia="detail-tab" data-t="${tab}"${aktivna ? html` aria-current="page"` : ''}>${popis}</button>`;
+}
+
+function zalozky(z: Zaznam): Html {
+  const chyby = z.upozornenia.filter((u) => u.uroven === 'chyba').length;
+  return html`<nav class="zalozky detail-zalozky">
+${z.doklad ? zalozka('doklad', preloz('doklad')) : ''}
+${z.doklad ? zalozka('kontrola', html`${preloz('kontrola')}${chyby ? html` <span class="stitok chyba" role="img" aria-label="${preloz('stitok.chyby', { n: chyby })}">${chyby}</span>` : ''}`) : ''}
+${z.xml || !z.doklad ? zalozka('strom', preloz('stromXml')) : ''}
+${z.xml ? zalozka('surove', preloz('suroveXml')) : ''}
+</nav>`;
+}
+
+function krokovanie(z: Zaznam): Html {
+  const poradie = stav.zobrazene.indexOf(z);
+  const prva = poradie <= 0;
+  const posledna = poradie < 0 || poradie === stav.zobrazene.length - 1;
+  return html`<button type="button" class="tlacidlo" data-akcia="spat">← ${preloz('spat')}</button>
+<button type="button" class="tlacidlo krok" data-akcia="dalsi" data-smer="-1" aria-label="${preloz('predosla')}" title="${preloz('predosla')}"${prva ? html` disabled` : ''}>‹</button>
+<span class="poradie">${poradie >= 0 ? `${poradie + 1} / ${stav.zobrazene.length}` : ''}</span>
+<button type="button" class="tlacidlo krok" data-akcia="dalsi" data-smer="1" aria-label="${preloz('dalsia')}" title="${preloz('dalsia')}"${posledna ? html` disabled` : ''}>›</button>`;
+}
+
+export function vykresliDetail(): Html {
+  const z = aktualnyZaznam();
+  if (!z) return uvod();
+  return html`<main class="detail">
+<div class="detail-lista">
+<div class="detail-vlavo">
+${stav.polozky.length > 1 ? krokovanie(z) : ''}
+${zalozky(z)}
+</div>
+<div class="detail-vpravo">
+${z.doklad ? html`<button type="button" class="tlacidlo" data-akcia="tlac">${preloz('tlacit')}</button>
+<button type="button" class="tlacidlo" data-akcia="pdf-jeden">${preloz('ulozPdf')}</button>` : ''}
+${z.xml ? html`<button type="button" class="tlacidlo" data-akcia="uloz-xml">${preloz('ulozXml')}</button>` : ''}
+</div>
+</div>
+<div class="detail-mriezka">
+<div class="detail-hlavny">${obsah(z)}</div>
+${bocnyStlpec(z, stav.detailTab)}
+</div>
+</main>`;
+}

@@ -1,0 +1,72 @@
+// "Recent" on the home screen of the desktop program: the last opened files and folders, each
+// reopened with one click. Paths that are gone are marked as missing, never opened.
+import { html, type Html } from '../../present/html';
+import type { Akcia } from '../ramec/akcie';
+import { ikona } from '../ramec/ikony';
+import { nedavneCesty, pridajNedavne, type NedavnaCesta } from '../platforma/miesta';
+import { druhyCiest, podHostitelom, vstupyZHostitela } from '../platforma/most';
+import { pridajVstupy } from '../prijem/prijem';
+import { preloz } from '../slovnik';
+
+// Paths found missing in this run; a later check may find them back.
+const chybajuce = new Set<string>();
+
+/** Records opened paths whose kind is known. */
+export function zaznamenajOtvorene(cesty: readonly NedavnaCesta[]): void {
+  pridajNedavne(cesty);
+}
+
+/** Records handed-over paths (a later start, a drop): their kind is asked from the host first. */
+export async function zaznamenajOdovzdane(cesty: string[]): Promise<void> {
+  const druhy = await druhyCiest(cesty);
+  pridajNedavne(cesty.flatMap((cesta, i) => (druhy[i] ? [{ cesta, druh: druhy[i] }] : [])));
+}
+
+function nazovCesty(cesta: string): string {
+  return cesta.replace(/\/+$/, '').split('/').pop() || cesta;
+}
+
+function polozka(p: NedavnaCesta, i: number): Html {
+  const chyba = chybajuce.has(p.cesta);
+  return html`<li><button type="button" class="nedavna${chyba ? ' chyba' : ''}" data-akcia="nedavne-otvor" data-i="${i}" title="${p.cesta}"${chyba ? html` aria-disabled="true"` : ''}>${ikona(p.druh === 'priecinok' ? 'priecinok' : 'subory')}<span class="nedavna-nazov">${nazovCesty(p.cesta)}</span><span class="nedavna-cesta">${p.cesta}</span><span class="nedavna-stav">${chyba ? preloz('nedavneChyba') : ''}</span></button></li>`;
+}
+
+/** The list under the home screen's buttons; only the desktop program has paths to offer. */
+export function zoznamNedavnych(): Html {
+  const zoznam = podHostitelom() ? nedavneCesty() : [];
+  if (zoznam.length === 0) return html``;
+  return html`<section class="nedavne" aria-labelledby="nedavne-nadpis"><h2 id="nedavne-nadpis">${preloz('nedavne')}</h2><ul>${zoznam.map(polozka)}</ul></section>`;
+}
+
+function oznacChybajuce(cesta: string, chyba: boolean): void {
+  if (chyba) chybajuce.add(cesta);
+  else chybajuce.delete(cesta);
+  for (const b of document.querySelectorAll<HTMLElement>('.nedavne [data-akcia="nedavne-otvor"]')) {
+    if (b.title !== cesta) continue;
+    b.classList.toggle('chyba', chyba);
+    if (chyba) b.setAttribute('aria-disabled', 'true');
+    else b.removeAttribute('aria-disabled');
+    const stav = b.querySelector('.nedavna-stav');
+    if (stav) stav.textContent = chyba ? preloz('nedavneChyba') : '';
+  }
+}
+
+/** Asks the host once for every shown path and marks those that are gone; called after a render. */
+export async function overNedavne(): Promise<void> {
+  const zoznam = nedavneCesty();
+  if (!podHostitelom() || zoznam.length === 0 || !document.querySelector('.nedavne')) return;
+  const druhy = await druhyCiest(zoznam.map((p) => p.cesta));
+  zoznam.forEach((p, i) => oznacChybajuce(p.cesta, druhy[i] === null));
+}
+
+export const akcieNedavnych: Readonly<Record<string, Akcia>> = {
+  'nedavne-otvor': async (el) => {
+    const p = nedavneCesty()[Number(el.dataset.i)];
+    if (!p) return;
+    const [druh] = await druhyCiest([p.cesta]);
+    oznacChybajuce(p.cesta, !druh);
+    if (!druh) return;
+    pridajNedavne([{ cesta: p.cesta, druh }]);
+    await pridajVstupy(await vstupyZHostitela([p.cesta], druh === 'priecinok'));
+  },
+};

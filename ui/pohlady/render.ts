@@ -1,0 +1,91 @@
+// The full re-render: the page is rebuilt from the workspace state.
+import { html, type Html } from '../../present/html';
+import { vykresliAdresar } from './adresar';
+import { vykresliDetail } from './detail/pohlad';
+import { poVykresleniSurovych } from './detail/surovyPohlad';
+import { blokNacitavania } from './nacitavanie';
+import { overNedavne } from './nedavne';
+import { oznamObnovy } from '../prijem/obnova';
+import { hlavicka, pata } from '../ramec/ramec';
+import { vykresliPrehlad } from './prehlad';
+import { preloz, aktualnyJazyk } from '../slovnik';
+import { stav, type Pohlad } from '../pracovisko/stav';
+import { skryTip } from '../ramec/tip';
+import { uvod, uvodSNacitavanim } from './uvod';
+import { prepocitajZobrazene } from '../pracovisko/zobrazene';
+import { vykresliRiadky, vykresliZoznam, vyskaRiadku } from './zoznam';
+
+/** Views by name; a name without its own view shows the list. */
+const pohlady: Partial<Record<Pohlad, () => Html>> = {
+  zoznam: vykresliZoznam,
+  detail: vykresliDetail,
+  prehlad: vykresliPrehlad,
+  adresar: vykresliAdresar,
+};
+
+function hlavnyObsah(): Html {
+  if (stav.polozky.length === 0) return stav.nacitavanie ? uvodSNacitavanim(blokNacitavania()) : uvod();
+  return (pohlady[stav.pohlad] ?? vykresliZoznam)();
+}
+
+/** What the last render showed: the view, and for the detail the document. */
+let poslednyObsah: string | undefined;
+/** Where the list stood when it was left for a document's detail. */
+let posunZoznamu = 0;
+
+function zobrazenyObsah(): string {
+  if (stav.polozky.length === 0) return 'uvod';
+  return stav.pohlad === 'detail' ? `detail:${stav.detailId ?? ''}` : (pohlady[stav.pohlad] ? stav.pohlad : 'zoznam');
+}
+
+/** The detail's own bar sticks right under the header, whose height depends on the window's width. */
+export function zmerajListu(): void {
+  const lista = document.querySelector<HTMLElement>('.lista');
+  if (lista) document.documentElement.style.setProperty('--vyska-listy', `${lista.offsetHeight}px`);
+}
+
+export function render(): void {
+  skryTip();
+  document.documentElement.lang = aktualnyJazyk();
+  document.title = preloz('appNazov');
+  prepocitajZobrazene();
+  const app = document.getElementById('app');
+  if (!app) return;
+
+  const fokus = document.activeElement?.id ?? '';
+  const obsah = zobrazenyObsah();
+  // A render of the same content keeps both scroll positions; another view or document starts
+  // at its top, except the list found again as it was left for a detail.
+  const rovnaky = obsah === poslednyObsah;
+  const zDetailu = poslednyObsah?.startsWith('detail:') === true && obsah === 'zoznam';
+  const oknoPred = document.getElementById('zoz-okno');
+  if (oknoPred) posunZoznamu = oknoPred.scrollTop;
+  const stranaPred = window.scrollY;
+  const nacitavanie = stav.nacitavanie && stav.polozky.length > 0 ? blokNacitavania() : '';
+  app.innerHTML = html`${hlavicka()}${oznamObnovy()}${nacitavanie}${hlavnyObsah()}${pata()}`.text;
+  poslednyObsah = obsah;
+
+  const okno = document.getElementById('zoz-okno');
+  const telo = document.getElementById('zoz-telo');
+  if (okno) {
+    // The rows' height first: an empty body would clamp the restored position to the top.
+    if (telo) telo.style.height = `${stav.zobrazene.length * vyskaRiadku()}px`;
+    okno.scrollTop = rovnaky || zDetailu ? posunZoznamu : 0;
+    vykresliRiadky();
+  }
+  const stranaPo = rovnaky ? stranaPred : 0;
+  if (window.scrollY !== stranaPo) window.scrollTo(0, stranaPo);
+  if (document.querySelector('.nedavne')) overNedavne().catch(() => undefined);
+  // After the page's own scroll position: the raw view may bring a line into view.
+  if (stav.pohlad === 'detail') {
+    zmerajListu();
+    poVykresleniSurovych();
+  }
+  // The focused control is found again by its id, so that a keyboard user keeps their place; a select
+  // holding back its many options stays unfocused, as focusing it would build them all at every render.
+  const znovu = fokus ? document.getElementById(fokus) : null;
+  if (znovu instanceof HTMLElement && !znovu.dataset.doplnit) {
+    znovu.focus({ preventScroll: true });
+    if (znovu instanceof HTMLInputElement && znovu.type === 'search') znovu.setSelectionRange(znovu.value.length, znovu.value.length);
+  }
+}

@@ -1,0 +1,114 @@
+// One row of the list and the header row above them: columns, tags, status and sort buttons.
+import { html, type Html } from '../../present/html';
+import { formatujDatum, formatujSumu } from '../../present/format';
+import { mozneDuplikaty } from '../pracovisko/duplikaty';
+import { dnesUtc, jePoSplatnosti, maProblemZalohy } from '../pracovisko/filtrovanie';
+import { klucStlpcaProtistrany } from './panelFiltrov';
+import { protistrana } from '../pracovisko/protistrana';
+import { preloz, slovnik } from '../slovnik';
+import { stav, type Zaznam } from '../pracovisko/stav';
+import { textProblemuZalohy } from './suhrnZaloh';
+
+/** A short tag; what it stands for is its tooltip and its name for screen readers. */
+function stitok(trieda: string, popis: string, text: string): Html {
+  return html`<span class="stitok ${trieda}" title="${popis}" role="img" aria-label="${popis}">${text}</span>`;
+}
+
+function stitokStavu(z: Zaznam): Html {
+  if (!z.doklad) {
+    if (z.chyba === 'prazdny') return stitok('chyba', preloz('prazdnySuborNazov'), '0 B');
+    return stitok('chyba', preloz(z.chyba?.startsWith('neznamy') ? 'stitok.neznamy' : 'stitok.necitatelny'), 'XML');
+  }
+  if (z.doklad.neuplny) return stitok('varovanie', preloz('stitok.neuplny'), '0 B');
+  let chyby = 0;
+  for (const u of z.upozornenia) if (u.uroven === 'chyba') chyby++;
+  return chyby > 0 ? stitok('chyba', preloz('stitok.chyby', { n: chyby }), String(chyby)) : stitok('ok', preloz('stitok.ok'), '✓');
+}
+
+function stitokZalohy(z: Zaznam): Html | '' {
+  if (!maProblemZalohy(z)) return '';
+  return html` ${stitok('chyba sha', textProblemuZalohy(z), 'SHA')}`;
+}
+
+function stitokDuplikatu(z: Zaznam): Html | '' {
+  const n = mozneDuplikaty(stav.polozky).get(z);
+  if (n === undefined) return '';
+  return html` ${stitok('varovanie dup', preloz('duplikat', { n }), `${n}×`)}`;
+}
+
+function splatnost(z: Zaznam, dnes: string): Html {
+  const datum = formatujDatum(z.doklad?.datumSplatnosti);
+  if (!jePoSplatnosti(z, dnes)) return html`${datum}`;
+  return html`<span class="po-spl" title="${preloz('poSplatnosti')}">${datum}<span class="sr"> (${preloz('poSplatnosti')})</span></span>`;
+}
+
+/**
+ * A tag shows its short form where it has one, so that two tags fit the column; the whole text is
+ * read by screen readers and shown on hover (`data-tip`).
+ */
+function znacka(trieda: string, text: string, kratko = text): Html {
+  return kratko === text
+    ? html`<span class="${trieda}" data-tip="${text}">${text}</span>`
+    : html`<span class="${trieda}" data-tip="${text}"><span aria-hidden="true">${kratko}</span><span class="sr">${text}</span></span>`;
+}
+
+/** The document-type and backup-direction tags, on a line of their own under the number. */
+function znacky(z: Zaznam): Html | '' {
+  const d = z.doklad;
+  const smer = z.zaloha?.smer;
+  const kratko = d && 'druhKratko.' + d.druh in slovnik.sk ? preloz('druhKratko.' + d.druh) : undefined;
+  const druh = d && d.druh !== 'faktura' ? znacka('druh-z', preloz('druh.' + d.druh), kratko) : '';
+  const zaloha = smer ? znacka('smer-z', preloz(smer === 'prijate' ? 'zaloha.prijata' : 'zaloha.odoslana')) : '';
+  return druh || zaloha ? html` <span class="znacky">${druh}${druh && zaloha ? ' ' : ''}${zaloha}</span>` : '';
+}
+
+/** Gross amount; a credit note stored positive shows its minus sign. */
+function sumaSDph(z: Zaznam): Html | '' {
+  const d = z.doklad;
+  if (!d || d.sumy.sDph === undefined) return '';
+  const minus = d.druh === 'dobropis' && d.sumy.sDph > 0 ? '\u2212' : '';
+  return html`<b>${minus}${formatujSumu(d.sumy.sDph, d.mena)}</b>`;
+}
+
+/**
+ * One row of the grid: `poradie` is its place in the displayed list (0 first), `fokus` marks the row
+ * the keyboard stands on. The box is left out of the tab order: Space on the row ticks it.
+ */
+export function riadok(z: Zaznam, dnes: string = dnesUtc(), poradie = 0, fokus = false): Html {
+  const d = z.doklad;
+  const p = protistrana(z);
+  const firma = p?.nazov || (z.chyba !== undefined ? z.zdroj.nazov : '');
+  const vybrany = stav.vybrane.has(z.id);
+  return html`<div class="riadok${vybrany ? ' vybrany' : ''}${fokus ? ' fokus' : ''}" data-akcia="detail" data-id="${z.id}" id="r-${z.id}" role="row" aria-rowindex="${poradie + 2}" aria-selected="${vybrany ? 'true' : 'false'}">
+<span class="c-vyber" role="gridcell"><input type="checkbox" tabindex="-1" data-akcia="vyber" data-id="${z.id}" aria-label="${d?.cislo || z.zdroj.nazov}"${vybrany ? html` checked` : ''}></span>
+<span class="c-cislo" role="rowheader"><b>${d?.cislo || z.zdroj.nazov}</b>${znacky(z)}</span>
+<span class="c-datum" role="gridcell">${formatujDatum(d?.datumVystavenia)}</span>
+<span class="c-firma" role="gridcell" data-tip="${firma}">${firma}${p?.ico ? html` <small class="muted">${p.ico}</small>` : ''}</span>
+<span class="c-n c-bez" role="gridcell">${formatujSumu(d?.sumy.bezDph)}</span>
+<span class="c-n c-suma" role="gridcell">${sumaSDph(z)}</span>
+<span class="c-datum c-spl" role="gridcell">${splatnost(z, dnes)}</span>
+<span class="c-stav" role="gridcell">${stitokStavu(z)}${stitokZalohy(z)}${stitokDuplikatu(z)}</span>
+</div>`;
+}
+
+/** A column header whose button sorts by it; the sorted one tells its direction to screen readers too. */
+function stlpec(trieda: string, stlpec: string, kluc: string): Html {
+  const z = stav.zoradenie;
+  const zoradeny = z.stlpec === stlpec;
+  const sipka = zoradeny ? (z.zostupne ? ' ▾' : ' ▴') : '';
+  const smer = zoradeny ? html` aria-sort="${z.zostupne ? 'descending' : 'ascending'}"` : '';
+  return html`<span class="${trieda}" role="columnheader"${smer}><button type="button" class="zoradit" data-akcia="zorad" data-s="${stlpec}">${preloz(kluc)}${sipka}</button></span>`;
+}
+
+export function hlavickaZoznamu(): Html {
+  return html`<div class="riadok hlavicka" role="row" aria-rowindex="1">
+<span class="c-vyber" role="columnheader"><span class="sr">${preloz('stlpecVyber')}</span></span>
+${stlpec('c-cislo', 'cislo', 'st.cislo')}
+${stlpec('c-datum', 'datum', 'st.datum')}
+${stlpec('c-firma', 'odberatel', klucStlpcaProtistrany())}
+${stlpec('c-n c-bez', 'bezDph', 'st.bezDph')}
+${stlpec('c-n c-suma', 'sDph', 'st.sDph')}
+${stlpec('c-datum c-spl', 'splatnost', 'st.splatnost')}
+<span class="c-stav" role="columnheader">${preloz('st.stav')}</span>
+</div>`;
+}

@@ -1,0 +1,297 @@
+// The list view: filter panel, backup summaries, action bar, header and the rows of the visible part only.
+import { html, type Html } from '../../present/html';
+import { maAkciu, vykonajAkciu, zaregistrujPole, type Akcia } from '../ramec/akcie';
+import { dnesUtc, pripravHladanie } from '../pracovisko/filtrovanie';
+import { obsahSuctov, panelFiltrov, popisyAktivnychFiltrov, pripojFiltre } from './panelFiltrov';
+import { render } from './render';
+import { hlavickaZoznamu, riadok } from './riadok';
+import { preloz } from '../slovnik';
+import { stav } from '../pracovisko/stav';
+import { kartyZaloh } from './suhrnZaloh';
+import { prepocitajZobrazene } from '../pracovisko/zobrazene';
+import { zmenZoradenie } from '../pracovisko/poradieZoznamu';
+
+/** Rows drawn above and below the visible part. */
+const REZERVA = 10;
+const ONESKORENIE_HLADANIA = 120;
+
+/** Row height in px: card rows on narrow screens; the row styles use the same two heights. */
+export function vyskaRiadku(): number {
+  // The media query's width is the window's inner width, so this agrees with the style sheet.
+  return window.innerWidth <= 720 ? 74 : 40;
+}
+
+/** The rows to draw, first inclusive and last exclusive, for a scroll position. */
+export function oknoRiadkov(scrollTop: number, vyska: number, pocet: number, h: number): { prvy: number; posledny: number } {
+  return {
+    prvy: Math.max(0, Math.floor(scrollTop / h) - REZERVA),
+    posledny: Math.min(pocet, Math.ceil((scrollTop + vyska) / h) + REZERVA),
+  };
+}
+
+// Both states of the selection share one grid cell and the hidden one keeps its place, so the bar
+// has the same size whatever is selected and the rows below never move under the pointer.
+function vyberVlavo(): Html {
+  const n = stav.vybrane.size;
+  return html`<span class="zv-stav${n > 0 ? ' skryte' : ''}"><button type="button" class="tlacidlo tiche" data-akcia="vyber-vsetky">${preloz(
+    'vybratVsetky',
+  )}</button></span><span class="zv-stav${n > 0 ? '' : ' skryte'}"><span class="pocet-vybranych">${preloz('vybrane', {
+    n,
+  })}</span> <button type="button" class="tlacidlo tiche" data-akcia="vyber-zrus">${preloz('zrusitVyber')}</button></span>`;
+}
+
+function tlacidlo(akcia: string, text: string): Html {
+  // Actions of parts not yet present stay visible but disabled.
+  return html`<button type="button" class="tlacidlo" data-akcia="${akcia}"${maAkciu(akcia) ? '' : html` disabled`}>${text}</button>`;
+}
+
+/** The count above the list; when filters hide entries it says so, with a way to clear them. */
+function obsahPoctu(): Html {
+  const n = stav.zobrazene.length;
+  const spolu = stav.polozky.length;
+  if (n === spolu) return html`${preloz('dokladov', { n })}`;
+  return html`${preloz('zobrazeneZ', { n, spolu })} · <button type="button" class="tlacidlo-odkaz" data-akcia="filtre-zrus">${preloz(
+    'zrusitFiltre',
+  )}</button>`;
+}
+
+/** In place of rows when the filters leave none: which filters are set, and one button to clear them. */
+function prazdnyVysledok(): Html {
+  return html`<div class="prazdny-vysledok" role="status"><p>${preloz('ziadnyVysledok')}</p><ul>${popisyAktivnychFiltrov().map(
+    (p) => html`<li>${p}</li>`,
+  )}</ul><button type="button" class="tlacidlo" data-akcia="filtre-zrus">${preloz('zrusitFiltre')}</button></div>`;
+}
+
+function listaAkcii(): Html {
+  return html`<div class="akcie-zoznamu">
+<div class="az-vlavo"><span id="pocet" class="pocet" role="status">${obsahPoctu()}</span><span id="zoz-vyber" class="zoz-vyber">${vyberVlavo()}</span></div>
+<div class="az-vpravo">${tlacidlo('export-csv', preloz('exportCsv'))}${tlacidlo('export-xlsx', preloz('exportXlsx'))}${tlacidlo(
+    'pdf-dialog',
+    preloz('exportPdf'),
+  )}${tlacidlo('tlac-vybrane', preloz('tlacitVybrane'))}${tlacidlo('triedenie-dialog', preloz('roztriedit'))}${tlacidlo('export-mksoft', 'MK Soft XML')}</div>
+</div>`;
+}
+
+export function vykresliZoznam(): Html {
+  pripravHladanie(stav.polozky);
+  // One tab stop for the whole grid; the row the keyboard stands on is its active descendant.
+  const mriezka = html`<div class="zoz-karta" id="zoz-mriezka" role="grid" tabindex="0" aria-label="${preloz('zoznamDokladov')}" aria-multiselectable="true" aria-colcount="8" aria-rowcount="${stav.zobrazene.length + 1}">${hlavickaZoznamu()}<div class="zoz-okno" id="zoz-okno"><div class="zoz-telo" id="zoz-telo"></div></div></div>`;
+  return html`<div class="s-filtrami">${panelFiltrov()}<main class="zoznam">${kartyZaloh(stav.zalohy)}${listaAkcii()}${mriezka}</main></div>`;
+}
+
+// The row the keyboard stands on, by entry id; its place in the displayed list is looked up again
+// only when the list changed under it.
+let fokusId: number | undefined;
+let fokusIndex = -1;
+
+function indexFokusu(): number {
+  if (fokusId === undefined) return -1;
+  if (stav.zobrazene[fokusIndex]?.id !== fokusId) fokusIndex = stav.zobrazene.findIndex((z) => z.id === fokusId);
+  return fokusIndex;
+}
+
+/** Moves the keyboard's row to place `i` of the displayed list, scrolled into view. */
+function nastavFokus(i: number): void {
+  const okno = document.getElementById('zoz-okno');
+  const pocet = stav.zobrazene.length;
+  if (!okno || pocet === 0) return;
+  const j = Math.max(0, Math.min(pocet - 1, i));
+  fokusIndex = j;
+  fokusId = stav.zobrazene[j]!.id;
+  const h = vyskaRiadku();
+  const pred = okno.scrollTop;
+  if (j * h < okno.scrollTop) okno.scrollTop = j * h;
+  else if ((j + 1) * h > okno.scrollTop + okno.clientHeight) okno.scrollTop = (j + 1) * h - okno.clientHeight;
+  if (okno.scrollTop !== pred || !document.getElementById(`r-${fokusId}`)) vykresliRiadky();
+  else oznacFokus();
+}
+
+/**
+ * Moves the focus mark between drawn rows in place: rebuilding them while a mouse button is down
+ * on one would lose that click.
+ */
+function oznacFokus(): void {
+  for (const r of document.querySelectorAll('#zoz-telo .riadok.fokus')) r.classList.remove('fokus');
+  const r = document.getElementById(`r-${fokusId}`);
+  r?.classList.add('fokus');
+  const mriezka = document.getElementById('zoz-mriezka');
+  if (r) mriezka?.setAttribute('aria-activedescendant', r.id);
+  else mriezka?.removeAttribute('aria-activedescendant');
+}
+
+// A press of the mouse in the grid focuses it; the list must then stay where it is under the pointer.
+let stlacenieMysou = false;
+
+function priStlaceniMysi(e: MouseEvent): void {
+  const r = e.target instanceof Element ? e.target.closest<HTMLElement>('#zoz-telo .riadok') : null;
+  stlacenieMysou = !!(e.target instanceof Element && e.target.closest('#zoz-mriezka'));
+  if (!r) return;
+  fokusId = Number(r.dataset.id);
+  fokusIndex = -1;
+  if (document.activeElement?.id === 'zoz-mriezka') oznacFokus();
+}
+
+/** The grid got the focus: its row is the last one used when still shown, else the first one in view. */
+export function priFokuseMriezky(e: FocusEvent): void {
+  if (!(e.target instanceof HTMLElement) || e.target.id !== 'zoz-mriezka') return;
+  if (stlacenieMysou) {
+    stlacenieMysou = false;
+    oznacFokus();
+    return;
+  }
+  const okno = document.getElementById('zoz-okno');
+  const i = indexFokusu();
+  nastavFokus(i >= 0 ? i : Math.ceil((okno?.scrollTop ?? 0) / vyskaRiadku()));
+}
+
+let otvorenyZMriezky = false;
+
+/** After the detail opened from the grid closes, the grid takes the focus back at the same row. */
+export function vratFokusMriezke(): void {
+  if (!otvorenyZMriezky) return;
+  otvorenyZMriezky = false;
+  document.getElementById('zoz-mriezka')?.focus();
+}
+
+/** Keys on the focused grid: arrows, pages, Home and End move, Enter opens, Space ticks. True when used. */
+export function klavesMriezky(e: KeyboardEvent): boolean {
+  const okno = document.getElementById('zoz-okno');
+  if (!okno || e.altKey || e.ctrlKey || e.metaKey) return false;
+  const i = indexFokusu();
+  const strana = Math.max(1, Math.floor(okno.clientHeight / vyskaRiadku()) - 1);
+  const posuny: Record<string, number> = { ArrowDown: i + 1, ArrowUp: i - 1, PageDown: i + strana, PageUp: i - strana, Home: 0, End: stav.zobrazene.length - 1 };
+  const kam = posuny[e.key];
+  if (kam !== undefined) {
+    nastavFokus(i < 0 ? 0 : kam);
+    return true;
+  }
+  if (e.key !== 'Enter' && e.key !== ' ') return false;
+  if (i < 0) return true;
+  const r = document.getElementById(`r-${fokusId}`);
+  if (!r) return true;
+  if (e.key === 'Enter') {
+    otvorenyZMriezky = true;
+    vykonajAkciu(r, e);
+  } else {
+    const box = r.querySelector<HTMLElement>('[data-akcia="vyber"]');
+    if (box) vykonajAkciu(box, e);
+  }
+  return true;
+}
+
+/** Draws the rows of the visible part of the list, with ten rows above and below. */
+export function vykresliRiadky(): void {
+  const okno = document.getElementById('zoz-okno');
+  const telo = document.getElementById('zoz-telo');
+  if (!okno || !telo) return;
+  const pocet = stav.zobrazene.length;
+  const h = vyskaRiadku();
+  const { prvy, posledny } = oknoRiadkov(okno.scrollTop, okno.clientHeight, pocet, h);
+  const riadky: Html[] = [];
+  const dnes = dnesUtc();
+  const fokus = indexFokusu();
+  for (let i = prvy; i < posledny; i++) riadky.push(riadok(stav.zobrazene[i]!, dnes, i, i === fokus));
+  if (pocet === 0 && stav.polozky.length > 0) {
+    telo.style.height = '';
+    telo.innerHTML = prazdnyVysledok().text;
+    document.getElementById('zoz-mriezka')?.removeAttribute('aria-activedescendant');
+    return;
+  }
+  telo.style.height = `${pocet * h}px`;
+  telo.innerHTML = html`<div class="zoz-posun" style="transform:translateY(${prvy * h}px)">${riadky}</div>`.text;
+  const mriezka = document.getElementById('zoz-mriezka');
+  if (fokus >= prvy && fokus < posledny) mriezka?.setAttribute('aria-activedescendant', `r-${fokusId}`);
+  else mriezka?.removeAttribute('aria-activedescendant');
+}
+
+/** After a search: the list in place (top, rows, count, totals), any other view by a full render. */
+export function obnovPoHladani(): void {
+  const okno = document.getElementById('zoz-okno');
+  if (!okno) {
+    render();
+    return;
+  }
+  prepocitajZobrazene();
+  okno.scrollTop = 0;
+  vykresliRiadky();
+  const pocet = document.getElementById('pocet');
+  if (pocet) pocet.innerHTML = obsahPoctu().text;
+  document.getElementById('zoz-mriezka')?.setAttribute('aria-rowcount', String(stav.zobrazene.length + 1));
+  const sucty = document.getElementById('sucty');
+  if (sucty) sucty.innerHTML = obsahSuctov().text;
+}
+
+let casovacHladania: ReturnType<typeof setTimeout> | undefined;
+
+/** Escape in the search box: the search is emptied and the list follows at once. */
+export function vymazHladanie(pole: HTMLInputElement): void {
+  if (casovacHladania !== undefined) clearTimeout(casovacHladania);
+  casovacHladania = undefined;
+  pole.value = '';
+  if (stav.filter.text === '') return;
+  stav.filter.text = '';
+  obnovPoHladani();
+}
+
+/** Typing in the search box: the text is kept at once, the list follows once typing pauses. */
+export function priPisaniHladania(pole: HTMLElement): void {
+  if (!(pole instanceof HTMLInputElement)) return;
+  stav.filter.text = pole.value;
+  if (casovacHladania !== undefined) clearTimeout(casovacHladania);
+  casovacHladania = setTimeout(() => {
+    casovacHladania = undefined;
+    obnovPoHladani();
+  }, ONESKORENIE_HLADANIA);
+}
+
+/** The handlers of the filter panel's fields: typing in the search box, changes of the others. */
+export function pripojUdalostiZoznamu(): void {
+  zaregistrujPole('input', 'f-text', priPisaniHladania);
+  pripojFiltre();
+  document.addEventListener('focusin', priFokuseMriezky);
+  document.addEventListener('mousedown', priStlaceniMysi, true);
+  document.addEventListener(
+    'mouseup',
+    () => {
+      stlacenieMysou = false;
+    },
+    true,
+  );
+}
+
+export const akcieZoznamu: Readonly<Record<string, Akcia>> = {
+  zorad: (el) => {
+    const stlpec = el.dataset.s;
+    if (!stlpec) return;
+    stav.zoradenie = zmenZoradenie(stav.zoradenie, stlpec);
+    render();
+  },
+  vyber: (el) => {
+    const id = Number(el.dataset.id);
+    if (stav.vybrane.has(id)) stav.vybrane.delete(id);
+    else stav.vybrane.add(id);
+    const vybrany = stav.vybrane.has(id);
+    if (el instanceof HTMLInputElement) el.checked = vybrany;
+    const r = el.closest('.riadok');
+    r?.classList.toggle('vybrany', vybrany);
+    r?.setAttribute('aria-selected', vybrany ? 'true' : 'false');
+    // A box ticked by mouse hands the keyboard over to the grid at its row.
+    const mriezka = document.getElementById('zoz-mriezka');
+    if (mriezka && document.activeElement !== mriezka) {
+      fokusId = id;
+      mriezka.focus({ preventScroll: true });
+    }
+    const vlavo = document.getElementById('zoz-vyber');
+    if (vlavo) vlavo.innerHTML = vyberVlavo().text;
+    const sucty = document.getElementById('sucty');
+    if (sucty) sucty.innerHTML = obsahSuctov().text;
+  },
+  'vyber-vsetky': () => {
+    for (const z of stav.zobrazene) stav.vybrane.add(z.id);
+    render();
+  },
+  'vyber-zrus': () => {
+    stav.vybrane.clear();
+    render();
+  },
+};

@@ -1,0 +1,197 @@
+// The workspace: the entries opened in this run and the view state every view reads.
+// Only intake and actions change it; it lives in memory only.
+import type { Doklad } from '../../core/model';
+import type { Upozornenie } from '../../present/kontrola';
+
+/** A file offered to the intake, before it is read. */
+export interface Vstup {
+  nazov: string;
+  relativna?: string;
+  cesta?: string;
+  velkost?: number;
+  zmenene?: number;
+  /** The file's bytes; fails with an error whose message says why. */
+  nacitaj: () => Promise<Uint8Array>;
+  /** Set on ZIP members: what makes them the same file as another (`totoznostVstupu`). */
+  totoznost?: string;
+}
+
+/** Where an entry came from. */
+export interface Zdroj {
+  nazov: string;
+  relativna?: string;
+  cesta?: string;
+  velkost?: number;
+  zmenene?: number;
+  /** Encoding found when decoding the bytes; absent for empty and unreadable files. */
+  kodovanie?: string;
+}
+
+export type Integrita = 'ok' | 'zmena' | 'chyba';
+
+/** Backup metadata of an entry. */
+export interface ZalohaZaznamu {
+  smer?: 'odoslane' | 'prijate';
+  stav?: string;
+  sha256?: string;
+  integrita: Integrita | 'mimo';
+  pdf?: { cesta: string; integrita: Integrita };
+}
+
+/** Summary of one verified backup. */
+export interface SuhrnZalohy {
+  firma: string;
+  od?: string;
+  do?: string;
+  vytvorene?: string;
+  dokladov: number;
+  suborov: number;
+  ok: number;
+  zmenene: string[];
+  chybajuce: string[];
+  mimoIndexu: number;
+}
+
+/** A backup index as read from "index.json"; fields other than these are ignored. */
+export interface IndexZalohy {
+  format: 'vantor-efaktura-zaloha/1';
+  firma?: string;
+  od?: string;
+  do?: string;
+  vytvorene?: string;
+  doklady: unknown[];
+}
+
+/** A backup found during intake, waiting for verification. */
+export interface CakajucaZaloha {
+  index: IndexZalohy;
+  /** Folder of the index file, "/" separated; empty at the top. */
+  koren: string;
+  /** Every item of the same intake below `koren`, by path relative to it. */
+  vsetky: Map<string, Vstup>;
+}
+
+/** One document, or one file that yielded no document. */
+export interface Zaznam {
+  id: number;
+  zdroj: Zdroj;
+  xml: string;
+  doklad?: Doklad;
+  chyba?: string;
+  upozornenia: Upozornenie[];
+  zaloha?: ZalohaZaznamu;
+}
+
+export interface Filter {
+  text: string;
+  rok?: string;
+  mesiac?: string;
+  od?: string;
+  do?: string;
+  firma?: string;
+  druh?: string;
+  splatnost?: 'uplynula' | 'buduca';
+  sumaOd?: number;
+  sumaDo?: number;
+  format?: string;
+  mena?: string;
+  duplikat?: 'ano';
+  smer?: 'odoslane' | 'prijate';
+  integrita?: 'problem';
+  stav?: 'chyby' | 'ok';
+}
+
+export interface Zoradenie {
+  stlpec: string;
+  zostupne: boolean;
+}
+
+export type Pohlad = 'uvod' | 'zoznam' | 'prehlad' | 'adresar' | 'detail';
+export type DetailTab = 'doklad' | 'kontrola' | 'strom' | 'surove';
+export type RolaAdresara = 'odberatel' | 'dodavatel';
+
+export interface Nacitavanie {
+  n: number;
+  spolu: number;
+}
+
+export interface Stav {
+  polozky: Zaznam[];
+  vstupy: Map<number, Vstup>;
+  filter: Filter;
+  zoradenie: Zoradenie;
+  vybrane: Set<number>;
+  pohlad: Pohlad;
+  predosly: Pohlad;
+  detailId: number;
+  detailTab: DetailTab;
+  nacitavanie?: Nacitavanie;
+  zobrazene: Zaznam[];
+  adresarRole: RolaAdresara[];
+  adresarPrijemcovia: boolean;
+  filtreOtvorene: boolean;
+  zalohy: SuhrnZalohy[];
+}
+
+export const stav: Stav = {
+  polozky: [],
+  vstupy: new Map(),
+  filter: { text: '' },
+  zoradenie: { stlpec: 'datum', zostupne: true },
+  vybrane: new Set(),
+  pohlad: 'uvod',
+  predosly: 'zoznam',
+  detailId: 0,
+  detailTab: 'doklad',
+  zobrazene: [],
+  adresarRole: ['odberatel'],
+  adresarPrijemcovia: true,
+  filtreOtvorene: false,
+  zalohy: [],
+};
+
+let posledneId = 0;
+
+/** Ids of entries made from bytes: counted from 1, never reset. */
+export function dalsieId(): number {
+  return ++posledneId;
+}
+
+const NAHODNE_OD = 1_000_000_000;
+
+/** Entries of unreadable files take an id from their own range, apart from the counter. */
+export function nahodneId(): number {
+  return NAHODNE_OD + Math.floor(Math.random() * 100_000_000);
+}
+
+/** True for the id of an entry whose file could not be read. */
+export function jeNahodneId(id: number): boolean {
+  return id >= NAHODNE_OD;
+}
+
+let prepocitatZobrazene = true;
+
+/** Makes the list view recompute `zobrazene` at the next render, whatever changed. */
+export function vynutPrepocetZobrazenych(): void {
+  prepocitatZobrazene = true;
+}
+
+/** True once after `vynutPrepocetZobrazenych`; the list view asks it when it decides to recompute. */
+export function prevezmiVynutenyPrepocet(): boolean {
+  const v = prepocitatZobrazene;
+  prepocitatZobrazene = false;
+  return v;
+}
+
+/** Clearing: entries, inputs, selection and backups go; filters but the backup ones stay. */
+export function vymazStav(): void {
+  stav.polozky = [];
+  stav.vstupy.clear();
+  stav.vybrane.clear();
+  stav.zalohy = [];
+  delete stav.filter.smer;
+  delete stav.filter.integrita;
+  stav.zobrazene = [];
+  stav.pohlad = 'uvod';
+  vynutPrepocetZobrazenych();
+}

@@ -1,0 +1,124 @@
+// The workspace entries of one file: from its bytes, or from its decoded text.
+// Entries made from bytes do not keep the decoded text: their `xml` decodes the bytes again
+// when read, so that a large workspace does not hold every file twice (bytes and UTF-16 text).
+import { dekodujBajty } from '../../core/dekodovanie';
+import { nacitajDoklady } from '../../core/nacitanie';
+import { dokladZNazvu } from '../../core/nazovSuboru';
+import type { Doklad } from '../../core/model';
+import { skontrolujDoklad } from '../../present/kontrola';
+import { dalsieId, type Zaznam, type Zdroj } from '../pracovisko/stav';
+import type { VysledokSuboru } from './pracovnik';
+
+function zaznam(zdroj: Zdroj, xml: string, doklad?: Doklad, chyba?: string): Zaznam {
+  const z: Zaznam = { id: dalsieId(), zdroj, xml, upozornenia: doklad ? skontrolujDoklad(doklad) : [] };
+  if (doklad) z.doklad = doklad;
+  if (chyba !== undefined) z.chyba = chyba;
+  return z;
+}
+
+// The detail view reads `xml` several times per render: the last file's text is kept.
+let posledny: { bajty: Uint8Array; text: string } | undefined;
+
+function textBajtov(bajty: Uint8Array): string {
+  if (posledny?.bajty !== bajty) posledny = { bajty, text: dekodujBajty(bajty).text };
+  return posledny.text;
+}
+
+/** Gives the entry an `xml` decoded from these bytes on each read; a plain value can replace it. */
+export function pripojText(z: Zaznam, bajty: Uint8Array): void {
+  Object.defineProperty(z, 'xml', {
+    get: () => textBajtov(bajty),
+    set: (hodnota: string) => {
+      Object.defineProperty(z, 'xml', { value: hodnota, writable: true, enumerable: true, configurable: true });
+    },
+    enumerable: true,
+    configurable: true,
+  });
+}
+
+const BIELY_ZNAK = new Set([0x20, 0x09, 0x0a, 0x0d]);
+
+/**
+ * Where the bytes stop being possible XML: the offset of the first character after an optional
+ * byte-order mark and blanks when it is not "<", -1 when it is "<", the length when nothing follows.
+ */
+export function koniecMoznehoXml(b: Uint8Array): number {
+  // UTF-16 by its mark: blanks and "<" are one code unit, high or low byte first.
+  const utf16 = b[0] === 0xff && b[1] === 0xfe ? 0 : b[0] === 0xfe && b[1] === 0xff ? 1 : -1;
+  if (utf16 >= 0) {
+    let i = 2;
+    // The parser itself passes over one more mark at the very start.
+    const hodnota = (j: number): number => (utf16 === 0 ? b[j]! | (b[j + 1]! << 8) : (b[j]! << 8) | b[j + 1]!);
+    if (i + 1 < b.length && hodnota(i) === 0xfeff) i += 2;
+    for (; i + 1 < b.length; i += 2) {
+      const znak = hodnota(i);
+      if (znak === 0x3c) return -1;
+      if (!BIELY_ZNAK.has(znak)) return i;
+    }
+    return i < b.length ? i : b.length;
+  }
+  const znacka = (j: number): boolean => b[j] === 0xef && b[j + 1] === 0xbb && b[j + 2] === 0xbf;
+  let i = znacka(0) ? 3 : 0;
+  if (i && znacka(i)) i += 3;
+  for (; i < b.length; i++) {
+    if (b[i] === 0x3c) return -1;
+    if (!BIELY_ZNAK.has(b[i]!)) return i;
+  }
+  return b.length;
+}
+
+/** True when the bytes may be XML and are worth decoding; false for blanks alone too. */
+export function mozeBytXml(b: Uint8Array): boolean {
+  return b.length > 0 && koniecMoznehoXml(b) < 0;
+}
+
+/**
+ * Entries of bytes that cannot be XML, without decoding them: their error is the parser's on
+ * the text up to the first wrong character, which is where it stops on the whole text too.
+ */
+function zaznamyBezXml(bajty: Uint8Array, z: Zdroj, koniec: number): Zaznam[] {
+  const text = koniec < bajty.length ? dekodujBajty(bajty.subarray(0, koniec + 4)).text : '';
+  return zaznamyZTextu(text, z).map((zaznam) => {
+    zaznam.xml = '';
+    return zaznam;
+  });
+}
+
+export function zaznamyZBajtov(bajty: Uint8Array, zdroj: Zdroj): Zaznam[] {
+  const z: Zdroj = { ...zdroj };
+  if (z.velkost === undefined) z.velkost = bajty.length;
+  if (bajty.length === 0) {
+    const d = dokladZNazvu(z.nazov);
+    return [d ? zaznam(z, '', d) : zaznam(z, '', undefined, 'prazdny')];
+  }
+  const koniec = koniecMoznehoXml(bajty);
+  if (koniec >= 0) return zaznamyBezXml(bajty, z, koniec);
+  const { text, kodovanie } = dekodujBajty(bajty);
+  z.kodovanie = kodovanie;
+  const zaznamy = zaznamyZTextu(text, z);
+  for (const zaznam of zaznamy) pripojText(zaznam, bajty);
+  return zaznamy;
+}
+
+export function zaznamyZTextu(text: string, zdroj: Zdroj): Zaznam[] {
+  const v = nacitajDoklady(text);
+  if (v.doklady.length > 0) return v.doklady.map((d) => zaznam(zdroj, text, d));
+  if (v.chyba !== undefined && v.chyba !== 'prazdny') {
+    const d = dokladZNazvu(zdroj.nazov);
+    if (d) return [zaznam(zdroj, text, d, v.chyba)];
+  }
+  const chyba = v.chyba ?? 'neznamy:' + (v.formatNeznamy?.koren ?? '');
+  return [zaznam(zdroj, text, undefined, chyba)];
+}
+
+/** The entries a worker made of these bytes, numbered here and given their text; a worker's fault is thrown. */
+export function zaznamyZVysledku(v: VysledokSuboru, bajty: Uint8Array): Zaznam[] {
+  if ('chyba' in v) throw new Error(v.chyba);
+  return v.zaznamy.map((z) => {
+    const zaznam = z as Zaznam;
+    zaznam.id = dalsieId();
+    if (mozeBytXml(bajty)) pripojText(zaznam, bajty);
+    else zaznam.xml = '';
+    return zaznam;
+  });
+}

@@ -1,0 +1,78 @@
+// The shell's own actions: opening files, the sample, views, theme, language, clearing, about.
+import { html } from '../../present/html';
+import type { Akcia } from './akcie';
+import { zahodAdresar } from '../pohlady/adresar';
+import { otvorDialog, zavriDialog } from './dialog';
+import { otvorWeb, podHostitelom, vyberPriecinok, vyberSubory } from '../platforma/most';
+import { otvorCestyHostitela, zabudniRelaciu } from '../prijem/obnova';
+import { aktualnaTema, nastavTemu, prepniJazyk } from '../platforma/nastavenia';
+import { otvorOPrograme } from './oprograme';
+import { otvorVyberPriecinka, otvorVyberSuborov } from '../platforma/prehliadac';
+import { zaznamenajOtvorene } from '../pohlady/nedavne';
+import { pridajVstupy } from '../prijem/prijem';
+import { render } from '../pohlady/render';
+import { aktualnyJazyk, preloz } from '../slovnik';
+import { stav, vymazStav, type Pohlad } from '../pracovisko/stav';
+import { vstupUkazky } from '../prijem/ukazka';
+
+export const akcieRamca: Readonly<Record<string, Akcia>> = {
+  'otvor-subory': async () => {
+    if (!podHostitelom()) return otvorVyberSuborov();
+    const cesty = await vyberSubory();
+    if (cesty.length === 0) return;
+    zaznamenajOtvorene(cesty.map((cesta) => ({ cesta, druh: 'subor' })));
+    await otvorCestyHostitela(cesty, false);
+  },
+  'otvor-priecinok': async () => {
+    if (!podHostitelom()) return otvorVyberPriecinka();
+    const cesta = await vyberPriecinok(preloz('titulok.otvorPriecinok'));
+    if (cesta === null) return;
+    zaznamenajOtvorene([{ cesta, druh: 'priecinok' }]);
+    await otvorCestyHostitela([cesta], true);
+  },
+  ukazka: () => pridajVstupy([vstupUkazky()]),
+  domov: () => {
+    if (stav.polozky.length > 1) stav.pohlad = 'zoznam';
+    render();
+  },
+  tema: () => {
+    nastavTemu(aktualnaTema() === 'dark' ? 'light' : 'dark');
+    render();
+  },
+  jazyk: () => {
+    prepniJazyk(aktualnyJazyk() === 'sk' ? 'en' : 'sk');
+    zahodAdresar();
+    render();
+  },
+  vymazat: () => {
+    // One file is quickly opened again; a whole list is not, so that takes a second click.
+    if (stav.polozky.length > 1) {
+      otvorDialog(html`<h2>${preloz('vymazatOtazka')}</h2>
+<p>${preloz('vymazatPopis', { n: stav.polozky.length })}</p>
+<div class="modal-akcie"><button type="button" class="tlacidlo" data-akcia="modal-zavri">${preloz('zrusit')}</button>
+<button type="button" class="tlacidlo hlavne" data-akcia="vymazat-potvrdene">${preloz('vymazat')}</button></div>`);
+      return;
+    }
+    vymazStav();
+    zabudniRelaciu();
+    render();
+  },
+  'vymazat-potvrdene': () => {
+    zavriDialog();
+    vymazStav();
+    zabudniRelaciu();
+    render();
+  },
+  pohlad: (el) => {
+    stav.pohlad = (el.dataset.p as Pohlad | undefined) ?? 'zoznam';
+    render();
+  },
+  'o-programe': () => otvorOPrograme(),
+  'modal-zavri': () => zavriDialog(),
+  web: (_el, e) => {
+    // In a browser the link opens by itself; the host opens it in the desktop's browser instead.
+    if (!podHostitelom()) return;
+    e.preventDefault();
+    return otvorWeb(aktualnyJazyk()).then(() => undefined);
+  },
+};
