@@ -30,7 +30,7 @@ import { akcieZoznamu, pripojUdalostiZoznamu, vykresliRiadky } from './pohlady/z
 /** The bound on the workspace's bytes follows the memory the host or the browser reports. */
 function zistiPamat(): void {
   if (podHostitelom()) {
-    vyvolaj<number>('pamat_stroja').then(rozpocetPodlaPamate, () => undefined);
+    vyvolaj('pamat_stroja').then(rozpocetPodlaPamate, () => undefined);
     return;
   }
   // Chromium tells the memory in gigabytes, rounded and capped; other browsers keep the default.

@@ -3,10 +3,20 @@
 import { bajtyNaBase64, base64NaBajty } from '../../core/base64';
 import { priecinokCesty, zapamatajPriecinok, zapamatanyPriecinok, type Ucel } from './miesta';
 import { mozeZapisatDoPriecinka, stiahni, vyberPriecinokNaZapis, zapisDoPriecinka } from './prehliadac';
+import type {
+  ArgumentyVolania,
+  NacitanySubor,
+  OdpovedPrikazu,
+  PolozkaKopie,
+  PolozkaZoznamu,
+  PrikazHostitela,
+  SuborBase64,
+  UdalostiHostitela,
+} from './prikazyHostitela';
 import type { Vstup } from '../pracovisko/stav';
 
 export interface HostMost {
-  core: { invoke: (prikaz: string, argumenty?: Record<string, unknown>) => Promise<unknown> };
+  core: { invoke: (prikaz: string, argumenty?: object) => Promise<unknown> };
   event: { listen: (udalost: string, obsluha: (e: { payload: unknown }) => void) => unknown };
 }
 
@@ -20,32 +30,15 @@ export function podHostitelom(): boolean {
 }
 
 /** Calls a host command; rejects outside the host or when the host rejects. */
-export function vyvolaj<T>(prikaz: string, argumenty?: Record<string, unknown>): Promise<T> {
+export function vyvolaj<P extends PrikazHostitela>(prikaz: P, ...argumenty: ArgumentyVolania<P>): Promise<OdpovedPrikazu<P>> {
   const m = most();
   if (!m) return Promise.reject(new Error('bez hostiteľa'));
-  return m.core.invoke(prikaz, argumenty) as Promise<T>;
+  return m.core.invoke(prikaz, argumenty[0]) as Promise<OdpovedPrikazu<P>>;
 }
 
-/** One listed file (`zoznam_ciest`). */
-export interface PolozkaZoznamu {
-  /**
-   * The host's form of the path: sent back as it is, never shown. A name that is not UTF-8 is
-   * its display text, a NUL character and the Base64 of its bytes; `nazov` and `relativna` show it.
-   */
-  cesta: string;
-  nazov: string;
-  relativna: string;
-  velkost: number;
-  zmenene_ms: number;
-}
-
-/** One read file (`nacitaj_subory`). */
-export interface NacitanySubor {
-  cesta: string;
-  nazov: string;
-  velkost: number;
-  data_b64: string;
-  chyba: string | null;
+/** Listens to a host event. */
+export function pocuvaj<U extends keyof UdalostiHostitela>(udalost: U, obsluha: (payload: UdalostiHostitela[U]) => void): void {
+  most()?.event.listen(udalost, (e) => obsluha(e.payload as UdalostiHostitela[U]));
 }
 
 export interface VysledokZapisu {
@@ -62,11 +55,6 @@ export interface VysledokKopie {
   preskocene: number;
   chyby: string[];
   ciel?: string;
-}
-
-export interface PolozkaKopie {
-  zdroj: string;
-  relativna: string;
 }
 
 export interface SuborNaZapis {
@@ -108,7 +96,7 @@ function davkyCitania(zoznam: PolozkaZoznamu[]): number[][] {
 }
 
 function citajSubory(cesty: string[]): Promise<NacitanySubor[]> {
-  return vyvolaj<NacitanySubor[]>('nacitaj_subory', { cesty });
+  return vyvolaj('nacitaj_subory', { cesty });
 }
 
 /** A batch whose answer failed as a whole is read again file by file: one file's fault stays its own. */
@@ -130,7 +118,7 @@ async function citajDavku(cesty: string[]): Promise<NacitanySubor[]> {
 
 /** Input items for host paths: one listing call; reading in batches, each on first need. */
 export async function vstupyZHostitela(cesty: string[], rekurzivne: boolean): Promise<Vstup[]> {
-  const zoznam = await vyvolaj<PolozkaZoznamu[]>('zoznam_ciest', { cesty, rekurzivne });
+  const zoznam = await vyvolaj('zoznam_ciest', { cesty, rekurzivne });
   const davky = davkyCitania(zoznam);
   const davkaPolozky: number[] = [];
   davky.forEach((d, cislo) => d.forEach((i) => (davkaPolozky[i] = cislo)));
@@ -172,35 +160,31 @@ export async function vstupyZHostitela(cesty: string[], rekurzivne: boolean): Pr
  * queued before the page was ready. Each non-empty list of paths goes to `prijmi`.
  */
 export function pripojHostitela(prijmi: (cesty: string[]) => void): void {
-  const m = most();
-  if (!m) return;
-  const odovzdaj = (cesty: unknown): void => {
-    if (Array.isArray(cesty) && cesty.length > 0) prijmi(cesty.filter((c): c is string => typeof c === 'string'));
+  if (!podHostitelom()) return;
+  const odovzdaj = (cesty: string[]): void => {
+    if (cesty.length > 0) prijmi(cesty);
   };
-  m.event.listen('otvorit-subory', (e) => odovzdaj(e.payload));
-  m.event.listen('host://drag-drop', (e) => {
-    const p = e.payload as { paths?: unknown } | null;
-    odovzdaj(p?.paths);
-  });
-  vyvolaj<string[]>('cakajuce_subory').then(odovzdaj, () => undefined);
+  pocuvaj('otvorit-subory', odovzdaj);
+  pocuvaj('host://drag-drop', (p) => odovzdaj(p.paths));
+  vyvolaj('cakajuce_subory').then(odovzdaj, () => undefined);
 }
 
 // Each dialog opens where the last one of its purpose was answered.
-function zaciatok(ucel: Ucel): Record<string, string> {
+function zaciatok(ucel: Ucel): { priecinok?: string } {
   const priecinok = zapamatanyPriecinok(ucel);
   return priecinok ? { priecinok } : {};
 }
 
 /** The host's open-files dialog; cancelling gives an empty list. */
 export async function vyberSubory(): Promise<string[]> {
-  const cesty = (await vyvolaj<string[] | null>('vyber_subory', zaciatok('otvorit'))) ?? [];
+  const cesty = await vyvolaj('vyber_subory', zaciatok('otvorit'));
   if (cesty[0]) zapamatajPriecinok('otvorit', priecinokCesty(cesty[0]));
   return cesty;
 }
 
 /** The host's folder dialog, titled for what the folder is for: opening it, or writing into it; null when cancelled. */
 export async function vyberPriecinok(titulok: string, ucel: 'priecinok' | 'ciel' = 'priecinok'): Promise<string | null> {
-  const cesta = (await vyvolaj<string | null>('vyber_priecinok', { titulok, ...zaciatok(ucel) })) ?? null;
+  const cesta = await vyvolaj('vyber_priecinok', { titulok, ...zaciatok(ucel) });
   if (cesta !== null) zapamatajPriecinok(ucel, cesta);
   return cesta;
 }
@@ -219,7 +203,7 @@ export async function ulozSubor(
     stiahni(nazov, bajty, typ);
     return nazov;
   }
-  const cesta = await vyvolaj<string | null>('uloz_subor', {
+  const cesta = await vyvolaj('uloz_subor', {
     navrhNazvu: nazov,
     dataB64: bajtyNaBase64(bajty),
     ...zaciatok(ucel),
@@ -267,7 +251,7 @@ export async function zapisSubory(
     const vysledok: VysledokZapisu = { zapisane: 0, chyby: [], ciel };
     for (let i = 0; i < subory.length; i += DAVKA_ZAPISU) {
       const kus = subory.slice(i, i + DAVKA_ZAPISU).map((s) => ({ relativna: s.relativna, data_b64: bajtyNaBase64(s.data) }));
-      const r = await vyvolaj<VysledokZapisu>('zapis_subory', { ciel, subory: kus });
+      const r = await vyvolaj('zapis_subory', { ciel, subory: kus });
       vysledok.zapisane += r.zapisane;
       vysledok.chyby.push(...r.chyby);
     }
@@ -299,10 +283,10 @@ export async function kopirujSubory(
   const ciel = await vyberPriecinok(titulok, 'ciel');
   if (ciel === null) return undefined;
   const r = polozky.length
-    ? { ...(await vyvolaj<VysledokKopie>('kopiruj_subory', { ciel, polozky })), zapisane: 0 }
+    ? { ...(await vyvolaj('kopiruj_subory', { ciel, polozky })), zapisane: 0 }
     : { skopirovane: 0, preskocene: 0, chyby: [], zapisane: 0 };
   for (let i = 0; i < naZapis.length; i += DAVKA_ZAPISU) {
-    const kus: Array<{ relativna: string; data_b64: string }> = [];
+    const kus: SuborBase64[] = [];
     for (const s of naZapis.slice(i, i + DAVKA_ZAPISU)) {
       try {
         kus.push({ relativna: s.relativna, data_b64: bajtyNaBase64(await s.nacitaj()) });
@@ -311,7 +295,7 @@ export async function kopirujSubory(
       }
     }
     if (!kus.length) continue;
-    const z = await vyvolaj<VysledokZapisu>('zapis_subory', { ciel, subory: kus });
+    const z = await vyvolaj('zapis_subory', { ciel, subory: kus });
     r.zapisane += z.zapisane;
     r.chyby.push(...z.chyby);
   }

@@ -7,12 +7,6 @@ import { pridajVstupy } from './prijem';
 import { render } from '../pohlady/render';
 import { preloz } from '../slovnik';
 
-interface ObnovaHostitela {
-  pad: number;
-  znovu: string[];
-  nedokoncene: string[];
-}
-
 /** The notice of a restored view; `znovu` waits for the user when the view died twice within a minute. */
 export interface Obnova {
   otvorenych: number;
@@ -38,7 +32,7 @@ export async function otvorCestyHostitela(cesty: string[], rekurzivne: boolean):
 
 /** Asks the host whether this page replaces one that died, and reopens what it should. */
 export async function obnovPoPade(): Promise<void> {
-  const o = await vyvolaj<ObnovaHostitela | null>('obnova').catch(() => null);
+  const o = await vyvolaj('obnova').catch(() => null);
   if (!o) return;
   const naPotvrdenie = o.pad === 1 ? [] : o.znovu;
   let otvorenych = 0;

@@ -2,7 +2,7 @@ import { readdirSync, readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { afterEach, describe, expect, it } from 'vitest';
 import { bajtyNaBase64 } from '../../../../core/base64';
-import type { NacitanySubor, PolozkaZoznamu } from '../../../../ui/platforma/most';
+import type { NacitanySubor, PolozkaZoznamu } from '../../../../ui/platforma/prikazyHostitela';
 import { vstupyZHostitela } from '../../../../ui/platforma/most';
 import { nacitajZaznamy, normalizovanaCesta, rozbalVstupy } from '../../../../ui/prijem/prijem';
 import { stav, type Vstup } from '../../../../ui/pracovisko/stav';
