@@ -1,7 +1,7 @@
 // What the desktop host answers to, in one place: each command's arguments and answer, and each
 // event's payload. `vyvolaj` and `pocuvaj` are typed by these maps, so a command name, argument or
-// answer the host does not have fails the type check. The host's command table checks the same
-// required arguments again on its side, in its command table.
+// answer the host does not have fails the type check. The host checks the same
+// required arguments again, in its command table.
 
 /** One listed file. */
 export interface PolozkaZoznamu {
