@@ -4,7 +4,8 @@ import { formatujDatum, formatujSumu } from '../../present/format';
 import { zaregistrujPole, type Akcia } from '../ramec/akcie';
 import { render } from './render';
 import { aktualnyJazyk, preloz } from '../slovnik';
-import { stav, type Filter, type Zaznam } from '../pracovisko/stav';
+import { reviziaPracoviska, stav, type Filter, type Zaznam } from '../pracovisko/stav';
+import { klucZobrazenych } from '../pracovisko/zobrazene';
 import { mozneDuplikaty } from '../pracovisko/duplikaty';
 import { suctyPodlaMeny, zoskupZaznamy, type SuctyMeny } from '../pracovisko/sucty';
 import { porovnajText } from '../pracovisko/poradieZoznamu';
@@ -28,13 +29,12 @@ interface MoznostiPanela {
 
 // The choices depend only on the entries (and the language for labels); building them over tens of
 // thousands of entries at every render would make each filter change slow.
-let ulozeneMoznosti: { polozky: readonly Zaznam[]; pocet: number; moznosti: MoznostiPanela } | undefined;
+let ulozeneMoznosti: { revizia: number; moznosti: MoznostiPanela } | undefined;
 
 function moznostiPanela(): MoznostiPanela {
+  const revizia = reviziaPracoviska();
+  if (ulozeneMoznosti?.revizia === revizia) return ulozeneMoznosti.moznosti;
   const polozky = stav.polozky;
-  if (ulozeneMoznosti && ulozeneMoznosti.polozky === polozky && ulozeneMoznosti.pocet === polozky.length) {
-    return ulozeneMoznosti.moznosti;
-  }
   const roky = new Set<string>();
   const mesiace = new Set<string>();
   const druhy = new Set<string>();
@@ -66,7 +66,7 @@ function moznostiPanela(): MoznostiPanela {
     meny: [...meny].sort(),
     duplikaty: mozneDuplikaty(polozky).size > 0,
   };
-  ulozeneMoznosti = { polozky, pocet: polozky.length, moznosti };
+  ulozeneMoznosti = { revizia, moznosti };
   return moznosti;
 }
 
@@ -210,13 +210,14 @@ function blokSuctov(s: SuctyMeny): Html {
   )}${riadok('st.dph', formatujSumu(s.dph, s.mena))}${riadok('st.sDph', formatujSumu(s.sDph, s.mena), true)}</div>`;
 }
 
-let ulozeneSucty: { zobrazene: readonly Zaznam[]; jazyk: string; sucty: SuctyMeny[] } | undefined;
+let ulozeneSucty: { kluc: string; sucty: SuctyMeny[] } | undefined;
 
 function suctyZobrazenych(): SuctyMeny[] {
-  const jazyk = aktualnyJazyk();
-  if (ulozeneSucty && ulozeneSucty.zobrazene === stav.zobrazene && ulozeneSucty.jazyk === jazyk) return ulozeneSucty.sucty;
+  // The shown list as last computed, and the revision in case entries changed since.
+  const kluc = JSON.stringify([klucZobrazenych(), reviziaPracoviska(), aktualnyJazyk()]);
+  if (ulozeneSucty?.kluc === kluc) return ulozeneSucty.sucty;
   const sucty = suctyPodlaMeny(stav.zobrazene);
-  ulozeneSucty = { zobrazene: stav.zobrazene, jazyk, sucty };
+  ulozeneSucty = { kluc, sucty };
   return sucty;
 }
 

@@ -73,7 +73,7 @@ function listaAkcii(): Html {
 }
 
 export function vykresliZoznam(): Html {
-  pripravHladanie(stav.polozky);
+  pripravHladanie();
   // One tab stop for the whole grid; the row the keyboard stands on is its active descendant.
   const mriezka = html`<div class="zoz-karta" id="zoz-mriezka" role="grid" tabindex="0" aria-label="${preloz('zoznamDokladov')}" aria-multiselectable="true" aria-colcount="8" aria-rowcount="${stav.zobrazene.length + 1}">${hlavickaZoznamu()}<div class="zoz-okno" id="zoz-okno"><div class="zoz-telo" id="zoz-telo"></div></div></div>`;
   return html`<div class="s-filtrami">${panelFiltrov()}<main class="zoznam">${kartyZaloh(stav.zalohy)}${listaAkcii()}${mriezka}</main></div>`;

@@ -1,7 +1,7 @@
 // The list filter: which entries pass, and the folded search text each entry is matched against.
 import { mozneDuplikaty } from './duplikaty';
 import { bezDiakritiky, klucProtistrany } from './protistrana';
-import type { Filter, Zaznam } from './stav';
+import { reviziaPracoviska, stav, type Filter, type Zaznam } from './stav';
 
 /** Today's UTC calendar date, YYYY-MM-DD. */
 export function dnesUtc(): string {
@@ -99,20 +99,21 @@ export function filtruj(zaznamy: readonly Zaznam[], filter: Filter, dnes: string
 // The first search over tens of thousands of entries would build all their search texts at once;
 // building them in small steps while the page is idle keeps that keystroke as fast as the rest.
 const KROK_PRIPRAVY = 1000;
-let priprava: { zaznamy: readonly Zaznam[]; pocet: number; i: number } | undefined;
+let priprava: { revizia: number; i: number } | undefined;
 
-/** Builds the search texts of the given entries in the background, a thousand at a time. */
-export function pripravHladanie(zaznamy: readonly Zaznam[]): void {
-  if (priprava?.zaznamy === zaznamy && priprava.pocet === zaznamy.length) return;
-  const uloha = { zaznamy, pocet: zaznamy.length, i: 0 };
+/** Builds the search texts of the workspace's entries in the background, a thousand at a time. */
+export function pripravHladanie(): void {
+  const revizia = reviziaPracoviska();
+  if (priprava?.revizia === revizia) return;
+  const uloha = { revizia, i: 0 };
   priprava = uloha;
+  const zaznamy = stav.polozky;
   const krok = (): void => {
-    if (priprava !== uloha) return;
-    // Clearing empties the list in place of a new one; never read past its end.
-    const vsetky = Math.min(uloha.pocet, zaznamy.length);
-    const koniec = Math.min(vsetky, uloha.i + KROK_PRIPRAVY);
+    // Entries that came or went since make a new revision, prepared by the next call.
+    if (priprava !== uloha || reviziaPracoviska() !== revizia) return;
+    const koniec = Math.min(zaznamy.length, uloha.i + KROK_PRIPRAVY);
     for (; uloha.i < koniec; uloha.i++) hladanyText(zaznamy[uloha.i]!);
-    if (uloha.i < vsetky) setTimeout(krok, 0);
+    if (uloha.i < zaznamy.length) setTimeout(krok, 0);
   };
   setTimeout(krok, 0);
 }

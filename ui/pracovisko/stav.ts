@@ -169,18 +169,20 @@ export function jeNahodneId(id: number): boolean {
   return id >= NAHODNE_OD;
 }
 
-let prepocitatZobrazene = true;
+let revizia = 0;
 
-/** Makes the list view recompute `zobrazene` at the next render, whatever changed. */
-export function vynutPrepocetZobrazenych(): void {
-  prepocitatZobrazene = true;
+/**
+ * The workspace's revision: raised whenever entries come, go or change. Everything derived from
+ * the entries (the shown list, the filter choices, the totals, the search texts) is cached under
+ * the revision it was built at, and rebuilt once it moves on.
+ */
+export function reviziaPracoviska(): number {
+  return revizia;
 }
 
-/** True once after `vynutPrepocetZobrazenych`; the list view asks it when it decides to recompute. */
-export function prevezmiVynutenyPrepocet(): boolean {
-  const v = prepocitatZobrazene;
-  prepocitatZobrazene = false;
-  return v;
+/** Call after changing the entries; nothing derived from them is reused afterwards. */
+export function zmenaPracoviska(): void {
+  revizia++;
 }
 
 /** Clearing: entries, inputs, selection and backups go; filters but the backup ones stay. */
@@ -193,5 +195,5 @@ export function vymazStav(): void {
   delete stav.filter.integrita;
   stav.zobrazene = [];
   stav.pohlad = 'uvod';
-  vynutPrepocetZobrazenych();
+  zmenaPracoviska();
 }

@@ -1,30 +1,28 @@
-// The displayed list: filtered and sorted entries, recomputed only when filter, sort or count change.
+// The displayed list: filtered and sorted entries, recomputed only when the filter, the sort
+// order or the workspace's revision change.
 import { filtruj } from './filtrovanie';
-import { prevezmiVynutenyPrepocet, stav, type Zaznam } from './stav';
+import { reviziaPracoviska, stav, type Zaznam } from './stav';
 import { zoradZaznamy } from './poradieZoznamu';
 
 let poslednyKluc: string | undefined;
 
 // All entries in the current order. Filtering keeps order, so a search only filters this list
 // instead of sorting again: the result is the same, the sort being stable.
-let zoradene: { polozky: readonly Zaznam[]; pocet: number; zoradenie: string; zoznam: Zaznam[] } | undefined;
+let zoradene: { kluc: string; zoznam: Zaznam[] } | undefined;
 
-/** Recomputes `zobrazene` when the filter, the sort order or the entry count changed, or when forced. */
+/** What `zobrazene` was last computed from; a cache of what is derived from it keeps this. */
+export function klucZobrazenych(): string | undefined {
+  return poslednyKluc;
+}
+
+/** Recomputes `zobrazene` when the filter, the sort order or the workspace's revision changed. */
 export function prepocitajZobrazene(): boolean {
-  const vynutene = prevezmiVynutenyPrepocet();
-  const kluc = JSON.stringify([stav.filter, stav.zoradenie, stav.polozky.length]);
-  if (!vynutene && kluc === poslednyKluc) return false;
+  const revizia = reviziaPracoviska();
+  const kluc = JSON.stringify([revizia, stav.filter, stav.zoradenie]);
+  if (kluc === poslednyKluc) return false;
   poslednyKluc = kluc;
-  const zoradenie = JSON.stringify(stav.zoradenie);
-  if (
-    vynutene ||
-    !zoradene ||
-    zoradene.polozky !== stav.polozky ||
-    zoradene.pocet !== stav.polozky.length ||
-    zoradene.zoradenie !== zoradenie
-  ) {
-    zoradene = { polozky: stav.polozky, pocet: stav.polozky.length, zoradenie, zoznam: zoradZaznamy(stav.polozky, stav.zoradenie) };
-  }
+  const klucPoradia = JSON.stringify([revizia, stav.zoradenie]);
+  if (zoradene?.kluc !== klucPoradia) zoradene = { kluc: klucPoradia, zoznam: zoradZaznamy(stav.polozky, stav.zoradenie) };
   stav.zobrazene = filtruj(zoradene.zoznam, stav.filter, undefined, stav.polozky);
   return true;
 }

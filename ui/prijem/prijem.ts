@@ -11,6 +11,7 @@ import {
   jeNahodneId,
   nahodneId,
   stav,
+  zmenaPracoviska,
   type CakajucaZaloha,
   type IndexZalohy,
   type SuhrnZalohy,
@@ -385,6 +386,7 @@ async function prijmi(vstupy: Vstup[], obmedzenia: ObmedzeniaPrijmu): Promise<vo
     aktualizujNacitavanie();
   });
   for (const z of nove) stav.polozky.push(z);
+  zmenaPracoviska();
 
   if (overenieZaloh) {
     for (const z of zalohy) {
@@ -394,6 +396,7 @@ async function prijmi(vstupy: Vstup[], obmedzenia: ObmedzeniaPrijmu): Promise<vo
         const meta = subory.get(normalizovanaCesta(zaznam.zdroj));
         if (meta) zaznam.zaloha = meta;
       }
+      zmenaPracoviska();
     }
   }
 

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { filtruj, hladanyText, pripravHladanie } from '../../../../ui/pracovisko/filtrovanie';
-import type { Filter } from '../../../../ui/pracovisko/stav';
+import { stav, zmenaPracoviska, type Filter } from '../../../../ui/pracovisko/stav';
 import { ukazkovaFaktura } from '../../../../ui/prijem/ukazka';
 import { zaznamyZTextu } from '../../../../ui/prijem/zaznamy';
 import { zaznam } from '../zaznamyZoznamu';
@@ -109,8 +109,10 @@ describe('filtruj', () => {
 describe('pripravHladanie', () => {
   it('builds the search texts a thousand at a time, each step after other waiting work', async () => {
     const zz = Array.from({ length: 2500 }, (_, i) => zaznam({ cislo: `P${i}` }));
+    stav.polozky = zz;
+    zmenaPracoviska();
     const dalsiKrok = () => new Promise((ok) => setTimeout(ok, 0));
-    pripravHladanie(zz);
+    pripravHladanie();
     zz[0]!.doklad!.cislo = 'A';
     await dalsiKrok();
     // The first step built entries 0 to 999 after the change above; the rest still wait.

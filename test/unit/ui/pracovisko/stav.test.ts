@@ -1,8 +1,8 @@
 import { describe, expect, it } from 'vitest';
-import { dalsieId, prevezmiVynutenyPrepocet, stav, vymazStav } from '../../../../ui/pracovisko/stav';
+import { dalsieId, reviziaPracoviska, stav, vymazStav } from '../../../../ui/pracovisko/stav';
 
 describe('clearing the workspace', () => {
-  it('empties entries, inputs, selection and backups, keeps search and sort, and ids go on', () => {
+  it('empties entries, inputs, selection and backups, keeps search and sort, moves the revision on, and ids go on', () => {
     const id = dalsieId();
     stav.polozky.push({ id, zdroj: { nazov: 'a.xml' }, xml: '', upozornenia: [] });
     stav.vstupy.set(id, { nazov: 'a.xml', nacitaj: () => Promise.resolve(new Uint8Array()) });
@@ -11,15 +11,14 @@ describe('clearing the workspace', () => {
     stav.filter = { text: 'kosice', smer: 'prijate', integrita: 'problem', rok: '2026' };
     stav.zoradenie = { stlpec: 'sDph', zostupne: false };
     stav.pohlad = 'detail';
-    prevezmiVynutenyPrepocet();
+    const revizia = reviziaPracoviska();
 
     vymazStav();
 
     expect(stav).toMatchObject({ polozky: [], zalohy: [], pohlad: 'uvod', zoradenie: { stlpec: 'sDph', zostupne: false } });
     expect(stav.vstupy.size + stav.vybrane.size).toBe(0);
     expect(stav.filter).toEqual({ text: 'kosice', rok: '2026' });
-    expect(prevezmiVynutenyPrepocet()).toBe(true);
-    expect(prevezmiVynutenyPrepocet()).toBe(false);
+    expect(reviziaPracoviska()).toBeGreaterThan(revizia);
     expect(dalsieId()).toBe(id + 1);
   });
 });
