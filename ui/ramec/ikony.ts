@@ -16,6 +16,7 @@ const IKONY = {
   priecinok: svg('<path d="M22 19a2 2 0 0 1-2 2H4a2 2 0 0 1-2-2V5a2 2 0 0 1 2-2h5l2 3h9a2 2 0 0 1 2 2z"/>'),
   zamok: svg('<rect x="4" y="11" width="16" height="10" rx="2"/><path d="M8 11V7a4 4 0 0 1 8 0v4"/>'),
   fajka: svg('<path d="M20 6 9 17l-5-5"/>'),
+  kalendar: svg('<rect x="3" y="5" width="18" height="16" rx="2"/><path d="M16 3v4M8 3v4M3 10h18"/>'),
 } as const;
 
 export type NazovIkony = keyof typeof IKONY;
