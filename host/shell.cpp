@@ -12,6 +12,7 @@
 
 #include "cesty.h"
 #include "lib/glib_ptr.h"
+#include "tlac_do_suboru.h"
 
 namespace qln {
 namespace {
@@ -172,6 +173,7 @@ std::optional<std::string> vytlac(const Prostredie& prostredie) {
         gtk_widget_get_toplevel(GTK_WIDGET(prostredie.web)) != GTK_WIDGET(prostredie.okno)) {
         return std::string(CHYBA_TLACE_MIMO_OKNA);
     }
+    if (tlac_do_pdf_pre_testy(prostredie.web)) return std::nullopt;
     // Exactly what the page's own call would do, after this command has answered.
     webkit_web_view_evaluate_javascript(prostredie.web, "setTimeout(() => window.print(), 0)", -1, nullptr, nullptr,
                                         nullptr, nullptr, nullptr);

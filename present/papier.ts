@@ -197,11 +197,12 @@ function blokPoloziek(d: Doklad): Html {
   const sJednotkou = d.polozky.some((p) => p.jednotka);
   const soZlavou = d.polozky.some((p) => nenulove(p.zlavaPercento) || p.zlavyPrirazky.length > 0);
   const L = (k: string): string => preloz(k);
-  const hlava = html`<thead><tr><th class="c">${L('p.c')}</th><th>${L('p.nazov')}</th><th class="n">${L('p.mnozstvo')}</th>${
-    sJednotkou ? html`<th>${L('p.jednotka')}</th>` : PRAZDNE
-  }<th class="n">${L('p.jednCena')}</th>${soZlavou ? html`<th class="n">${L('p.zlava')}</th>` : PRAZDNE}<th class="n">${L(
+  // Each column has its class: in print every row is laid out alone, and these give the columns their widths.
+  const hlava = html`<thead><tr><th class="c">${L('p.c')}</th><th>${L('p.nazov')}</th><th class="n stl-mnozstvo">${L('p.mnozstvo')}</th>${
+    sJednotkou ? html`<th class="stl-jednotka">${L('p.jednotka')}</th>` : PRAZDNE
+  }<th class="n stl-cena">${L('p.jednCena')}</th>${soZlavou ? html`<th class="n stl-zlava">${L('p.zlava')}</th>` : PRAZDNE}<th class="n stl-dph">${L(
     'p.dph',
-  )}</th><th class="n">${L('p.suma')}</th></tr></thead>`;
+  )}</th><th class="n stl-suma">${L('p.suma')}</th></tr></thead>`;
   const stlpcov = 5 + (sJednotkou ? 1 : 0) + (soZlavou ? 1 : 0);
   const telo = d.polozky.map((p) => {
     if (p.textovyRiadok) {
@@ -210,16 +211,16 @@ function blokPoloziek(d: Doklad): Html {
     let zlava = '';
     if (nenulove(p.zlavaPercento)) zlava = formatujCislo(p.zlavaPercento, 2) + ' %';
     else if (p.zlavyPrirazky.length > 0) zlava = formatujSumu(sucetZlavPrirazok(p.zlavyPrirazky));
-    return html`<tr><td class="c" data-l="${L('p.c')}">${p.cislo ?? ''}</td><td class="nazov">${obsahPolozky(p)}</td><td class="n" data-l="${L(
+    return html`<tr><td class="c" data-l="${L('p.c')}">${p.cislo ?? ''}</td><td class="nazov">${obsahPolozky(p)}</td><td class="n stl-mnozstvo" data-l="${L(
       'p.mnozstvo',
     )}">${formatujCislo(p.mnozstvo)}</td>${
-      sJednotkou ? html`<td data-l="${L('p.jednotka')}">${popisJednotky(p.jednotka)}</td>` : PRAZDNE
-    }<td class="n" data-l="${L('p.jednCena')}">${formatujJednCenu(p.jednCena)}</td>${
-      soZlavou ? html`<td class="n" data-l="${L('p.zlava')}">${zlava}</td>` : PRAZDNE
-    }<td class="n" data-l="${L('p.dph')}" title="${popisKategorieDph(p.dphKategoria) ?? ''}">${textDph(
+      sJednotkou ? html`<td class="stl-jednotka" data-l="${L('p.jednotka')}">${popisJednotky(p.jednotka)}</td>` : PRAZDNE
+    }<td class="n stl-cena" data-l="${L('p.jednCena')}">${formatujJednCenu(p.jednCena)}</td>${
+      soZlavou ? html`<td class="n stl-zlava" data-l="${L('p.zlava')}">${zlava}</td>` : PRAZDNE
+    }<td class="n stl-dph" data-l="${L('p.dph')}" title="${popisKategorieDph(p.dphKategoria) ?? ''}">${textDph(
       p.dphKategoria,
       p.dphSadzba,
-    )}</td><td class="n suma" data-l="${L('p.suma')}">${formatujSumu(p.suma)}</td></tr>`;
+    )}</td><td class="n suma stl-suma" data-l="${L('p.suma')}">${formatujSumu(p.suma)}</td></tr>`;
   });
   const pocet = d.polozky.filter((p) => !p.textovyRiadok).length;
   return html`<section class="blok"><h3>${L('polozky')} <span class="muted mala">(${pocet})</span></h3><table class="tabulka polozky">${hlava}<tbody>${telo}</tbody></table></section>`;
