@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it } from 'vitest';
-import { cielKlavesu, dniTyzdna, nadpisMesiaca, posunMesiace, tyzdneMesiaca } from '../../../ui/kalendar';
-import { nastavJazyk } from '../../../ui/slovnik';
+import { cielKlavesu, dniTyzdna, nadpisMesiaca, posunMesiace, tyzdneMesiaca } from '../../../../ui/ramec/kalendar';
+import { nastavJazyk } from '../../../../ui/slovnik';
 
 afterEach(() => nastavJazyk('sk'));
 

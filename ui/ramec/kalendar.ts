@@ -1,7 +1,7 @@
 // The calendar that opens beside a date field. The page draws it itself: the engine's own date
 // picker follows the system's locale, not the interface language, and starts weeks on Sunday.
-import { html, type Html } from '../present/html';
-import { aktualnyJazyk, preloz } from './slovnik';
+import { html, type Html } from '../../present/html';
+import { aktualnyJazyk, preloz } from '../slovnik';
 
 /** Weeks start on Monday in both languages (Slovak, and English written day first). */
 const RIADKY = 6;
