@@ -2,6 +2,8 @@
 import { html, type Html } from '../../present/html';
 import { formatujDatum, formatujSumu } from '../../present/format';
 import { zaregistrujPole, type Akcia } from '../ramec/akcie';
+import { ikona } from '../ramec/ikony';
+import { otvorKalendar, tlacidloKalendara } from '../ramec/kalendar';
 import { render } from './render';
 import { aktualnyJazyk, preloz } from '../slovnik';
 import { reviziaPracoviska, stav, type Filter, type Zaznam } from '../pracovisko/stav';
@@ -152,9 +154,17 @@ function vstup(pole: PoleNaPisanie, popis: string): Html {
   const zadane = z && (z.jazyk === aktualnyJazyk() || neplatne(pole, z.text)) ? z.text : undefined;
   const hodnota = zadane ?? (teraz === undefined ? '' : datum ? formatujDatum(String(teraz)) : aktualnyJazyk() === 'sk' ? String(teraz).replace('.', ',') : String(teraz));
   const chyba = zadane !== undefined && neplatne(pole, zadane) ? (datum ? 'f-datum-chyba' : 'f-suma-chyba') : '';
-  return html`<label class="f-pole" for="${id}"><span>${popis}</span><input type="text" id="${id}" data-filter="${pole}" value="${hodnota}" inputmode="${
+  const vstupne = html`<input type="text" id="${id}" data-filter="${pole}" value="${hodnota}" inputmode="${
     datum ? 'numeric' : 'decimal'
-  }" autocomplete="off"${chyba ? html` aria-invalid="true" aria-describedby="${chyba}"` : ''}></label>`;
+  }" autocomplete="off"${chyba ? html` aria-invalid="true" aria-describedby="${chyba}"` : ''}>`;
+  if (!datum) return html`<label class="f-pole" for="${id}"><span>${popis}</span>${vstupne}</label>`;
+  // A button may not sit inside a label: the field and its calendar button share a plain box.
+  return html`<div class="f-pole"><label for="${id}">${popis}</label><span class="f-datum">${vstupne}${tlacidloKalendara(
+    `${id}-kalendar`,
+    pole,
+    popis,
+    ikona('kalendar'),
+  )}</span></div>`;
 }
 
 /**
@@ -269,7 +279,7 @@ export function panelFiltrov(): Html {
     mesiace.map((x) => ({ v: x, t: nazovMesiaca(x) })),
     !f.rok,
   )}</div>
-<div class="f-dvojica">${vstup('od', preloz('obdobieOd'))}${vstup('do', preloz('obdobieDo'))}</div>${chybaPola(['od', 'do'], 'f-datum-chyba', 'f.datumNeplatny')}
+<div class="f-datumy">${vstup('od', preloz('obdobieOd'))}${vstup('do', preloz('obdobieDo'))}</div>${chybaPola(['od', 'do'], 'f-datum-chyba', 'f.datumNeplatny')}
 ${vyber('firma', preloz(kluc === 'st.protistrana' ? kluc : 'f.firma'), m.firmy.map((x) => ({ v: x.kluc, t: `${x.nazov || preloz('f.firmaBezMena')} (${x.pocet})` })))}
 ${vyber('druh', preloz('f.typ'), m.druhy.map((d) => ({ v: d, t: preloz('druh.' + d) })))}
 ${vyber('splatnost', preloz('f.splatnost'), [
@@ -412,6 +422,21 @@ export const akcieFiltrov: Readonly<Record<string, Akcia>> = {
     const panel = el.closest('.filtre');
     panel?.classList.toggle('otvorene', stav.filtreOtvorene);
     el.setAttribute('aria-expanded', stav.filtreOtvorene ? 'true' : 'false');
+  },
+  kalendar: (el) => {
+    const pole = el.dataset.pole === 'do' ? 'do' : 'od';
+    const vstupne = document.getElementById(`f-${pole}`);
+    if (!(vstupne instanceof HTMLInputElement)) return;
+    otvorKalendar({
+      tlacidlo: el,
+      popis: preloz(pole === 'od' ? 'obdobieOd' : 'obdobieDo'),
+      datum: citajDatum(vstupne.value) ?? undefined,
+      vyber: (iso) => {
+        // Written as the interface language writes a date, as if typed.
+        nastavPoleFiltra(pole, formatujDatum(iso));
+        render();
+      },
+    });
   },
   'filtre-zrus': () => {
     stav.filter = { text: '' };

@@ -157,11 +157,13 @@ export function zavriKalendar(vratit = false): void {
   otvoreny = undefined;
   o.zrus();
   o.prvok.remove();
-  o.tlacidlo.setAttribute('aria-expanded', 'false');
-  if (!vratit) return;
-  // A render since opening may have replaced the button with an equal one.
-  const tlacidlo = o.tlacidlo.isConnected ? o.tlacidlo : document.getElementById(o.idTlacidla);
-  tlacidlo?.focus();
+  tlacidlo(o)?.setAttribute('aria-expanded', 'false');
+  if (vratit) tlacidlo(o)?.focus();
+}
+
+/** The button that opened it; a render since then may have replaced it with an equal one. */
+function tlacidlo(o: Otvoreny): HTMLElement | null {
+  return o.tlacidlo.isConnected ? o.tlacidlo : document.getElementById(o.idTlacidla);
 }
 
 function focusovatelne(o: Otvoreny): HTMLElement[] {
@@ -231,13 +233,15 @@ export function cielKlavesu(iso: string, kluc: string, shift = false): string {
 }
 
 function vyber(o: Otvoreny, iso: string): void {
-  zavriKalendar(true);
+  zavriKalendar(false);
+  // Choosing draws the page again: the focus goes to the button drawn now.
   o.vyber(iso);
+  tlacidlo(o)?.focus();
 }
 
 /** Opens the calendar at the field's date (else today); opening it again from the same button closes it. */
 export function otvorKalendar(nastavenie: OtvorenieKalendara): void {
-  const znova = otvoreny?.tlacidlo === nastavenie.tlacidlo;
+  const znova = otvoreny !== undefined && otvoreny.idTlacidla === nastavenie.tlacidlo.id;
   zavriKalendar(znova);
   if (znova) return;
   const prvok = document.createElement('div');
@@ -269,7 +273,7 @@ export function otvorKalendar(nastavenie: OtvorenieKalendara): void {
   // A press anywhere else closes it, except on its own button, whose click then closes it.
   const mimo = (e: Event): void => {
     const ciel = e.target instanceof Node ? e.target : null;
-    if (ciel && (prvok.contains(ciel) || o.tlacidlo.contains(ciel))) return;
+    if (ciel && (prvok.contains(ciel) || tlacidlo(o)?.contains(ciel))) return;
     zavriKalendar(false);
   };
   const posuvanie = (e: Event): void => {
@@ -297,5 +301,8 @@ export function otvorKalendar(nastavenie: OtvorenieKalendara): void {
 /** The button beside a date field that opens its calendar. */
 export function tlacidloKalendara(id: string, pole: string, popis: string, ikonka: Html): Html {
   const text = preloz('kal.otvor', { pole: popis });
-  return html`<button type="button" class="kal-tlacidlo" id="${id}" data-akcia="kalendar" data-pole="${pole}" aria-haspopup="dialog" aria-expanded="false" aria-label="${text}" title="${text}">${ikonka}</button>`;
+  const jeOtvoreny = otvoreny?.idTlacidla === id;
+  return html`<button type="button" class="kal-tlacidlo" id="${id}" data-akcia="kalendar" data-pole="${pole}" aria-haspopup="dialog" aria-expanded="${
+    jeOtvoreny ? 'true' : 'false'
+  }" aria-label="${text}" title="${text}">${ikonka}</button>`;
 }

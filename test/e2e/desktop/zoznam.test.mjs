@@ -143,6 +143,106 @@ describe('the list in the desktop window', () => {
     assert.deepEqual(await pole('f-od'), { hodnota: '', zastupny: '', typ: 'text' });
   });
 
+  /** Keys pressed on whatever has the focus, as the keyboard would. */
+  async function klavesy(...nazvy) {
+    const kod = { ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015', Enter: '\uE007', Escape: '\uE00C', PageUp: '\uE00E', PageDown: '\uE00F', Shift: '\uE008' };
+    const akcie = [];
+    for (const n of nazvy) {
+      const [shift, kluc] = n.startsWith('Shift+') ? [true, n.slice(6)] : [false, n];
+      if (shift) akcie.push({ type: 'keyDown', value: kod.Shift });
+      akcie.push({ type: 'keyDown', value: kod[kluc] }, { type: 'keyUp', value: kod[kluc] });
+      if (shift) akcie.push({ type: 'keyUp', value: kod.Shift });
+    }
+    await relacia.poziadavka('POST', '/actions', { actions: [{ type: 'key', id: 'klavesnica', actions: akcie }] });
+    await relacia.poziadavka('DELETE', '/actions');
+  }
+
+  /** A real click in the middle of the element the selector finds. */
+  async function klikNa(selektor) {
+    const r = await relacia.skript('const r = document.querySelector(arguments[0]).getBoundingClientRect(); return { x: r.left + r.width / 2, y: r.top + r.height / 2 }', selektor);
+    await klik(r.x, r.y);
+  }
+
+  /** What the open calendar shows and says about itself, or null when none is open. */
+  const kalendar = () => relacia.skript(`const k = document.getElementById('kalendar');
+    if (!k) return null;
+    const mriezka = k.querySelector('[role=grid]');
+    return {
+      rola: k.getAttribute('role'), modalny: k.getAttribute('aria-modal'), nazov: k.getAttribute('aria-label'),
+      mesiac: k.querySelector('#kal-nadpis').textContent,
+      mriezkaNazov: document.getElementById(mriezka.getAttribute('aria-labelledby')).textContent,
+      dni: [...mriezka.querySelectorAll('thead th')].map((th) => th.textContent + '/' + th.getAttribute('abbr')),
+      prveVRiadkoch: [...mriezka.querySelectorAll('tbody tr')].map((tr) => tr.cells[0].dataset.datum),
+      vybrane: [...mriezka.querySelectorAll('[aria-selected=true]')].map((td) => td.dataset.datum),
+      fokus: document.activeElement?.dataset.datum ?? null,
+      tlacidla: [...k.querySelectorAll('button')].map((b) => b.getAttribute('aria-label')),
+    };`);
+  const zobrazenych = () => relacia.skript('return window.__qln.stav.zobrazene.length');
+
+  test('a date is picked from a Monday-first calendar in the interface language, by keyboard and by pointer', async () => {
+    await velkost(1280, 840);
+    await jazyk('sk');
+    const tyzden = (iso) => new Date(`${iso}T00:00:00Z`).getUTCDay();
+    const dnes = new Date();
+    const dnesIso = `${dnes.getFullYear()}-${String(dnes.getMonth() + 1).padStart(2, '0')}-${String(dnes.getDate()).padStart(2, '0')}`;
+
+    // Typed as people write it in Slovak; no document of the folder is that recent.
+    await napis('#f-od', '01.01.2024');
+    await pockaj(async () => (await relacia.skript('return window.__qln.stav.filter.od')) === '2024-01-01' && (await zobrazenych()) === 0,
+      { popis: 'od = 2024-01-01 applied' });
+
+    // The calendar opens at the field's date; the keys move by a year, a month, a week and a day.
+    await klikNa('#f-od-kalendar');
+    let k = await pockaj(kalendar, { popis: 'the calendar' });
+    assert.deepEqual([k.rola, k.modalny, k.nazov, k.mesiac, k.mriezkaNazov], ['dialog', 'true', 'Vyberte dátum – Od', 'január 2024', 'január 2024']);
+    assert.deepEqual(k.dni, ['po/pondelok', 'ut/utorok', 'st/streda', 'št/štvrtok', 'pi/piatok', 'so/sobota', 'ne/nedeľa']);
+    assert.deepEqual([k.vybrane, k.fokus], [['2024-01-01'], '2024-01-01']);
+    assert.deepEqual(k.tlacidla, ['Predošlý rok', 'Predošlý mesiac', 'Ďalší mesiac', 'Ďalší rok']);
+    await klavesy(...Array(6).fill('Shift+PageUp'), 'PageDown', 'ArrowDown', 'ArrowRight');
+    k = await kalendar();
+    assert.deepEqual([k.mesiac, k.fokus], ['február 2018', '2018-02-09']);
+    await klavesy('Enter');
+    // 2018-02-08 stays out, 2018-03-05 and 2019-01-25 are in.
+    await pockaj(async () => (await kalendar()) === null && (await zobrazenych()) === 2, { popis: 'od = 9. 2. 2018 applied' });
+    assert.equal(await relacia.skript('return document.getElementById("f-od").value'), '9. 2. 2018');
+    assert.equal(await relacia.skript('return document.activeElement.id'), 'f-od-kalendar');
+
+    // An empty field's calendar opens at today; every week starts on Monday.
+    await klikNa('#f-do-kalendar');
+    k = await pockaj(kalendar, { popis: 'the calendar of "Do"' });
+    assert.equal(k.nazov, 'Vyberte dátum – Do');
+    assert.equal(k.mesiac, new Intl.DateTimeFormat('sk-SK', { month: 'long', year: 'numeric' }).format(dnes));
+    assert.deepEqual([k.vybrane, k.fokus], [[], dnesIso]);
+    assert.equal(k.prveVRiadkoch.length, 6);
+    for (const d of k.prveVRiadkoch) assert.equal(tyzden(d), 1, `${d} opens a week`);
+    uloz('kalendar-sk.png', await relacia.snimka());
+    await klavesy('Escape');
+    await pockaj(async () => (await kalendar()) === null, { popis: 'closed by Escape' });
+    assert.equal(await relacia.skript('return document.activeElement.id'), 'f-do-kalendar');
+
+    // By pointer: back to January 2019 with the year and month buttons, then a day.
+    await klikNa('#f-do-kalendar');
+    await pockaj(kalendar, { popis: 'the calendar again' });
+    const roky = dnes.getFullYear() - 2019;
+    for (let i = 0; i < roky; i++) await klikNa('#kalendar [data-kal="-12"]');
+    for (let i = 0; i < dnes.getMonth(); i++) await klikNa('#kalendar [data-kal="-1"]');
+    assert.equal((await kalendar()).mesiac, 'január 2019');
+    await klikNa('#kalendar td[data-datum="2019-01-10"]');
+    await pockaj(async () => (await kalendar()) === null && (await zobrazenych()) === 1, { popis: 'do = 10. 1. 2019 applied' });
+    assert.deepEqual(await relacia.skript('return [window.__qln.stav.filter.do, document.getElementById("f-do").value]'), ['2019-01-10', '10. 1. 2019']);
+
+    // In English the names are English and weeks still start on Monday; a press outside closes it.
+    await jazyk('en');
+    await klikNa('#f-od-kalendar');
+    k = await pockaj(kalendar, { popis: 'the English calendar' });
+    assert.deepEqual([k.nazov, k.mesiac, k.vybrane], ['Choose a date – From', 'February 2018', ['2018-02-09']]);
+    assert.deepEqual(k.dni.map((d) => d.split('/')[0]), ['Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat', 'Sun']);
+    await klik(640, 20);
+    await pockaj(async () => (await kalendar()) === null, { popis: 'closed by a press outside' });
+    await relacia.skript(`document.querySelector('[data-akcia="filtre-zrus"]').click();`);
+    await jazyk('sk');
+  });
+
   test('says over the list how many entries a search hides, with a way to clear it', async () => {
     await velkost(1280, 840);
     await jazyk('en');
