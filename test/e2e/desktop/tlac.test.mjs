@@ -16,7 +16,7 @@ const cena = (i) => `${100 + i}.37`;
 
 /** The built-in sample with its lines replaced by many tall ones: a name and six lines of description each. */
 function faktura() {
-  const ukazka = readFileSync(join(KOREN, 'ui/ukazka.ts'), 'utf8');
+  const ukazka = readFileSync(join(KOREN, 'ui/prijem/ukazka.ts'), 'utf8');
   const xml = ukazka.slice(ukazka.indexOf('<?xml'), ukazka.indexOf('</Invoice>') + '</Invoice>'.length);
   const riadky = Array.from({ length: RIADKOV }, (_, i) => {
     const r = `R${String(i + 1).padStart(2, '0')}`;
