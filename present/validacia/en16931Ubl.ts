@@ -11,6 +11,7 @@ import {
   dieta,
   existuje,
   naCenty,
+  normalizuj,
   prvy,
   retazec,
   rovne,
@@ -490,8 +491,30 @@ function kategorie(c: Kontext, riadky: Uzol[]): void {
       else if (p === false) pouzitie.zlavy.push(k);
     } else if (r?.k === 'cac:TaxSubtotal' && r.r?.k === 'cac:TaxTotal' && r.r.r === koren) pouzitie.rozpis.push(k);
   }
+  // Each list split by category id once (VAT categories only), so the nine categories need no pass over every line.
+  const podlaId = (zoznam: readonly Uzol[]) => {
+    const m = new Map<string, Uzol[]>();
+    for (const k of zoznam) {
+      if (!jeDph(k)) continue;
+      const id = idKategorie(k);
+      const z = m.get(id);
+      if (z) z.push(k);
+      else m.set(id, [k]);
+    }
+    return m;
+  };
+  const pocetId = (zoznam: readonly Uzol[], id: string) => {
+    let n = 0;
+    for (const k of zoznam) if (idKategorie(k) === id) n++;
+    return n;
+  };
+  const skupiny = new Map<readonly Uzol[], Map<string, Uzol[]>>();
   const vsetkyTaxCategory = vsetky(s, 'cac:TaxCategory');
-  const dph = (zoznam: readonly Uzol[], id: string) => zoznam.filter((k) => idKategorie(k) === id && jeDph(k));
+  const dph = (zoznam: readonly Uzol[], id: string): Uzol[] => {
+    let m = skupiny.get(zoznam);
+    if (!m) skupiny.set(zoznam, (m = podlaId(zoznam)));
+    return m.get(id) ?? [];
+  };
 
   const dodavatelDph = cesta(koren, 'cac:AccountingSupplierParty/cac:Party/cac:PartyTaxScheme').some(
     (t) => jeDph(t) && dieta(t, 'cbc:CompanyID'),
@@ -508,6 +531,7 @@ function kategorie(c: Kontext, riadky: Uzol[]): void {
   const maFakturneRiadky = vsetky(s, 'cac:InvoiceLine').length > 0;
   const maDobropisoveRiadky = vsetky(s, 'cac:CreditNoteLine').length > 0;
 
+  const vsetkySucty = suctyKategorii(riadky, korenoveZrazky, vsetky(s, 'cac:AllowanceCharge'));
   for (const kat of KATEGORIE) {
     const g = SKUPINA[kat];
     const n = (i: number) => `BR-${g}-${String(i).padStart(2, '0')}`;
@@ -520,10 +544,9 @@ function kategorie(c: Kontext, riadky: Uzol[]): void {
     if (kat === 'S' || kat === 'L' || kat === 'M') {
       const pouzite =
         kat === 'S'
-          ? pouzitie.riadkove.filter((k) => idKategorie(k) === 'S').length +
-            [...pouzitie.zlavy, ...pouzitie.poplatky].filter((k) => idKategorie(k) === 'S').length
+          ? pocetId(pouzitie.riadkove, 'S') + pocetId(pouzitie.zlavy, 'S') + pocetId(pouzitie.poplatky, 'S')
           : riadkove.length + zlavy.length + poplatky.length;
-      const vRozpise = kat === 'S' ? pouzitie.rozpis.filter((k) => idKategorie(k) === 'S').length : rozpis.length;
+      const vRozpise = kat === 'S' ? pocetId(pouzitie.rozpis, 'S') : rozpis.length;
       if (!((pouzite > 0 && vRozpise > 0) || (pouzite === 0 && vRozpise === 0))) hlas(n(1), koren);
     } else {
       const pouzite = riadkove.length > 0 || dph(vsetkyTaxCategory, kat).length > 0;
@@ -561,7 +584,7 @@ function kategorie(c: Kontext, riadky: Uzol[]): void {
     for (const k of poplatky) if (!sadzbaOk(k)) hlas(n(7), k);
 
     // -08 to -10: each breakdown entry of the category; the sums per rate are made in one pass.
-    const sucty = suctyKategorie(kat, riadky, korenoveZrazky, vsetky(s, 'cac:AllowanceCharge'));
+    const sucty = vsetkySucty.get(kat) ?? PRAZDNE_SUCTY;
     for (const k of rozpis) {
       const st = k.r!;
       const zaklad = cislo(dieta(st, 'cbc:TaxableAmount'));
@@ -637,47 +660,69 @@ function kategorie(c: Kontext, riadky: Uzol[]): void {
 const VSETKY = 'vsetky';
 type Sucty = Map<number | typeof VSETKY, number>;
 
+interface SuctyKategorie {
+  fakt: Sucty;
+  dobr: Sucty;
+  zrazky: Sucty;
+  sadzby: { fakt: Set<number>; dobr: Set<number> };
+  sadzbyZraziek: Set<number>;
+}
+
+const PRAZDNE_SUCTY: SuctyKategorie = {
+  fakt: new Map(),
+  dobr: new Map(),
+  zrazky: new Map(),
+  sadzby: { fakt: new Set(), dobr: new Set() },
+  sadzbyZraziek: new Set(),
+};
+
+/** The categories among `kategorie` by id, each with the rates given for it. */
+function sadzbyPodlaKategorie(kategorie: readonly Uzol[]): Map<string, Set<number>> {
+  const out = new Map<string, Set<number>>();
+  for (const x of kategorie) {
+    const id = idKategorie(x);
+    let sadzby = out.get(id);
+    if (!sadzby) out.set(id, (sadzby = new Set()));
+    const v = cislo(dieta(x, 'cbc:Percent'));
+    if (!Number.isNaN(v)) sadzby.add(v);
+  }
+  return out;
+}
+
 /**
- * Net amounts of the lines (by document type) and of the document allowances and charges
- * that use a category, per rate and in total; each line or allowance counts once per rate.
+ * Per category: net amounts of the lines (by document type) and of the document allowances
+ * and charges that use it, per rate and in total; each line or allowance counts once per
+ * rate. One pass over the lines for all categories.
  */
-function suctyKategorie(kat: string, riadky: readonly Uzol[], korenoveZrazky: ReadonlySet<Uzol>, vsetkyZrazky: readonly Uzol[]) {
-  const sadzbyKategorie = (kategorie: readonly Uzol[]) => {
-    const out = new Set<number>();
-    let ma = false;
-    for (const x of kategorie) {
-      if (idKategorie(x) !== kat) continue;
-      ma = true;
-      const v = cislo(dieta(x, 'cbc:Percent'));
-      if (!Number.isNaN(v)) out.add(v);
-    }
-    return { ma, sadzby: out };
+function suctyKategorii(riadky: readonly Uzol[], korenoveZrazky: ReadonlySet<Uzol>, vsetkyZrazky: readonly Uzol[]): Map<string, SuctyKategorie> {
+  const out = new Map<string, SuctyKategorie>();
+  const pre = (kat: string) => {
+    let x = out.get(kat);
+    if (!x) out.set(kat, (x = { fakt: new Map(), dobr: new Map(), zrazky: new Map(), sadzby: { fakt: new Set(), dobr: new Set() }, sadzbyZraziek: new Set() }));
+    return x;
   };
-  const pridaj = (m: Sucty, kategorie: readonly Uzol[], suma: number) => {
-    const { ma, sadzby } = sadzbyKategorie(kategorie);
-    if (!ma) return;
+  const pridaj = (m: Sucty, sadzby: ReadonlySet<number>, suma: number) => {
     m.set(VSETKY, (m.get(VSETKY) ?? 0) + suma);
     for (const v of sadzby) m.set(v, (m.get(v) ?? 0) + suma);
   };
-  const fakt: Sucty = new Map();
-  const dobr: Sucty = new Map();
-  const sadzby = { fakt: new Set<number>(), dobr: new Set<number>() };
   for (const r of riadky) {
     const typ = r.k === 'cac:InvoiceLine' ? 'fakt' : 'dobr';
-    const kategorie = cesta(r, 'cac:Item/cac:ClassifiedTaxCategory');
-    pridaj(typ === 'fakt' ? fakt : dobr, kategorie, cisloAleboNic(dieta(r, 'cbc:LineExtensionAmount')));
-    for (const v of sadzbyKategorie(kategorie).sadzby) sadzby[typ].add(v);
+    const suma = cisloAleboNic(dieta(r, 'cbc:LineExtensionAmount'));
+    for (const [kat, sadzby] of sadzbyPodlaKategorie(cesta(r, 'cac:Item/cac:ClassifiedTaxCategory'))) {
+      const x = pre(kat);
+      pridaj(x[typ], sadzby, suma);
+      for (const v of sadzby) x.sadzby[typ].add(v);
+    }
   }
-  const zrazky: Sucty = new Map();
   for (const a of korenoveZrazky) {
     const p = priznak(a);
     if (p === undefined) continue;
     const suma = cisloAleboNic(dieta(a, 'cbc:Amount'));
-    pridaj(zrazky, deti(a, 'cac:TaxCategory'), p ? suma : -suma);
+    for (const [kat, sadzby] of sadzbyPodlaKategorie(deti(a, 'cac:TaxCategory'))) pridaj(pre(kat).zrazky, sadzby, p ? suma : -suma);
   }
-  const sadzbyZraziek = new Set<number>();
-  for (const a of vsetkyZrazky) for (const v of sadzbyKategorie(deti(a, 'cac:TaxCategory')).sadzby) sadzbyZraziek.add(v);
-  return { fakt, dobr, zrazky, sadzby, sadzbyZraziek };
+  for (const a of vsetkyZrazky)
+    for (const [kat, sadzby] of sadzbyPodlaKategorie(deti(a, 'cac:TaxCategory'))) for (const v of sadzby) pre(kat).sadzbyZraziek.add(v);
+  return out;
 }
 
 function cisloAleboNic(u: Uzol | undefined): number {
@@ -687,7 +732,7 @@ function cisloAleboNic(u: Uzol | undefined): number {
 /** One code against a list: a single token that the list holds. */
 function kodVZozname(z: Zoznam, hodnota: string | undefined): boolean {
   if (hodnota === undefined) return true;
-  const h = hodnota.replace(/[ \t\n\r]+/g, ' ').trim();
+  const h = normalizuj(hodnota);
   return !h.includes(' ') && vZozname(z, h);
 }
 

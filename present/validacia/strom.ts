@@ -9,9 +9,10 @@ export interface Uzol {
   /** Prefix of the namespace as the rules write it, then the local name; "{ns}name" for unknown namespaces. */
   readonly k: string;
   readonly r: Uzol | undefined;
-  readonly d: Uzol[];
-  /** Position in document order. */
-  readonly i: number;
+  /** Children; set once while indexing. */
+  d: readonly Uzol[];
+  /** Position in document order; set once while indexing. */
+  i: number;
   /** normalize-space of the string value, computed on first use. */
   t?: string;
 }
@@ -28,36 +29,41 @@ export interface Strom {
 export function indexuj(koren: XmlPrvok, predpony: Predpony): Strom {
   const podlaKluca = new Map<string, Uzol[]>();
   let i = 0;
+  // One key string per namespace and name, not one per element.
+  const kluce = new Map<string | undefined, Map<string, string>>();
   const kluc = (p: XmlPrvok): string => {
-    const pr = p.ns === undefined ? '' : predpony[p.ns];
-    return pr === undefined ? `{${p.ns}}${p.nazov}` : pr ? `${pr}:${p.nazov}` : p.nazov;
+    let m = kluce.get(p.ns);
+    if (!m) kluce.set(p.ns, (m = new Map()));
+    let k = m.get(p.nazov);
+    if (k === undefined) {
+      const pr = p.ns === undefined ? '' : predpony[p.ns];
+      k = pr === undefined ? `{${p.ns}}${p.nazov}` : pr ? `${pr}:${p.nazov}` : p.nazov;
+      m.set(p.nazov, k);
+    }
+    return k;
   };
-  const novy = (p: XmlPrvok, r: Uzol | undefined): Uzol => {
-    const u: Uzol = { p, k: kluc(p), r, d: [], i: i++ };
+  // Each element's children are made when it is reached in document order, into an array
+  // of their exact size (leaves share one empty array); then the element takes its place.
+  const novy = (p: XmlPrvok, r: Uzol | undefined): Uzol => ({ p, k: kluc(p), r, d: ZIADNE, i: -1 });
+  const k = novy(koren, undefined);
+  const zasobnik: Uzol[] = [k];
+  while (zasobnik.length) {
+    const u = zasobnik.pop()!;
+    u.i = i++;
     const zoznam = podlaKluca.get(u.k);
     if (zoznam) zoznam.push(u);
     else podlaKluca.set(u.k, [u]);
-    return u;
-  };
-  const k = novy(koren, undefined);
-  // Depth-first with an explicit stack, so document order holds and depth costs no recursion.
-  const zasobnik: Array<[Uzol, number]> = [[k, 0]];
-  while (zasobnik.length) {
-    const vrch = zasobnik[zasobnik.length - 1]!;
-    const [u, j] = vrch;
-    if (j >= u.p.deti.length) {
-      zasobnik.pop();
-      continue;
-    }
-    vrch[1] = j + 1;
-    const dieta = novy(u.p.deti[j]!, u);
-    u.d.push(dieta);
-    zasobnik.push([dieta, 0]);
+    const deti = u.p.deti;
+    if (!deti.length) continue;
+    const d = deti.map((x) => novy(x, u));
+    u.d = d;
+    for (let j = d.length - 1; j >= 0; j--) zasobnik.push(d[j]!);
   }
   return { koren: k, podlaKluca, pocet: i };
 }
 
 const PRAZDNE: readonly Uzol[] = [];
+const ZIADNE: readonly Uzol[] = Object.freeze([]);
 
 export function vsetky(s: Strom, kluc: string): readonly Uzol[] {
   return s.podlaKluca.get(kluc) ?? PRAZDNE;
@@ -92,11 +98,24 @@ export function cesta(u: Uzol | undefined, c: string): Uzol[] {
   return sucasne;
 }
 
-/** First element along a path. */
+function prvyOd(u: Uzol, kroky: readonly string[], i: number): Uzol | undefined {
+  const k = kroky[i]!;
+  for (const d of u.d) {
+    if (d.k !== k) continue;
+    if (i === kroky.length - 1) return d;
+    const x = prvyOd(d, kroky, i + 1);
+    if (x) return x;
+  }
+  return undefined;
+}
+
+/** First element along a path, in document order. */
 export function prvy(u: Uzol | undefined, c: string): Uzol | undefined {
   if (!u) return undefined;
   if (!c.includes('/')) return dieta(u, c);
-  return cesta(u, c)[0];
+  let kroky = CESTY.get(c);
+  if (!kroky) CESTY.set(c, (kroky = c.split('/')));
+  return prvyOd(u, kroky, 0);
 }
 
 export function existuje(u: Uzol | undefined, c: string): boolean {
