@@ -80,6 +80,17 @@ export interface Zaznam {
   chyba?: string;
   upozornenia: Upozornenie[];
   zaloha?: ZalohaZaznamu;
+  /** The complete validation, set in the background after intake. */
+  validacia?: StrucnaValidacia;
+}
+
+export interface StrucnaValidacia {
+  /** True when no fatal finding was made. */
+  platna: boolean;
+  /** Official rule id, official flag and the line in the file when known. */
+  nalezy: Array<{ kod: string; zavaznost: 'fatal' | 'warning'; riadok?: number }>;
+  /** Why the document could not be validated at all. */
+  nemozno?: string;
 }
 
 export interface Filter {

@@ -20,6 +20,7 @@ import {
   type Zaznam,
   type Zdroj,
 } from '../pracovisko/stav';
+import { overNaPozadi } from './overenieNaPozadi';
 import { mozeBytXml, zaznamyZBajtov, zaznamyZVysledku } from './zaznamy';
 import { odosliPracovnikovi } from './pracovnici';
 import type { VysledokSuboru } from './pracovnik';
@@ -386,6 +387,7 @@ async function prijmi(vstupy: Vstup[], obmedzenia: ObmedzeniaPrijmu): Promise<vo
     aktualizujNacitavanie();
   });
   for (const z of nove) stav.polozky.push(z);
+  overNaPozadi(nove);
   zmenaPracoviska();
 
   if (overenieZaloh) {

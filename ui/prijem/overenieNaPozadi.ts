@@ -1,0 +1,54 @@
+// The complete validation of each new workspace entry, run after intake in short slices
+// between frames, so the list appears as fast as before and stays responsive meanwhile.
+import { validuj } from '../../present/validacia/validacia';
+import type { StrucnaValidacia, Zaznam } from '../pracovisko/stav';
+
+/** Longest stretch of validation work before the page gets a turn again. */
+const KUS_MS = 8;
+
+const fronta: Zaznam[] = [];
+let dalsi = 0;
+let naplanovane = false;
+const cakajuci: Array<() => void> = [];
+
+/** Only what a finding needs outside the validation panel, so each entry keeps little memory. */
+export function strucne(zaznam: Zaznam): StrucnaValidacia {
+  const v = validuj(zaznam.xml);
+  const out: StrucnaValidacia = {
+    platna: v.platna,
+    nalezy: v.nalezy.map((n) => (n.riadok === undefined ? { kod: n.kod, zavaznost: n.zavaznost } : { kod: n.kod, zavaznost: n.zavaznost, riadok: n.riadok })),
+  };
+  if (v.nemozno !== undefined) out.nemozno = v.nemozno;
+  return out;
+}
+
+function kus(): void {
+  const koniec = performance.now() + KUS_MS;
+  while (dalsi < fronta.length && performance.now() < koniec) {
+    const z = fronta[dalsi++]!;
+    if (z.validacia === undefined) z.validacia = strucne(z);
+  }
+  if (dalsi < fronta.length) {
+    setTimeout(kus, 0);
+    return;
+  }
+  fronta.length = 0;
+  dalsi = 0;
+  naplanovane = false;
+  for (const f of cakajuci.splice(0)) f();
+}
+
+/** Queues the entries that hold a document's text; validation starts after the current task. */
+export function overNaPozadi(zaznamy: readonly Zaznam[]): void {
+  for (const z of zaznamy) if (z.xml && z.validacia === undefined) fronta.push(z);
+  if (!naplanovane && dalsi < fronta.length) {
+    naplanovane = true;
+    setTimeout(kus, 0);
+  }
+}
+
+/** Resolves once every queued entry is validated. */
+export function overenieDokoncene(): Promise<void> {
+  if (!naplanovane) return Promise.resolve();
+  return new Promise((r) => cakajuci.push(r));
+}
