@@ -83,7 +83,7 @@ describe('what a sorted copy copies', () => {
     expect(plan.bezSuboru).toEqual(['ukazka.xml']);
     expect(plan.dokladov).toBe(6);
     expect(spravaVysledku({ skopirovane: naKopiu.length, zapisane: naZapis.length, preskocene: 0, chyby: [] }, plan).text).toBe(
-      'Skopírované: 3<br>Súbor s viacerými dokladmi sa kopíruje raz: 6 dokladov v 3 súboroch<br>' +
+      'Skopírované: 3<br>Súbor s viacerými dokladmi sa kopíruje raz (dokladov: 6, súborov: 3)<br>' +
         'Bez súboru na kopírovanie (preskočené): 1<br><small>ukazka.xml</small>',
     );
   });
