@@ -183,8 +183,8 @@ describe('the list in the desktop window', () => {
     await velkost(1280, 840);
     await jazyk('sk');
     const tyzden = (iso) => new Date(`${iso}T00:00:00Z`).getUTCDay();
-    const dnes = new Date();
-    const dnesIso = `${dnes.getFullYear()}-${String(dnes.getMonth() + 1).padStart(2, '0')}-${String(dnes.getDate()).padStart(2, '0')}`;
+    const dnesVOkne = () => relacia.skript(`const d = new Date();
+      return d.getFullYear() + '-' + String(d.getMonth() + 1).padStart(2, '0') + '-' + String(d.getDate()).padStart(2, '0');`);
 
     // Typed as people write it in Slovak; no document of the folder is that recent.
     await napis('#f-od', '01.01.2024');
@@ -208,11 +208,16 @@ describe('the list in the desktop window', () => {
     assert.equal(await relacia.skript('return document.activeElement.id'), 'f-od-kalendar');
 
     // An empty field's calendar opens at today; every week starts on Monday.
+    const predtym = await dnesVOkne();
     await klikNa('#f-do-kalendar');
     k = await pockaj(kalendar, { popis: 'the calendar of "Do"' });
+    // Today as the window's clock had it while the calendar opened, even across midnight.
+    const dnesIso = k.fokus;
+    assert.ok([predtym, await dnesVOkne()].includes(dnesIso), `focused ${dnesIso}`);
+    const dnes = new Date(`${dnesIso}T12:00:00Z`);
     assert.equal(k.nazov, 'Vyberte dátum – Do');
-    assert.equal(k.mesiac, new Intl.DateTimeFormat('sk-SK', { month: 'long', year: 'numeric' }).format(dnes));
-    assert.deepEqual([k.vybrane, k.fokus], [[], dnesIso]);
+    assert.equal(k.mesiac, new Intl.DateTimeFormat('sk-SK', { month: 'long', year: 'numeric', timeZone: 'UTC' }).format(dnes));
+    assert.deepEqual(k.vybrane, []);
     assert.equal(k.prveVRiadkoch.length, 6);
     for (const d of k.prveVRiadkoch) assert.equal(tyzden(d), 1, `${d} opens a week`);
     uloz('kalendar-sk.png', await relacia.snimka());
@@ -223,9 +228,9 @@ describe('the list in the desktop window', () => {
     // By pointer: back to January 2019 with the year and month buttons, then a day.
     await klikNa('#f-do-kalendar');
     await pockaj(kalendar, { popis: 'the calendar again' });
-    const roky = dnes.getFullYear() - 2019;
+    const roky = dnes.getUTCFullYear() - 2019;
     for (let i = 0; i < roky; i++) await klikNa('#kalendar [data-kal="-12"]');
-    for (let i = 0; i < dnes.getMonth(); i++) await klikNa('#kalendar [data-kal="-1"]');
+    for (let i = 0; i < dnes.getUTCMonth(); i++) await klikNa('#kalendar [data-kal="-1"]');
     assert.equal((await kalendar()).mesiac, 'január 2019');
     await klikNa('#kalendar td[data-datum="2019-01-10"]');
     await pockaj(async () => (await kalendar()) === null && (await zobrazenych()) === 1, { popis: 'do = 10. 1. 2019 applied' });
