@@ -37,6 +37,24 @@ describe('intake in a plain browser', () => {
     assert.equal(stav.nazov, 'example1.isdoc');
   });
 
+  it('gives every opened document its complete validation on the page hook after intake', async () => {
+    const s = p.stranka;
+    await s.goto(adresaDokumentu);
+    const subory = ['ubl/BIS_Billing_30-Elnat.xml', 'ubl/BIS3_Invoice_positive.XML', 'ubl/GR-base-example-correct.xml', 'isdoc/example1.isdoc'];
+    await s.setInputFiles('#vstup-subory', subory.map((f) => join(korpus, f)));
+    await cakajNaPolozky(s, 4);
+    await s.waitForFunction(() => globalThis.__qln.stav.polozky.every((z) => z.validacia !== undefined), undefined, { timeout: 60_000 });
+    const podlaMena = Object.fromEntries(
+      await s.evaluate(() => globalThis.__qln.stav.polozky.map((z) => [z.zdroj.nazov, z.validacia])),
+    );
+    assert.equal(podlaMena['BIS_Billing_30-Elnat.xml'].platna, false);
+    assert.deepEqual(podlaMena['BIS_Billing_30-Elnat.xml'].nalezy.map((n) => [n.kod, n.zavaznost, typeof n.riadok]), [['PEPPOL-COMMON-R049', 'fatal', 'number']]);
+    assert.deepEqual(podlaMena['BIS3_Invoice_positive.XML'], { platna: true, nalezy: [] });
+    assert.deepEqual(podlaMena['GR-base-example-correct.xml'], { platna: true, nalezy: [{ kod: 'GR-S-008-1', zavaznost: 'warning', riadok: 2 }] });
+    assert.equal(typeof podlaMena['example1.isdoc'].nemozno, 'string');
+    assert.deepEqual(p.chyby, []);
+  });
+
   it('opens several files into the list, one row each, and clearing keeps ids counting', async () => {
     const s = p.stranka;
     await s.goto(adresaDokumentu);
