@@ -1,5 +1,5 @@
 // The complete validation of each new workspace entry, run after intake in short slices
-// between frames, so the list appears as fast as before and stays responsive meanwhile.
+// between other work, so the list appears as fast as before and stays responsive meanwhile.
 import { validuj } from '../../present/validacia/validacia';
 import type { StrucnaValidacia, Zaznam } from '../pracovisko/stav';
 
@@ -22,6 +22,21 @@ export function strucne(zaznam: Zaznam): StrucnaValidacia {
   return out;
 }
 
+// A message to oneself yields to the page like a timer but without the timers' minimum delay
+// between nested turns; plain timers where there is no MessageChannel.
+let kanal: MessageChannel | undefined;
+function naplanuj(): void {
+  if (typeof MessageChannel === 'undefined') {
+    setTimeout(kus, 0);
+    return;
+  }
+  if (!kanal) {
+    kanal = new MessageChannel();
+    kanal.port1.onmessage = kus;
+  }
+  kanal.port2.postMessage(null);
+}
+
 function kus(): void {
   const koniec = performance.now() + KUS_MS;
   while (dalsi < fronta.length && performance.now() < koniec) {
@@ -29,9 +44,11 @@ function kus(): void {
     if (z.validacia === undefined) z.validacia = strucne(z);
   }
   if (dalsi < fronta.length) {
-    setTimeout(kus, 0);
+    naplanuj();
     return;
   }
+  kanal?.port1.close();
+  kanal = undefined;
   fronta.length = 0;
   dalsi = 0;
   naplanovane = false;
@@ -43,7 +60,7 @@ export function overNaPozadi(zaznamy: readonly Zaznam[]): void {
   for (const z of zaznamy) if (z.xml && z.validacia === undefined) fronta.push(z);
   if (!naplanovane && dalsi < fronta.length) {
     naplanovane = true;
-    setTimeout(kus, 0);
+    naplanuj();
   }
 }
 
