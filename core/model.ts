@@ -288,3 +288,14 @@ export function novyDoklad(format: FormatDokladu, syntax: string, mena: string):
     extra: [],
   };
 }
+
+/** Where an entry came from. */
+export interface Zdroj {
+  nazov: string;
+  relativna?: string;
+  cesta?: string;
+  velkost?: number;
+  zmenene?: number;
+  /** Encoding found when decoding the bytes; absent for empty and unreadable files. */
+  kodovanie?: string;
+}

@@ -1,6 +1,6 @@
 // Code lists of an e-invoice with their Slovak and English labels, and the label lookups.
 import type { Doklad } from '../core/model';
-import { aktualnyJazyk, preloz } from '../ui/slovnik';
+import { aktualnyJazyk, preloz } from '../core/preklad';
 
 export interface Popis {
   sk: string;

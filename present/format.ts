@@ -1,5 +1,5 @@
 // Display formatting of amounts, numbers, dates and sizes, HTML escaping and cent rounding.
-import { aktualnyJazyk } from '../ui/slovnik';
+import { aktualnyJazyk } from '../core/preklad';
 
 const lokalita = (): string => (aktualnyJazyk() === 'sk' ? 'sk-SK' : 'en-GB');
 

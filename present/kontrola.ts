@@ -1,7 +1,7 @@
 // Document checks: a fixed selection of EN 16931, Peppol and Slovak plausibility rules.
 // Pure: the document is never changed and whatever it holds, a list comes back.
 import type { Doklad, Polozka, RiadokDph, Strana } from '../core/model';
-import { preloz } from '../ui/slovnik';
+import { preloz } from '../core/preklad';
 import { jePrevod } from './ciselniky';
 import { formatujDatum, formatujSumu, zaokruhliCenty } from './format';
 

@@ -1,9 +1,8 @@
 // The invoice sheet: one document record rendered as an HTML fragment that reads
 // like a printed invoice. Pure: rebuilt from the record at every render.
-import type { Doklad, Polozka, RiadokDph, Strana, Sumy, Ucet, ZlavaPrirazka } from '../core/model';
+import type { Doklad, Polozka, RiadokDph, Strana, Sumy, Ucet, ZlavaPrirazka, Zdroj } from '../core/model';
 import { nazovFormatu } from '../core/nazovFormatu';
-import type { Zdroj } from '../ui/pracovisko/stav';
-import { preloz } from '../ui/slovnik';
+import { preloz } from '../core/preklad';
 import {
   nazovDruhu,
   nazovKrajiny,

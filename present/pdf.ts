@@ -1,9 +1,8 @@
 // PDF of a document: an A4 layout of the program's own, drawn block by block with the two
 // embedded fonts; and the combined file of many such PDFs.
 import { PDFDocument } from '@cantoo/pdf-lib';
-import type { Doklad } from '../core/model';
+import type { Doklad, Zdroj } from '../core/model';
 import { nazovFormatu } from '../core/nazovFormatu';
-import type { Zdroj } from '../ui/pracovisko/stav';
 import { nazovDruhu } from './ciselniky';
 import {
   blokNadpis,

@@ -1,9 +1,9 @@
 // Entry point of the viewer document: the global hook, then start-up once the page is parsed.
 import { priKliknuti, priZmenePola, zaregistrujAkcie } from './ramec/akcie';
 import { akcieRamca } from './ramec/akcieRamca';
-import { akcieAdresara } from './pohlady/adresar';
+import { akcieAdresara } from './pohlady/akcieAdresara';
 import { akcieExportu } from './export/akcieExportu';
-import { akciePrehladu } from './pohlady/prehlad';
+import { akciePrehladu } from './pohlady/akciePrehladu';
 import { akcieTriedenia } from './export/triedeneKopie';
 import { akciePdf } from './export/ulozeniePdf';
 import { akcieDetailu } from './pohlady/detail/akcie';
@@ -11,21 +11,23 @@ import { akcieSurovych } from './pohlady/detail/surovyPohlad';
 import { zavriDialog } from './ramec/dialog';
 import { priKlavese } from './ramec/klavesnica';
 import { podHostitelom, pripojHostitela, vyvolaj } from './platforma/most';
-import { akcieNedavnych, zaznamenajOdovzdane } from './pohlady/nedavne';
+import { akcieNedavnych, zaznamenajOdovzdane } from './pohlady/akcieNedavnych';
 import { akcieObnovy, obnovPoPade, otvorCestyHostitela } from './prijem/obnova';
 import { obnovNastavenia } from './platforma/nastavenia';
 import { akcieOznamu } from './ramec/oznam';
 import { vstupyZPretiahnutia, vytvorSkryteVstupy } from './platforma/prehliadac';
 import { pridajVstupy } from './prijem/prijem';
 import { klucProtistrany } from './pracovisko/protistrana';
-import { render, zmerajListu } from './pohlady/render';
+import { zmerajListu } from './pohlady/render';
+import { prekresli } from './ramec/prekreslenie';
 import { rozpocet, rozpocetPodlaPamate } from './prijem/rozpocet';
 import { stav } from './pracovisko/stav';
-import { akcieFiltrov } from './pohlady/panelFiltrov';
+import { akcieFiltrov } from './pohlady/akcieFiltrov';
 import { zapniTipy } from './ramec/tip';
-import { akcieZoznamu, pripojUdalostiZoznamu, vykresliRiadky } from './pohlady/zoznam';
+import { akcieZoznamu, pripojUdalostiZoznamu } from './pohlady/akcieZoznamu';
+import { vykresliRiadky } from './pohlady/zoznam';
 
-(globalThis as { __qln?: unknown }).__qln = { pridajVstupy, stav, render, klucOdberatela: klucProtistrany, rozpocet };
+(globalThis as { __qln?: unknown }).__qln = { pridajVstupy, stav, render: prekresli, klucOdberatela: klucProtistrany, rozpocet };
 
 /** The bound on the workspace's bytes follows the memory the host or the browser reports. */
 function zistiPamat(): void {
@@ -104,7 +106,7 @@ function start(): void {
   document.addEventListener('keydown', priKlavese);
   zapniPretahovanie();
   zapniTipy();
-  render();
+  prekresli();
   if (podHostitelom()) {
     pripojHostitela(prijmiZHostitela);
     obnovPoPade().catch(() => undefined);

@@ -1,7 +1,7 @@
 // Every text the viewer shows, in Slovak and English. Keys are shared by both tables.
-export type Jazyk = 'sk' | 'en';
+import { aktualnyJazyk, nastavTabulky, type Jazyk, type Tvary } from '../core/preklad';
 
-export type Parametre = Readonly<Record<string, string | number | boolean | null | undefined>>;
+export { aktualnyJazyk, nastavJazyk, preloz, type Jazyk, type Parametre } from '../core/preklad';
 
 const sk: Readonly<Record<string, string>> = {
   "appNazov": "Quillon",
@@ -863,8 +863,6 @@ const en: Readonly<Record<string, string>> = {
 
 export const slovnik: Readonly<Record<Jazyk, Readonly<Record<string, string>>>> = { sk, en };
 
-type Tvary = Readonly<Record<string, Partial<Record<Intl.LDMLPluralRule, string>>>>;
-
 // Count-dependent forms of texts whose {n} is a count; the main table holds the form for "other"
 // (0, 5 and more in Slovak; anything but 1 in English).
 const skTvary: Tvary = {
@@ -891,49 +889,7 @@ const enTvary: Tvary = {
 
 export const tvary: Readonly<Record<Jazyk, Tvary>> = { sk: skTvary, en: enTvary };
 
-const pravidla: Partial<Record<Jazyk, Intl.PluralRules>> = {};
-
-function tvar(kluc: string, n: number): string | undefined {
-  const t = tvary[jazyk][kluc];
-  if (!t) return undefined;
-  const p = (pravidla[jazyk] ??= new Intl.PluralRules(jazyk));
-  return t[p.select(n)];
-}
-
-let jazyk: Jazyk = 'sk';
-
-export function aktualnyJazyk(): Jazyk {
-  return jazyk;
-}
-
-/** Sets the language only; storing the choice and re-rendering is the caller's job. */
-export function nastavJazyk(novy: Jazyk | string): void {
-  jazyk = novy === 'en' ? 'en' : 'sk';
-}
-
-const ma = (tabulka: Readonly<Record<string, string>>, kluc: string): boolean =>
-  Object.prototype.hasOwnProperty.call(tabulka, kluc);
-
-function text(kluc: string): string {
-  const tabulka = slovnik[jazyk];
-  if (ma(tabulka, kluc)) return tabulka[kluc]!;
-  if (ma(sk, kluc)) return sk[kluc]!;
-  return kluc;
-}
-
-/** Text for the key in the current language with {name} placeholders filled; `kto` names a party role; a number `n` picks the count's form. */
-export function preloz(kluc: string, param?: Parametre): string {
-  if (!param) return text(kluc);
-  let t = (typeof param.n === 'number' ? tvar(kluc, param.n) : undefined) ?? text(kluc);
-  for (const meno of Object.keys(param)) {
-    const znacka = '{' + meno + '}';
-    if (!t.includes(znacka)) continue;
-    const v = param[meno];
-    const hodnota = meno === 'kto' ? text('kto_' + String(v)) : String(v);
-    t = t.split(znacka).join(hodnota);
-  }
-  return t;
-}
+nastavTabulky({ texty: slovnik, tvary });
 
 // The XML parser words its findings in English; in the Slovak interface they are shown in Slovak.
 // "$1" stands for the name or number the message carries.
@@ -986,7 +942,7 @@ const spravyParsera: ReadonlyArray<readonly [RegExp, string]> = [
 
 /** A parser finding ("line 3, column 7: …") in the interface language; unknown wording stays as it is. */
 export function prelozChybuXml(sprava: string): string {
-  if (jazyk === 'en') return sprava;
+  if (aktualnyJazyk() === 'en') return sprava;
   const m = /^line (\d+), column (\d+): (.*)$/s.exec(sprava);
   const jadro = m ? m[3]! : sprava;
   let preklad = jadro;

@@ -2,7 +2,7 @@
 import type { RGB } from '@cantoo/pdf-lib';
 import type { Doklad, Polozka, Strana } from '../../core/model';
 import { nazovFormatu } from '../../core/nazovFormatu';
-import { preloz } from '../../ui/slovnik';
+import { preloz } from '../../core/preklad';
 import {
   nazovDruhu,
   nazovKrajiny,

@@ -1,11 +1,9 @@
 // The address book view: the parties of the displayed documents, merged once per change of
-// the display, with the role choices and the export buttons.
+// the display, with the role choices (akcieAdresara.ts) and the export buttons.
 import { formatujDatum, formatujSumu } from '../../present/format';
 import { html, type Html } from '../../present/html';
-import type { Akcia } from '../ramec/akcie';
 import { panelFiltrov } from './panelFiltrov';
 import { zlucAdresar, type Firma, type RolaFirmy } from '../pracovisko/firmy';
-import { render } from './render';
 import { aktualnyJazyk, preloz } from '../slovnik';
 import { stav, type Zaznam } from '../pracovisko/stav';
 
@@ -76,16 +74,3 @@ export function vykresliAdresar(): Html {
 </table></div>
 </section></main></div>`;
 }
-
-const zaskrtnute = (el: HTMLElement): boolean => el instanceof HTMLInputElement && el.checked;
-
-export const akcieAdresara: Readonly<Record<string, Akcia>> = {
-  'adr-dodavatelia': (el) => {
-    stav.adresarRole = zaskrtnute(el) ? ['odberatel', 'dodavatel'] : ['odberatel'];
-    render();
-  },
-  'adr-prijemcovia': (el) => {
-    stav.adresarPrijemcovia = zaskrtnute(el);
-    render();
-  },
-};

@@ -1,26 +1,13 @@
 // "Recent" on the home screen of the desktop program: the last opened files and folders, each
-// reopened with one click. Paths that are gone are marked as missing, never opened.
+// reopened with one click (akcieNedavnych.ts). Paths that are gone are marked as missing.
 import { html, type Html } from '../../present/html';
-import type { Akcia } from '../ramec/akcie';
 import { ikona } from '../ramec/ikony';
-import { nedavneCesty, pridajNedavne, type NedavnaCesta } from '../platforma/miesta';
-import { druhyCiest, podHostitelom, vstupyZHostitela } from '../platforma/most';
-import { pridajVstupy } from '../prijem/prijem';
+import { nedavneCesty, type NedavnaCesta } from '../platforma/miesta';
+import { druhyCiest, podHostitelom } from '../platforma/most';
 import { preloz } from '../slovnik';
 
 // Paths found missing in this run; a later check may find them back.
 const chybajuce = new Set<string>();
-
-/** Records opened paths whose kind is known. */
-export function zaznamenajOtvorene(cesty: readonly NedavnaCesta[]): void {
-  pridajNedavne(cesty);
-}
-
-/** Records handed-over paths (a later start, a drop): their kind is asked from the host first. */
-export async function zaznamenajOdovzdane(cesty: string[]): Promise<void> {
-  const druhy = await druhyCiest(cesty);
-  pridajNedavne(cesty.flatMap((cesta, i) => (druhy[i] ? [{ cesta, druh: druhy[i] }] : [])));
-}
 
 function nazovCesty(cesta: string): string {
   return cesta.replace(/\/+$/, '').split('/').pop() || cesta;
@@ -38,7 +25,8 @@ export function zoznamNedavnych(): Html {
   return html`<section class="nedavne" aria-labelledby="nedavne-nadpis"><h2 id="nedavne-nadpis">${preloz('nedavne')}</h2><ul>${zoznam.map(polozka)}</ul></section>`;
 }
 
-function oznacChybajuce(cesta: string, chyba: boolean): void {
+/** Marks a path as gone or found again, in place on the shown list. */
+export function oznacChybajuce(cesta: string, chyba: boolean): void {
   if (chyba) chybajuce.add(cesta);
   else chybajuce.delete(cesta);
   for (const b of document.querySelectorAll<HTMLElement>('.nedavne [data-akcia="nedavne-otvor"]')) {
@@ -58,15 +46,3 @@ export async function overNedavne(): Promise<void> {
   const druhy = await druhyCiest(zoznam.map((p) => p.cesta));
   zoznam.forEach((p, i) => oznacChybajuce(p.cesta, druhy[i] === null));
 }
-
-export const akcieNedavnych: Readonly<Record<string, Akcia>> = {
-  'nedavne-otvor': async (el) => {
-    const p = nedavneCesty()[Number(el.dataset.i)];
-    if (!p) return;
-    const [druh] = await druhyCiest([p.cesta]);
-    oznacChybajuce(p.cesta, !druh);
-    if (!druh) return;
-    pridajNedavne([{ cesta: p.cesta, druh }]);
-    await pridajVstupy(await vstupyZHostitela([p.cesta], druh === 'priecinok'));
-  },
-};

@@ -1,10 +1,9 @@
-// The filter panel shared by the list, the overview and the address book: fields, totals and their events.
+// The filter panel shared by the list, the overview and the address book: fields and totals.
+// What its fields and buttons do is in akcieFiltrov.ts.
 import { html, type Html } from '../../present/html';
 import { formatujDatum, formatujSumu } from '../../present/format';
-import { zaregistrujPole, type Akcia } from '../ramec/akcie';
 import { ikona } from '../ramec/ikony';
-import { otvorKalendar, tlacidloKalendara } from '../ramec/kalendar';
-import { render } from './render';
+import { tlacidloKalendara } from '../ramec/kalendar';
 import { aktualnyJazyk, preloz } from '../slovnik';
 import { reviziaPracoviska, stav, type Filter, type Zaznam } from '../pracovisko/stav';
 import { klucZobrazenych } from '../pracovisko/zobrazene';
@@ -83,7 +82,7 @@ export function nazovMesiaca(rokMesiac: string): string {
   );
 }
 
-type PoleFiltra = Exclude<keyof Filter, 'text'>;
+export type PoleFiltra = Exclude<keyof Filter, 'text'>;
 
 interface Moznost {
   v: string;
@@ -138,7 +137,7 @@ function zapniDoplnanie(): void {
   document.addEventListener('focusin', doplnMoznosti);
 }
 
-type PoleNaPisanie = 'od' | 'do' | 'sumaOd' | 'sumaDo';
+export type PoleNaPisanie = 'od' | 'do' | 'sumaOd' | 'sumaDo';
 
 /**
  * Dates and amounts are text fields read by the page: the engine's date field follows the system's
@@ -201,7 +200,7 @@ function neplatne(pole: PoleNaPisanie, text: string): boolean {
 
 // The dates and amounts as typed, so that a re-render shows the user's own text, and an unreadable
 // one stays in its box, marked, instead of vanishing.
-const zadaneTexty = new Map<PoleNaPisanie, { text: string; jazyk: string }>();
+export const zadaneTexty = new Map<PoleNaPisanie, { text: string; jazyk: string }>();
 
 function chybaPola(polia: readonly PoleNaPisanie[], id: string, kluc: string): Html | '' {
   const zle = polia.some((p) => {
@@ -359,29 +358,8 @@ export function popisyAktivnychFiltrov(): string[] {
   return vysledok;
 }
 
-const CISELNE: ReadonlySet<PoleFiltra> = new Set(['sumaOd', 'sumaDo']);
-const PISANE: ReadonlySet<PoleFiltra> = new Set(['od', 'do', 'sumaOd', 'sumaDo']);
-
-/** Sets one filter field from its input; an empty value removes it. Returns whether the filter changed. */
-export function nastavPoleFiltra(pole: string, hodnota: string): boolean {
-  if (pole === 'text' || !(pole in POLIA)) return false;
-  const p = pole as PoleFiltra;
-  const f = stav.filter as Record<PoleFiltra, string | number | undefined>;
-  const pred = JSON.stringify(stav.filter);
-  if (PISANE.has(p)) {
-    if (hodnota.trim() === '') zadaneTexty.delete(p as PoleNaPisanie);
-    else zadaneTexty.set(p as PoleNaPisanie, { text: hodnota, jazyk: aktualnyJazyk() });
-  }
-  const cislo = CISELNE.has(p) ? citajSumu(hodnota) ?? NaN : NaN;
-  const datum = p === 'od' || p === 'do' ? citajDatum(hodnota) : undefined;
-  if (hodnota.trim() === '' || (CISELNE.has(p) && !Number.isFinite(cislo)) || datum === null) delete f[p];
-  else f[p] = CISELNE.has(p) ? cislo : datum ?? hodnota;
-  // A month belongs to its year.
-  if (p === 'rok') delete stav.filter.mesiac;
-  return JSON.stringify(stav.filter) !== pred;
-}
-
-const POLIA: Readonly<Record<PoleFiltra, true>> = {
+/** The panel's fields other than the search, in the panel's order. */
+export const POLIA: Readonly<Record<PoleFiltra, true>> = {
   rok: true,
   mesiac: true,
   od: true,
@@ -397,50 +375,4 @@ const POLIA: Readonly<Record<PoleFiltra, true>> = {
   smer: true,
   integrita: true,
   stav: true,
-};
-
-/** Change of a select, date or amount field of the panel. */
-function priZmeneFiltra(el: HTMLElement): void {
-  if (!(el instanceof HTMLSelectElement || el instanceof HTMLInputElement)) return;
-  const pole = el.dataset.filter;
-  if (!pole) return;
-  nastavPoleFiltra(pole, el.value);
-  // A typed field changes as focus leaves it: drawing the page at once would replace the field the
-  // focus is moving to, and the focus would be lost. Drawn once the focus has arrived, it is kept.
-  if (el instanceof HTMLInputElement) setTimeout(render, 0);
-  else render();
-}
-
-/** Registers the change handlers of the panel's fields. */
-export function pripojFiltre(): void {
-  for (const pole of Object.keys(POLIA)) zaregistrujPole('change', `f-${pole}`, priZmeneFiltra);
-}
-
-export const akcieFiltrov: Readonly<Record<string, Akcia>> = {
-  'filtre-prepni': (el) => {
-    stav.filtreOtvorene = !stav.filtreOtvorene;
-    const panel = el.closest('.filtre');
-    panel?.classList.toggle('otvorene', stav.filtreOtvorene);
-    el.setAttribute('aria-expanded', stav.filtreOtvorene ? 'true' : 'false');
-  },
-  kalendar: (el) => {
-    const pole = el.dataset.pole === 'do' ? 'do' : 'od';
-    const vstupne = document.getElementById(`f-${pole}`);
-    if (!(vstupne instanceof HTMLInputElement)) return;
-    otvorKalendar({
-      tlacidlo: el,
-      popis: preloz(pole === 'od' ? 'obdobieOd' : 'obdobieDo'),
-      datum: citajDatum(vstupne.value) ?? undefined,
-      vyber: (iso) => {
-        // Written as the interface language writes a date, as if typed.
-        nastavPoleFiltra(pole, formatujDatum(iso));
-        render();
-      },
-    });
-  },
-  'filtre-zrus': () => {
-    stav.filter = { text: '' };
-    zadaneTexty.clear();
-    render();
-  },
 };

@@ -1,10 +1,8 @@
 // The overview: counts and totals of the displayed entries by year, by month and by
-// counterparty; each row filters the list.
+// counterparty; each row filters the list (akciePrehladu.ts).
 import { html, type Html } from '../../present/html';
 import { formatujDatum, formatujSumu } from '../../present/format';
-import type { Akcia } from '../ramec/akcie';
 import { klucStlpcaProtistrany, nazovMesiaca, panelFiltrov } from './panelFiltrov';
-import { render } from './render';
 import { preloz } from '../slovnik';
 import { stav } from '../pracovisko/stav';
 import { zoskupZaznamy, type Skupina, type SuctyMeny, type Zoskupenie } from '../pracovisko/sucty';
@@ -67,28 +65,3 @@ function karta(k: Karta): Html {
 export function vykresliPrehlad(): Html {
   return html`<div class="s-filtrami">${panelFiltrov()}<main class="prehlad">${KARTY.map(karta)}</main></div>`;
 }
-
-export const akciePrehladu: Readonly<Record<string, Akcia>> = {
-  // A "—" row sets a value no entry has: the list then shows nothing, which is what the row counts.
-  'prehlad-filter': (el) => {
-    const k = el.dataset.k ?? '';
-    const f = stav.filter;
-    switch (el.dataset.typ) {
-      case 'rok':
-        f.rok = k;
-        delete f.mesiac;
-        break;
-      case 'mesiac':
-        f.rok = k.slice(0, 4);
-        f.mesiac = k;
-        break;
-      case 'firma':
-        f.firma = k;
-        break;
-      default:
-        return;
-    }
-    stav.pohlad = 'zoznam';
-    render();
-  },
-};

@@ -1,18 +1,17 @@
-// The full re-render: the page is rebuilt from the workspace state.
+// The full re-render: the page is rebuilt from the workspace state, which it only reads.
+// Actions call it through `prekresli`, which first brings the displayed list up to date.
 import { html, type Html } from '../../present/html';
 import { vykresliAdresar } from './adresar';
 import { vykresliDetail } from './detail/pohlad';
 import { poVykresleniSurovych } from './detail/surovyPohlad';
 import { blokNacitavania } from './nacitavanie';
-import { overNedavne } from './nedavne';
-import { oznamObnovy } from '../prijem/obnova';
+import { oznamObnovy } from './oznamObnovy';
 import { hlavicka, pata } from '../ramec/ramec';
 import { vykresliPrehlad } from './prehlad';
 import { preloz, aktualnyJazyk } from '../slovnik';
 import { stav, type Pohlad } from '../pracovisko/stav';
 import { skryTip } from '../ramec/tip';
 import { uvod, uvodSNacitavanim } from './uvod';
-import { prepocitajZobrazene } from '../pracovisko/zobrazene';
 import { vykresliRiadky, vykresliZoznam, vyskaRiadku } from './zoznam';
 
 /** Views by name; a name without its own view shows the list. */
@@ -48,7 +47,6 @@ export function render(): void {
   skryTip();
   document.documentElement.lang = aktualnyJazyk();
   document.title = preloz('appNazov');
-  prepocitajZobrazene();
   const app = document.getElementById('app');
   if (!app) return;
 
@@ -75,7 +73,6 @@ export function render(): void {
   }
   const stranaPo = rovnaky ? stranaPred : 0;
   if (window.scrollY !== stranaPo) window.scrollTo(0, stranaPo);
-  if (document.querySelector('.nedavne')) overNedavne().catch(() => undefined);
   // After the page's own scroll position: the raw view may bring a line into view.
   if (stav.pohlad === 'detail') {
     zmerajListu();

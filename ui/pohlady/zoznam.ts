@@ -1,19 +1,16 @@
 // The list view: filter panel, backup summaries, action bar, header and the rows of the visible part only.
+// Searching, sorting and selecting are in akcieZoznamu.ts.
 import { html, type Html } from '../../present/html';
-import { maAkciu, vykonajAkciu, zaregistrujPole, type Akcia } from '../ramec/akcie';
+import { maAkciu, vykonajAkciu } from '../ramec/akcie';
 import { dnesUtc, pripravHladanie } from '../pracovisko/filtrovanie';
-import { obsahSuctov, panelFiltrov, popisyAktivnychFiltrov, pripojFiltre } from './panelFiltrov';
-import { render } from './render';
+import { panelFiltrov, popisyAktivnychFiltrov } from './panelFiltrov';
 import { hlavickaZoznamu, riadok } from './riadok';
 import { preloz } from '../slovnik';
 import { stav } from '../pracovisko/stav';
 import { kartyZaloh } from './suhrnZaloh';
-import { prepocitajZobrazene } from '../pracovisko/zobrazene';
-import { zmenZoradenie } from '../pracovisko/poradieZoznamu';
 
 /** Rows drawn above and below the visible part. */
 const REZERVA = 10;
-const ONESKORENIE_HLADANIA = 120;
 
 /** Row height in px: card rows on narrow screens; the row styles use the same two heights. */
 export function vyskaRiadku(): number {
@@ -31,7 +28,7 @@ export function oknoRiadkov(scrollTop: number, vyska: number, pocet: number, h: 
 
 // Both states of the selection share one grid cell and the hidden one keeps its place, so the bar
 // has the same size whatever is selected and the rows below never move under the pointer.
-function vyberVlavo(): Html {
+export function vyberVlavo(): Html {
   const n = stav.vybrane.size;
   return html`<span class="zv-stav${n > 0 ? ' skryte' : ''}"><button type="button" class="tlacidlo tiche" data-akcia="vyber-vsetky">${preloz(
     'vybratVsetky',
@@ -46,7 +43,7 @@ function tlacidlo(akcia: string, text: string): Html {
 }
 
 /** The count above the list; when filters hide entries it says so, with a way to clear them. */
-function obsahPoctu(): Html {
+export function obsahPoctu(): Html {
   const n = stav.zobrazene.length;
   const spolu = stav.polozky.length;
   if (n === spolu) return html`${preloz('dokladov', { n })}`;
@@ -204,50 +201,8 @@ export function vykresliRiadky(): void {
   else mriezka?.removeAttribute('aria-activedescendant');
 }
 
-/** After a search: the list in place (top, rows, count, totals), any other view by a full render. */
-export function obnovPoHladani(): void {
-  const okno = document.getElementById('zoz-okno');
-  if (!okno) {
-    render();
-    return;
-  }
-  prepocitajZobrazene();
-  okno.scrollTop = 0;
-  vykresliRiadky();
-  const pocet = document.getElementById('pocet');
-  if (pocet) pocet.innerHTML = obsahPoctu().text;
-  document.getElementById('zoz-mriezka')?.setAttribute('aria-rowcount', String(stav.zobrazene.length + 1));
-  const sucty = document.getElementById('sucty');
-  if (sucty) sucty.innerHTML = obsahSuctov().text;
-}
-
-let casovacHladania: ReturnType<typeof setTimeout> | undefined;
-
-/** Escape in the search box: the search is emptied and the list follows at once. */
-export function vymazHladanie(pole: HTMLInputElement): void {
-  if (casovacHladania !== undefined) clearTimeout(casovacHladania);
-  casovacHladania = undefined;
-  pole.value = '';
-  if (stav.filter.text === '') return;
-  stav.filter.text = '';
-  obnovPoHladani();
-}
-
-/** Typing in the search box: the text is kept at once, the list follows once typing pauses. */
-export function priPisaniHladania(pole: HTMLElement): void {
-  if (!(pole instanceof HTMLInputElement)) return;
-  stav.filter.text = pole.value;
-  if (casovacHladania !== undefined) clearTimeout(casovacHladania);
-  casovacHladania = setTimeout(() => {
-    casovacHladania = undefined;
-    obnovPoHladani();
-  }, ONESKORENIE_HLADANIA);
-}
-
-/** The handlers of the filter panel's fields: typing in the search box, changes of the others. */
-export function pripojUdalostiZoznamu(): void {
-  zaregistrujPole('input', 'f-text', priPisaniHladania);
-  pripojFiltre();
+/** The grid's own listeners: the focus coming to it, and presses of the mouse inside it. */
+export function pripojMriezku(): void {
   document.addEventListener('focusin', priFokuseMriezky);
   document.addEventListener('mousedown', priStlaceniMysi, true);
   document.addEventListener(
@@ -259,39 +214,11 @@ export function pripojUdalostiZoznamu(): void {
   );
 }
 
-export const akcieZoznamu: Readonly<Record<string, Akcia>> = {
-  zorad: (el) => {
-    const stlpec = el.dataset.s;
-    if (!stlpec) return;
-    stav.zoradenie = zmenZoradenie(stav.zoradenie, stlpec);
-    render();
-  },
-  vyber: (el) => {
-    const id = Number(el.dataset.id);
-    if (stav.vybrane.has(id)) stav.vybrane.delete(id);
-    else stav.vybrane.add(id);
-    const vybrany = stav.vybrane.has(id);
-    if (el instanceof HTMLInputElement) el.checked = vybrany;
-    const r = el.closest('.riadok');
-    r?.classList.toggle('vybrany', vybrany);
-    r?.setAttribute('aria-selected', vybrany ? 'true' : 'false');
-    // A box ticked by mouse hands the keyboard over to the grid at its row.
-    const mriezka = document.getElementById('zoz-mriezka');
-    if (mriezka && document.activeElement !== mriezka) {
-      fokusId = id;
-      mriezka.focus({ preventScroll: true });
-    }
-    const vlavo = document.getElementById('zoz-vyber');
-    if (vlavo) vlavo.innerHTML = vyberVlavo().text;
-    const sucty = document.getElementById('sucty');
-    if (sucty) sucty.innerHTML = obsahSuctov().text;
-  },
-  'vyber-vsetky': () => {
-    for (const z of stav.zobrazene) stav.vybrane.add(z.id);
-    render();
-  },
-  'vyber-zrus': () => {
-    stav.vybrane.clear();
-    render();
-  },
-};
+/** A box ticked by mouse hands the keyboard over to the grid at its row. */
+export function odovzdajMriezke(id: number): void {
+  const mriezka = document.getElementById('zoz-mriezka');
+  if (mriezka && document.activeElement !== mriezka) {
+    fokusId = id;
+    mriezka.focus({ preventScroll: true });
+  }
+}

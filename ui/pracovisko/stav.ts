@@ -1,6 +1,6 @@
 // The workspace: the entries opened in this run and the view state every view reads.
 // Only intake and actions change it; it lives in memory only.
-import type { Doklad } from '../../core/model';
+import type { Doklad, Zdroj } from '../../core/model';
 import type { Upozornenie } from '../../present/kontrola';
 
 /** A file offered to the intake, before it is read. */
@@ -14,17 +14,6 @@ export interface Vstup {
   nacitaj: () => Promise<Uint8Array>;
   /** Set on ZIP members: what makes them the same file as another (`totoznostVstupu`). */
   totoznost?: string;
-}
-
-/** Where an entry came from. */
-export interface Zdroj {
-  nazov: string;
-  relativna?: string;
-  cesta?: string;
-  velkost?: number;
-  zmenene?: number;
-  /** Encoding found when decoding the bytes; absent for empty and unreadable files. */
-  kodovanie?: string;
 }
 
 export type Integrita = 'ok' | 'zmena' | 'chyba';

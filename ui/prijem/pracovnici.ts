@@ -3,8 +3,8 @@
 // Where workers cannot be made (a plain browser's policy, no Worker, a worker that failed),
 // the intake reads on the page's thread with the same results.
 import { podHostitelom } from '../platforma/most';
-import type { UlohaPracovnika, VysledokSuboru } from './pracovnik';
-import type { Zdroj } from '../pracovisko/stav';
+import type { UlohaPracovnika, VysledokSuboru } from './spravyPracovnika';
+import type { Zdroj } from '../../core/model';
 
 interface Pracovnik {
   w: Worker;

@@ -1,18 +1,9 @@
 // The intake's web worker: decodes, parses, reads and checks the files of one chunk off the
 // page's thread. Entries go back without ids and without their text: the page numbers them in
 // file order and keeps the bytes, from which `xml` is decoded when it is read.
-import type { Zaznam, Zdroj } from '../pracovisko/stav';
+import type { Zaznam } from '../pracovisko/stav';
+import type { UlohaPracovnika, VysledokSuboru, ZaznamPracovnika } from './spravyPracovnika';
 import { zaznamyZBajtov } from './zaznamy';
-
-export type ZaznamPracovnika = Omit<Zaznam, 'id' | 'xml'>;
-
-/** One file of a chunk: its entries, or the text of a fault that stopped reading it. */
-export type VysledokSuboru = { zaznamy: ZaznamPracovnika[] } | { chyba: string };
-
-export interface UlohaPracovnika {
-  bajty: Uint8Array[];
-  zdroje: Zdroj[];
-}
 
 export function spracujUlohu(u: UlohaPracovnika): VysledokSuboru[] {
   return u.bajty.map((b, i) => {

@@ -1,6 +1,6 @@
 // Intake: the one pipeline through which files from every source become workspace entries.
 import { aktualizujNacitavanie } from '../pohlady/nacitavanie';
-import { render } from '../pohlady/render';
+import { prekresli } from '../ramec/prekreslenie';
 import { bajtyPracoviska, rozpocet } from './rozpocet';
 import { preloz } from '../slovnik';
 import { hlasenieHotovo } from '../ramec/dialog';
@@ -18,12 +18,12 @@ import {
   type Vstup,
   type ZalohaZaznamu,
   type Zaznam,
-  type Zdroj,
 } from '../pracovisko/stav';
 import { overNaPozadi } from './overenieNaPozadi';
+import type { Zdroj } from '../../core/model';
 import { mozeBytXml, zaznamyZBajtov, zaznamyZVysledku } from './zaznamy';
 import { odosliPracovnikovi } from './pracovnici';
-import type { VysledokSuboru } from './pracovnik';
+import type { VysledokSuboru } from './spravyPracovnika';
 import { LIMITY_ZIP, precitajZip, totoznostClena, vstupyClenov } from './zip';
 import { overZalohu } from './zaloha/overenie';
 import { rozpoznajIndex } from './zaloha/rozpoznanie';
@@ -380,7 +380,7 @@ async function prijmi(vstupy: Vstup[], obmedzenia: ObmedzeniaPrijmu): Promise<vo
   }
   const spolu = faktury.length;
   stav.nacitavanie = { n: 0, spolu };
-  render();
+  prekresli();
 
   const nove = await nacitajZaznamy(faktury, (hotovo) => {
     stav.nacitavanie = { n: hotovo, spolu };
@@ -413,6 +413,6 @@ async function prijmi(vstupy: Vstup[], obmedzenia: ObmedzeniaPrijmu): Promise<vo
   } else {
     stav.pohlad = 'zoznam';
   }
-  render();
+  prekresli();
   oznamVynechane(vynechane);
 }

@@ -4,10 +4,10 @@
 import { dekodujBajty } from '../../core/dekodovanie';
 import { nacitajDoklady } from '../../core/nacitanie';
 import { dokladZNazvu } from '../../core/nazovSuboru';
-import type { Doklad } from '../../core/model';
+import type { Doklad, Zdroj } from '../../core/model';
 import { skontrolujDoklad } from '../../present/kontrola';
-import { dalsieId, type Zaznam, type Zdroj } from '../pracovisko/stav';
-import type { VysledokSuboru } from './pracovnik';
+import { dalsieId, type Zaznam } from '../pracovisko/stav';
+import type { VysledokSuboru } from './spravyPracovnika';
 
 function zaznam(zdroj: Zdroj, xml: string, doklad?: Doklad, chyba?: string): Zaznam {
   const z: Zaznam = { id: dalsieId(), zdroj, xml, upozornenia: doklad ? skontrolujDoklad(doklad) : [] };

@@ -8,9 +8,9 @@ import { otvorCestyHostitela, zabudniRelaciu } from '../prijem/obnova';
 import { aktualnaTema, nastavTemu, prepniJazyk } from '../platforma/nastavenia';
 import { otvorOPrograme } from './oprograme';
 import { otvorVyberPriecinka, otvorVyberSuborov } from '../platforma/prehliadac';
-import { zaznamenajOtvorene } from '../pohlady/nedavne';
+import { zaznamenajOtvorene } from '../pohlady/akcieNedavnych';
 import { pridajVstupy } from '../prijem/prijem';
-import { render } from '../pohlady/render';
+import { prekresli } from './prekreslenie';
 import { aktualnyJazyk, preloz } from '../slovnik';
 import { stav, vymazStav, type Pohlad } from '../pracovisko/stav';
 import { vstupUkazky } from '../prijem/ukazka';
@@ -33,16 +33,16 @@ export const akcieRamca: Readonly<Record<string, Akcia>> = {
   ukazka: () => pridajVstupy([vstupUkazky()]),
   domov: () => {
     if (stav.polozky.length > 1) stav.pohlad = 'zoznam';
-    render();
+    prekresli();
   },
   tema: () => {
     nastavTemu(aktualnaTema() === 'dark' ? 'light' : 'dark');
-    render();
+    prekresli();
   },
   jazyk: () => {
     prepniJazyk(aktualnyJazyk() === 'sk' ? 'en' : 'sk');
     zahodAdresar();
-    render();
+    prekresli();
   },
   vymazat: () => {
     // One file is quickly opened again; a whole list is not, so that takes a second click.
@@ -55,17 +55,17 @@ export const akcieRamca: Readonly<Record<string, Akcia>> = {
     }
     vymazStav();
     zabudniRelaciu();
-    render();
+    prekresli();
   },
   'vymazat-potvrdene': () => {
     zavriDialog();
     vymazStav();
     zabudniRelaciu();
-    render();
+    prekresli();
   },
   pohlad: (el) => {
     stav.pohlad = (el.dataset.p as Pohlad | undefined) ?? 'zoznam';
-    render();
+    prekresli();
   },
   'o-programe': () => otvorOPrograme(),
   'modal-zavri': () => zavriDialog(),

@@ -2,9 +2,10 @@
 // dialog or leaves the detail view), Tab kept inside a dialog, and arrows stepping through the detail.
 import { vykonajAkciu } from './akcie';
 import { dialogOtvoreny, drzFokusVDialogu, zavriDialog } from './dialog';
-import { render } from '../pohlady/render';
+import { prekresli } from './prekreslenie';
 import { stav } from '../pracovisko/stav';
-import { akcieZoznamu, klavesMriezky, vratFokusMriezke, vymazHladanie } from '../pohlady/zoznam';
+import { akcieZoznamu, vymazHladanie } from '../pohlady/akcieZoznamu';
+import { klavesMriezky, vratFokusMriezke } from '../pohlady/zoznam';
 
 const BEZ_PISANIA = new Set(['checkbox', 'radio', 'button', 'submit', 'reset', 'file', 'color', 'range', 'image']);
 
@@ -23,7 +24,7 @@ function spustiAkciu(nazov: string, e: KeyboardEvent): void {
 function zamerajHladanie(): boolean {
   if (!document.getElementById('f-text') && stav.pohlad === 'detail' && stav.polozky.length > 1) {
     stav.pohlad = stav.predosly === 'detail' ? 'zoznam' : stav.predosly;
-    render();
+    prekresli();
   }
   const pole = document.getElementById('f-text');
   if (!(pole instanceof HTMLInputElement)) return false;
@@ -63,7 +64,7 @@ export function priKlavese(e: KeyboardEvent): void {
       zavriDialog();
     } else if (stav.pohlad === 'detail' && stav.polozky.length > 1) {
       stav.pohlad = 'zoznam';
-      render();
+      prekresli();
       vratFokusMriezke();
     }
     return;

@@ -2,15 +2,28 @@
 import type { Akcia } from '../../ramec/akcie';
 import { tlac } from '../../platforma/most';
 import { ulozSOznamom } from '../../ramec/oznam';
-import { render } from '../render';
+import { prekresli } from '../../ramec/prekreslenie';
 import { stav, type DetailTab, type Zaznam } from '../../pracovisko/stav';
 import { tlacVybranych } from '../../export/tlac';
 import { vyberNaAkciu } from '../../pracovisko/zobrazene';
 import { otvorPrilohu, ulozPrilohu } from './prilohy';
 import { aktualnyZaznam } from './pohlad';
 import { dalsieDeti, stromPoslednehoTextu } from './strom';
+import { nastavCielovyRiadok } from './surovyPohlad';
 
 const TABY: readonly DetailTab[] = ['doklad', 'kontrola', 'strom', 'surove'];
+
+/** Opens an entry's raw XML with the given line marked and scrolled into view. */
+export function otvorSuroveNaRiadku(id: number, riadok: number): void {
+  const z = stav.polozky.find((x) => x.id === id);
+  if (!z?.xml) return;
+  if (stav.pohlad !== 'detail') stav.predosly = stav.pohlad;
+  stav.pohlad = 'detail';
+  stav.detailId = id;
+  stav.detailTab = 'surove';
+  nastavCielovyRiadok(id, riadok);
+  prekresli();
+}
 
 /** The saved file is the opened one, byte for byte; UTF-8 text only when its bytes are unknown. */
 export async function ulozXml(z: Zaznam): Promise<void> {
@@ -25,6 +38,7 @@ function prilohaPodla(el: HTMLElement) {
 }
 
 export const akcieDetailu: Readonly<Record<string, Akcia>> = {
+  'surove-na-riadok': (el) => otvorSuroveNaRiadku(Number(el.dataset.id), Number(el.dataset.riadok)),
   'strom-dalsie': (el) => {
     const koren = stromPoslednehoTextu();
     if (koren) dalsieDeti(el, koren);
@@ -36,12 +50,12 @@ export const akcieDetailu: Readonly<Record<string, Akcia>> = {
     stav.pohlad = 'detail';
     stav.detailId = z.id;
     stav.detailTab = z.doklad ? 'doklad' : 'strom';
-    render();
+    prekresli();
     window.scrollTo(0, 0);
   },
   spat: () => {
     stav.pohlad = stav.predosly === 'detail' ? 'zoznam' : stav.predosly;
-    render();
+    prekresli();
   },
   dalsi: (el) => {
     const z = aktualnyZaznam();
@@ -50,13 +64,13 @@ export const akcieDetailu: Readonly<Record<string, Akcia>> = {
     if (!dalsi) return;
     stav.detailId = dalsi.id;
     if (stav.detailTab === 'doklad' && !dalsi.doklad) stav.detailTab = 'strom';
-    render();
+    prekresli();
   },
   'detail-tab': (el) => {
     const tab = el.dataset.t as DetailTab | undefined;
     if (!tab || !TABY.includes(tab)) return;
     stav.detailTab = tab;
-    render();
+    prekresli();
   },
   tlac: () => tlac(),
   'tlac-vybrane': () => tlacVybranych(vyberNaAkciu()),

@@ -2,7 +2,6 @@
 // error marked and scrolled to, and opening the tab at a given line for other views.
 import { html, type Html } from '../../../present/html';
 import { zaregistrujPole, type Akcia } from '../../ramec/akcie';
-import { render } from '../render';
 import { preloz } from '../../slovnik';
 import { stav, type Zaznam } from '../../pracovisko/stav';
 import { vykresliSurove } from './surove';
@@ -13,22 +12,15 @@ export function riadokChyby(z: Zaznam): number | undefined {
   return m ? Number(m[1]) : undefined;
 }
 
-// The line to bring into view after the next render; set by `otvorSuroveNaRiadku`.
+// The line to bring into view after the next render; set by `nastavCielovyRiadok`.
 let cielovyRiadok: { id: number; riadok: number } | undefined;
 let hladane = '';
 let zhody: Range[] = [];
 let aktualna = -1;
 
-/** Opens an entry's raw XML with the given line marked and scrolled into view. */
-export function otvorSuroveNaRiadku(id: number, riadok: number): void {
-  const z = stav.polozky.find((x) => x.id === id);
-  if (!z?.xml) return;
-  if (stav.pohlad !== 'detail') stav.predosly = stav.pohlad;
-  stav.pohlad = 'detail';
-  stav.detailId = id;
-  stav.detailTab = 'surove';
+/** The line to mark and bring into view when the entry's raw XML is drawn next. */
+export function nastavCielovyRiadok(id: number, riadok: number): void {
   cielovyRiadok = { id, riadok };
-  render();
 }
 
 export function obsahSurovych(z: Zaznam): Html {
@@ -163,5 +155,4 @@ zaregistrujPole('input', 'surove-hladat', (pole) => {
 
 export const akcieSurovych: Readonly<Record<string, Akcia>> = {
   'surove-zhoda': (el) => prejdiNaZhodu(Number(el.dataset.smer) || 1),
-  'surove-na-riadok': (el) => otvorSuroveNaRiadku(Number(el.dataset.id), Number(el.dataset.riadok)),
 };

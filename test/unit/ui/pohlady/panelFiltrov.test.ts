@@ -1,5 +1,6 @@
 import { beforeEach, describe, expect, it } from 'vitest';
-import { citajDatum, citajSumu, nastavPoleFiltra, nazovMesiaca, obsahSuctov, panelFiltrov, popisyAktivnychFiltrov } from '../../../../ui/pohlady/panelFiltrov';
+import { nastavPoleFiltra } from '../../../../ui/pohlady/akcieFiltrov';
+import { citajDatum, citajSumu, nazovMesiaca, obsahSuctov, panelFiltrov, popisyAktivnychFiltrov } from '../../../../ui/pohlady/panelFiltrov';
 import { nastavJazyk } from '../../../../ui/slovnik';
 import { stav, vymazStav, type SuhrnZalohy } from '../../../../ui/pracovisko/stav';
 import { prepocitajZobrazene } from '../../../../ui/pracovisko/zobrazene';

@@ -3,7 +3,8 @@ import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { novyDoklad } from '../../../../core/model';
 import { aktualnyAdresar } from '../../../../ui/pohlady/adresar';
 import { vykonajAkciu, zaregistrujAkcie } from '../../../../ui/ramec/akcie';
-import { akciePrehladu, vykresliPrehlad } from '../../../../ui/pohlady/prehlad';
+import { akciePrehladu } from '../../../../ui/pohlady/akciePrehladu';
+import { vykresliPrehlad } from '../../../../ui/pohlady/prehlad';
 import { nastavJazyk } from '../../../../ui/slovnik';
 import { stav, type Zaznam } from '../../../../ui/pracovisko/stav';
 
