@@ -25,13 +25,17 @@ riadok=$(grep -E 'tests passed, [0-9]+ tests failed out of' build/test/host.log 
 spolu=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$riadok"); chyb=$(sed -E 's/.* ([0-9]+) tests failed.*/\1/' <<<"$riadok")
 zapis "host unit" "$(( ${spolu:-0} - ${chyb:-0} ))" "${chyb:-0}" "$s"
 
-echo "== viewer type check and unit tests (tsc, Vitest)"
+echo "== viewer type check, import rules and unit tests (tsc, dependency-cruiser, Vitest)"
 npx tsc --noEmit -p tsconfig.json 2>&1 | tee build/test/tsc.log
 tsc_status=${PIPESTATUS[0]}
+# Imports point one way (ui/ -> present/ -> core/) and never in a circle; .dependency-cruiser.json.
+npm run --silent test:zavislosti 2>&1 | tee build/test/zavislosti.log
+zavislosti_status=${PIPESTATUS[0]}
 npx vitest run --reporter=default --reporter=json --outputFile.json=build/test/vitest.json 2>&1 | tee build/test/vitest.log
 s=${PIPESTATUS[0]}
 read -r ok chyb < <(node -e 'try{const r=require("./build/test/vitest.json");console.log(r.numPassedTests,r.numFailedTests)}catch{console.log(0,0)}')
 [ "$tsc_status" -eq 0 ] || { echo "type check failed"; chyb=$((chyb + 1)); }
+[ "$zavislosti_status" -eq 0 ] || { echo "import rules broken"; chyb=$((chyb + 1)); }
 zapis "viewer unit" "$ok" "$chyb" "$s"
 
 # node's test runner prints "ℹ pass N" / "ℹ fail N" at the end.
