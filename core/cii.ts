@@ -1,5 +1,6 @@
 // UN/CEFACT Cross Industry Invoice: Factur-X / ZUGFeRD in every profile,
-// XRechnung CII and Peppol CII are read the same way.
+// XRechnung CII and Peppol CII are read the same way. ZUGFeRD 1.0 (CrossIndustryDocument)
+// holds the same information under other element names: one reader, two name tables.
 import {
   nastav,
   novaPolozka,
@@ -23,15 +24,85 @@ import { druhZTypKodu } from './druh';
 import { zaradIdentifikator } from './identifikatory';
 import { symbolyZReferencie } from './symboly';
 
-export function citajCii(koren: XmlPrvok): Doklad {
-  const ctx = najdi(koren, 'ExchangedDocumentContext');
-  const doc = najdi(koren, 'ExchangedDocument');
-  const tx = najdi(koren, 'SupplyChainTradeTransaction');
-  const agr = najdi(tx, 'ApplicableHeaderTradeAgreement');
-  const del = najdi(tx, 'ApplicableHeaderTradeDelivery');
-  const set = najdi(tx, 'ApplicableHeaderTradeSettlement');
+/** Element names in which the two structures differ. */
+interface Struktura {
+  syntax: string;
+  kontext: string;
+  hlavicka: string;
+  transakcia: string;
+  dohoda: string;
+  dodanie: string;
+  vyrovnanie: string;
+  sumar: string;
+  sadzba: string;
+  riadokDohoda: string;
+  riadokDodanie: string;
+  riadokVyrovnanie: string;
+  riadokSumar: string;
+  /** The identifier of a referenced document. */
+  idDokladu: string;
+  dodaciList: string;
+  datumFaktury: string;
+}
 
-  const d = novyDoklad('cii', 'UN/CEFACT CII D16B', textZ(set, 'InvoiceCurrencyCode') ?? 'EUR');
+const D16B: Struktura = {
+  syntax: 'UN/CEFACT CII D16B',
+  kontext: 'ExchangedDocumentContext',
+  hlavicka: 'ExchangedDocument',
+  transakcia: 'SupplyChainTradeTransaction',
+  dohoda: 'ApplicableHeaderTradeAgreement',
+  dodanie: 'ApplicableHeaderTradeDelivery',
+  vyrovnanie: 'ApplicableHeaderTradeSettlement',
+  sumar: 'SpecifiedTradeSettlementHeaderMonetarySummation',
+  sadzba: 'RateApplicablePercent',
+  riadokDohoda: 'SpecifiedLineTradeAgreement',
+  riadokDodanie: 'SpecifiedLineTradeDelivery',
+  riadokVyrovnanie: 'SpecifiedLineTradeSettlement',
+  riadokSumar: 'SpecifiedTradeSettlementLineMonetarySummation',
+  idDokladu: 'IssuerAssignedID',
+  dodaciList: 'DespatchAdviceReferencedDocument',
+  datumFaktury: 'FormattedIssueDateTime/DateTimeString',
+};
+
+export const SYNTAX_ZUGFERD1 = 'ZUGFeRD 1.0';
+
+const ZUGFERD1: Struktura = {
+  syntax: SYNTAX_ZUGFERD1,
+  kontext: 'SpecifiedExchangedDocumentContext',
+  hlavicka: 'HeaderExchangedDocument',
+  transakcia: 'SpecifiedSupplyChainTradeTransaction',
+  dohoda: 'ApplicableSupplyChainTradeAgreement',
+  dodanie: 'ApplicableSupplyChainTradeDelivery',
+  vyrovnanie: 'ApplicableSupplyChainTradeSettlement',
+  sumar: 'SpecifiedTradeSettlementMonetarySummation',
+  sadzba: 'ApplicablePercent',
+  riadokDohoda: 'SpecifiedSupplyChainTradeAgreement',
+  riadokDodanie: 'SpecifiedSupplyChainTradeDelivery',
+  riadokVyrovnanie: 'SpecifiedSupplyChainTradeSettlement',
+  riadokSumar: 'SpecifiedTradeSettlementMonetarySummation',
+  idDokladu: 'ID',
+  dodaciList: 'DeliveryNoteReferencedDocument',
+  datumFaktury: 'IssueDateTime/DateTimeString',
+};
+
+export function citajCii(koren: XmlPrvok): Doklad {
+  return citaj(koren, D16B);
+}
+
+/** ZUGFeRD 1.0: `CrossIndustryDocument` in the urn:ferd:CrossIndustryDocument:invoice:1p0 namespace. */
+export function citajZugferd1(koren: XmlPrvok): Doklad {
+  return citaj(koren, ZUGFERD1);
+}
+
+function citaj(koren: XmlPrvok, c: Struktura): Doklad {
+  const ctx = najdi(koren, c.kontext);
+  const doc = najdi(koren, c.hlavicka);
+  const tx = najdi(koren, c.transakcia);
+  const agr = najdi(tx, c.dohoda);
+  const del = najdi(tx, c.dodanie);
+  const set = najdi(tx, c.vyrovnanie);
+
+  const d = novyDoklad('cii', c.syntax, textZ(set, 'InvoiceCurrencyCode') ?? 'EUR');
   nastav(d, 'profil', textZ(ctx, 'GuidelineSpecifiedDocumentContextParameter/ID'));
   nastav(d, 'proces', textZ(ctx, 'BusinessProcessSpecifiedDocumentContextParameter/ID'));
   nastav(d, 'typKod', textZ(doc, 'TypeCode'));
@@ -58,7 +129,7 @@ export function citajCii(koren: XmlPrvok): Doklad {
   const menaDph = textZ(set, 'TaxCurrencyCode');
   nastav(d, 'menaDph', menaDph);
 
-  citajReferencie(agr, del, set, d);
+  citajReferencie(agr, del, set, d, c);
   for (const note of deti(doc, 'IncludedNote')) {
     const obsah = textZ(najdi(note, 'Content'));
     if (obsah === undefined) continue;
@@ -74,15 +145,15 @@ export function citajCii(koren: XmlPrvok): Doklad {
   if (shipTo) d.dodanie = { strana: stranaCii(shipTo)! };
 
   d.platba = citajPlatbu(set);
-  d.zlavyPrirazky = deti(set, 'SpecifiedTradeAllowanceCharge').map(zlavaPrirazkaCii);
+  d.zlavyPrirazky = deti(set, 'SpecifiedTradeAllowanceCharge').map((z) => zlavaPrirazkaCii(z, c));
   for (const lsc of deti(set, 'SpecifiedLogisticsServiceCharge')) {
     const z: ZlavaPrirazka = { prirazka: true, suma: cisloZ(lsc, 'AppliedAmount') ?? 0 };
     nastav(z, 'dovod', textZ(lsc, 'Description'));
     nastav(z, 'dphKategoria', textZ(lsc, 'AppliedTradeTax/CategoryCode'));
-    nastav(z, 'dphSadzba', cisloZ(lsc, 'AppliedTradeTax/RateApplicablePercent'));
+    nastav(z, 'dphSadzba', cisloZ(lsc, `AppliedTradeTax/${c.sadzba}`));
     d.zlavyPrirazky.push(z);
   }
-  d.polozky = deti(tx, 'IncludedSupplyChainTradeLineItem').map(polozkaCii);
+  d.polozky = deti(tx, 'IncludedSupplyChainTradeLineItem').map((p) => polozkaCii(p, c));
   oznacPodriadky(d.polozky);
 
   for (const tax of deti(set, 'ApplicableTradeTax')) {
@@ -90,13 +161,13 @@ export function citajCii(koren: XmlPrvok): Doklad {
     nastav(r, 'zaklad', cisloZ(tax, 'BasisAmount'));
     nastav(r, 'dan', cisloZ(tax, 'CalculatedAmount'));
     nastav(r, 'kategoria', textZ(tax, 'CategoryCode'));
-    nastav(r, 'sadzba', cisloZ(tax, 'RateApplicablePercent'));
+    nastav(r, 'sadzba', cisloZ(tax, c.sadzba));
     nastav(r, 'dovod', textZ(tax, 'ExemptionReason'));
     nastav(r, 'dovodKod', textZ(tax, 'ExemptionReasonCode'));
     d.rozpisDph.push(r);
   }
 
-  const sum = najdi(set, 'SpecifiedTradeSettlementHeaderMonetarySummation');
+  const sum = najdi(set, c.sumar);
   const kandidati = deti(sum, 'TaxTotalAmount');
   const hlavny =
     kandidati.find((t) => (atributZ(t, '', 'currencyID') ?? d.mena) === d.mena) ?? kandidati[0];
@@ -175,32 +246,34 @@ function citajReferencie(
   del: XmlPrvok | undefined,
   set: XmlPrvok | undefined,
   d: Doklad,
+  c: Struktura,
 ): void {
   const r = d.referencie;
+  const id = c.idDokladu;
   nastav(r, 'kupujuci', textZ(agr, 'BuyerReference'));
-  nastav(r, 'objednavka', textZ(agr, 'BuyerOrderReferencedDocument/IssuerAssignedID'));
-  nastav(r, 'predajnaObjednavka', textZ(agr, 'SellerOrderReferencedDocument/IssuerAssignedID'));
-  nastav(r, 'zmluva', textZ(agr, 'ContractReferencedDocument/IssuerAssignedID'));
+  nastav(r, 'objednavka', textZ(agr, `BuyerOrderReferencedDocument/${id}`));
+  nastav(r, 'predajnaObjednavka', textZ(agr, `SellerOrderReferencedDocument/${id}`));
+  nastav(r, 'zmluva', textZ(agr, `ContractReferencedDocument/${id}`));
   nastav(r, 'projekt', textZ(agr, 'SpecifiedProcuringProject/ID'));
-  nastav(r, 'dodaciList', textZ(del, 'DespatchAdviceReferencedDocument/IssuerAssignedID'));
-  nastav(r, 'prijemka', textZ(del, 'ReceivingAdviceReferencedDocument/IssuerAssignedID'));
+  nastav(r, 'dodaciList', textZ(del, `${c.dodaciList}/${id}`));
+  nastav(r, 'prijemka', textZ(del, `ReceivingAdviceReferencedDocument/${id}`));
   nastav(r, 'nakladoveStredisko', textZ(set, 'ReceivableSpecifiedTradeAccountingAccount/ID'));
   for (const ird of deti(set, 'InvoiceReferencedDocument')) {
-    const p: Doklad['referencie']['predchadzajuce'][number] = { cislo: textZ(ird, 'IssuerAssignedID') ?? '' };
-    nastav(p, 'datum', datumZ(ird, 'FormattedIssueDateTime/DateTimeString'));
+    const p: Doklad['referencie']['predchadzajuce'][number] = { cislo: textZ(ird, id) ?? '' };
+    nastav(p, 'datum', datumZ(ird, c.datumFaktury));
     r.predchadzajuce.push(p);
   }
   for (const ard of deti(agr, 'AdditionalReferencedDocument')) {
     const kod = textZ(ard, 'TypeCode');
     if (kod === '50') {
-      const tender = textZ(ard, 'IssuerAssignedID');
+      const tender = textZ(ard, id);
       if (tender !== undefined) r.tender = tender;
       else delete r.tender;
     } else if (kod === '130') {
-      r.ine.push({ typ: 'objekt', hodnota: textZ(ard, 'IssuerAssignedID') ?? '' });
+      r.ine.push({ typ: 'objekt', hodnota: textZ(ard, id) ?? '' });
     } else {
       const p: Priloha = {};
-      nastav(p, 'id', textZ(ard, 'IssuerAssignedID'));
+      nastav(p, 'id', textZ(ard, id));
       nastav(p, 'popis', textZ(ard, 'Name'));
       const obj = najdi(ard, 'AttachmentBinaryObject');
       nastav(p, 'nazovSuboru', atributZ(obj, '', 'filename'));
@@ -283,7 +356,7 @@ export function adresaCii(el: XmlPrvok | undefined): Adresa | undefined {
   return a;
 }
 
-export function zlavaPrirazkaCii(el: XmlPrvok): ZlavaPrirazka {
+function zlavaPrirazkaCii(el: XmlPrvok, c: Struktura): ZlavaPrirazka {
   const ind = textZ(el, 'ChargeIndicator/Indicator') ?? textZ(el, 'ChargeIndicator');
   const z: ZlavaPrirazka = { prirazka: ind?.toLowerCase() === 'true', suma: cisloZ(el, 'ActualAmount') ?? 0 };
   nastav(z, 'zaklad', cisloZ(el, 'BasisAmount'));
@@ -291,19 +364,19 @@ export function zlavaPrirazkaCii(el: XmlPrvok): ZlavaPrirazka {
   nastav(z, 'dovod', textZ(el, 'Reason'));
   nastav(z, 'dovodKod', textZ(el, 'ReasonCode'));
   nastav(z, 'dphKategoria', textZ(el, 'CategoryTradeTax/CategoryCode'));
-  nastav(z, 'dphSadzba', cisloZ(el, 'CategoryTradeTax/RateApplicablePercent'));
+  nastav(z, 'dphSadzba', cisloZ(el, `CategoryTradeTax/${c.sadzba}`));
   return z;
 }
 
-export function polozkaCii(el: XmlPrvok): Polozka {
+function polozkaCii(el: XmlPrvok, c: Struktura): Polozka {
   const p = novaPolozka();
   const adl = najdi(el, 'AssociatedDocumentLineDocument');
   const prod = najdi(el, 'SpecifiedTradeProduct');
-  const lagr = najdi(el, 'SpecifiedLineTradeAgreement');
+  const lagr = najdi(el, c.riadokDohoda);
   const net = najdi(lagr, 'NetPriceProductTradePrice');
   const gross = najdi(lagr, 'GrossPriceProductTradePrice');
-  const qty = najdi(el, 'SpecifiedLineTradeDelivery/BilledQuantity');
-  const lset = najdi(el, 'SpecifiedLineTradeSettlement');
+  const qty = najdi(el, `${c.riadokDodanie}/BilledQuantity`);
+  const lset = najdi(el, c.riadokVyrovnanie);
   const ltax = najdi(lset, 'ApplicableTradeTax');
 
   nastav(p, 'nadradeny', textZ(adl, 'ParentLineID'));
@@ -316,10 +389,10 @@ export function polozkaCii(el: XmlPrvok): Polozka {
   nastav(p, 'zakladMnozstva', cisloZ(net, 'BasisQuantity') ?? cisloZ(gross, 'BasisQuantity'));
   nastav(p, 'hrubaCena', cisloZ(gross, 'ChargeAmount'));
   nastav(p, 'zlavaZCeny', cisloZ(gross, 'AppliedTradeAllowanceCharge/ActualAmount'));
-  nastav(p, 'suma', cisloZ(lset, 'SpecifiedTradeSettlementLineMonetarySummation/LineTotalAmount'));
+  nastav(p, 'suma', cisloZ(lset, `${c.riadokSumar}/LineTotalAmount`));
   nastav(p, 'dphKategoria', textZ(ltax, 'CategoryCode'));
-  nastav(p, 'dphSadzba', cisloZ(ltax, 'RateApplicablePercent'));
-  p.zlavyPrirazky = deti(lset, 'SpecifiedTradeAllowanceCharge').map(zlavaPrirazkaCii);
+  nastav(p, 'dphSadzba', cisloZ(ltax, c.sadzba));
+  p.zlavyPrirazky = deti(lset, 'SpecifiedTradeAllowanceCharge').map((z) => zlavaPrirazkaCii(z, c));
   nastav(p, 'kodPredavajuci', textZ(prod, 'SellerAssignedID'));
   nastav(p, 'kodKupujuci', textZ(prod, 'BuyerAssignedID'));
   const gid = najdi(prod, 'GlobalID');

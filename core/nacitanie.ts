@@ -4,7 +4,7 @@ import type { Doklad } from './model';
 import { sKontrolouRozsahu } from './hodnoty';
 import { parsujXml, type XmlDokument, type XmlPrvok } from './xml';
 import { citajUbl } from './ubl';
-import { citajCii } from './cii';
+import { citajCii, citajZugferd1 } from './cii';
 import { citajIsdoc } from './isdoc';
 import { jeFormularNusk, citajNusk } from './formular';
 import { jePohoda, citajPohoda } from './pohoda';
@@ -13,6 +13,7 @@ export const NS = {
   ublInvoice: 'urn:oasis:names:specification:ubl:schema:xsd:Invoice-2',
   ublCreditNote: 'urn:oasis:names:specification:ubl:schema:xsd:CreditNote-2',
   cii: 'urn:un:unece:uncefact:data:standard:CrossIndustryInvoice:100',
+  zugferd1: 'urn:ferd:CrossIndustryDocument:invoice:1p0',
   isdoc: 'http://isdoc.cz/namespace/2013',
   isdocStary: 'http://isdoc.cz/namespace/invoice',
 } as const;
@@ -58,6 +59,7 @@ function rozpoznajACitaj(koren: XmlPrvok): Doklad[] | undefined {
     return [sKontrolouRozsahu(() => citajUbl(koren))];
   }
   if (meno === 'CrossIndustryInvoice' && ns === NS.cii) return [sKontrolouRozsahu(() => citajCii(koren))];
+  if (meno === 'CrossIndustryDocument' && ns === NS.zugferd1) return [sKontrolouRozsahu(() => citajZugferd1(koren))];
   if (
     meno === 'Invoice' &&
     ns !== undefined &&

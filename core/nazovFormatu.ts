@@ -1,5 +1,6 @@
 // The format label shown for a document, the same in both UI languages.
 import type { Doklad } from './model';
+import { SYNTAX_ZUGFERD1 } from './cii';
 
 const PROFILY_CII: Array<[string[], string]> = [
   [['xrechnung'], 'XRechnung (CII)'],
@@ -33,6 +34,8 @@ export function nazovFormatu(d: Doklad): string {
       return `UBL 2.1 ${x}`;
     }
     case 'cii':
+      // Its profiles (BASIC, COMFORT, EXTENDED) are of another generation than those named below.
+      if (d.syntax === SYNTAX_ZUGFERD1) return SYNTAX_ZUGFERD1;
       return nazovProfiluCii(d.profil) ?? 'UN/CEFACT CII';
     case 'nusk':
       return d.druh === 'dodaci' ? 'FORM studio – dodací list (nusk)' : 'FORM studio – faktúra (nusk)';

@@ -20,3 +20,24 @@ export function sVlozenym(xml: string, faktura?: string): string;
 export function sDoctype(podmnozina: string, faktura?: string): string;
 export function nepriatelskeXml(): NepriatelskeXml[];
 export function nepriatelskeZip(): NepriatelskyZip[];
+export interface NepriatelskePdf {
+  nazov: string;
+  popis: string;
+  /** Built on demand: some are megabytes. */
+  bajty(): Uint8Array;
+  /** How many embedded files must come out with their data. */
+  subory: number;
+  /** A message key the reading must give. */
+  sprava?: string;
+}
+export interface StreamPdf {
+  slovnik: string;
+  data: Uint8Array;
+  dlzka?: number | string;
+}
+export function zostavPdf(
+  objekty: Array<string | StreamPdf | undefined>,
+  volby?: { koren?: number; trailer?: string; xref?: 'tabulka'; predtym?: Uint8Array; prvy?: number },
+): Uint8Array;
+export function objektyPrilohy(xml: string, volby?: { prvy?: number; strom?: number; data?: StreamPdf }): Array<string | StreamPdf>;
+export function nepriatelskePdf(): NepriatelskePdf[];

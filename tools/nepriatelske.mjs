@@ -1,11 +1,11 @@
 // Hostile input files for the reliability tests and the fuzzer: entity bombs, deep nesting,
-// huge nodes, broken encodings, and ZIP archives that lie about themselves. Everything is
+// huge nodes, broken encodings, and ZIP archives and PDFs that lie about themselves. Everything is
 // built in memory from a real sample invoice; `node tools/nepriatelske.mjs <folder>` writes
 // the set to disk for trying by hand.
 import { readFileSync, mkdirSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { deflateSync, zipSync } from 'fflate';
+import { deflateSync, zipSync, zlibSync } from 'fflate';
 
 export const korenRepa = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 export const korpus = resolve(korenRepa, '../shared/corpus');
@@ -234,6 +234,192 @@ export function nepriatelskeZip() {
   ];
 }
 
+// ---------- PDF files ----------
+
+const latin = (s) => Uint8Array.from(s, (c) => c.charCodeAt(0) & 0xff);
+
+/**
+ * A PDF from its objects, object i + 1 being `objekty[i]`: a body as text, or a stream
+ * { slovnik: 'dictionary entries without /Length', data, dlzka?: the /Length to claim }.
+ * `xref`: 'tabulka' (classic table), or a function given the offsets that returns the bytes of
+ * its own cross-reference section. `predtym` is an earlier revision this one updates.
+ */
+export function zostavPdf(objekty, { koren = 1, trailer = '', xref = 'tabulka', predtym, prvy = 1 } = {}) {
+  const casti = [predtym ?? latin('%PDF-1.7\n%\xe2\xe3\xcf\xd3\n')];
+  let o = casti[0].length;
+  const ofsety = [];
+  objekty.forEach((obj, i) => {
+    if (obj === undefined) return;
+    const n = prvy + i;
+    ofsety.push([n, o]);
+    const kus = typeof obj === 'string'
+      ? latin(`${n} 0 obj\n${obj}\nendobj\n`)
+      : spoj(latin(`${n} 0 obj\n<<${obj.slovnik} /Length ${obj.dlzka ?? obj.data.length}>>\nstream\n`), obj.data, latin('\nendstream\nendobj\n'));
+    casti.push(kus);
+    o += kus.length;
+  });
+  const prev = predtym ? ` /Prev ${Number(/startxref\s+(\d+)\s*%%EOF\s*$/.exec(new TextDecoder('latin1').decode(predtym.subarray(-40)))[1])}` : '';
+  if (typeof xref === 'function') {
+    casti.push(xref(ofsety, o, prev));
+  } else {
+    let t = `xref\n`;
+    for (const [n, off] of ofsety) t += `${n} 1\n${String(off).padStart(10, '0')} 00000 n \n`;
+    t += `trailer\n<< /Size ${prvy + objekty.length} /Root ${koren} 0 R${prev}${trailer} >>\nstartxref\n${o}\n%%EOF\n`;
+    casti.push(latin(t));
+  }
+  // Not spoj(...casti): a deep tree has more parts than a call may take arguments.
+  const out = new Uint8Array(casti.reduce((n, c) => n + c.length, 0));
+  let p = 0;
+  for (const c of casti) {
+    out.set(c, p);
+    p += c.length;
+  }
+  return out;
+}
+
+/** The objects of a PDF carrying `xml` as factur-x.xml, from object `prvy` on (catalogue first). */
+export function objektyPrilohy(xml, { prvy = 1, strom, data } = {}) {
+  const f = prvy + 3;
+  return [
+    `<< /Type /Catalog /Pages ${prvy + 1} 0 R /Names << /EmbeddedFiles ${strom ?? prvy + 2} 0 R >> /AF [${f} 0 R] >>`,
+    '<< /Type /Pages /Kids [] /Count 0 >>',
+    `<< /Names [(factur-x.xml) ${f} 0 R] >>`,
+    `<< /Type /Filespec /F (factur-x.xml) /UF (factur-x.xml) /EF << /F ${f + 1} 0 R >> /AFRelationship /Data >>`,
+    data ?? { slovnik: ' /Type /EmbeddedFile /Subtype /text#2Fxml /Filter /FlateDecode', data: zlibSync(enc.encode(xml)) },
+  ];
+}
+
+/** A cross-reference stream section (W 1 4 2, no filter) for the given entries [n, type, f2, f3]. */
+function xrefPrud(zaznamy, { n, o, koren, prev = '', velkost }) {
+  const data = new Uint8Array(zaznamy.length * 7);
+  const dv = new DataView(data.buffer);
+  let index = '';
+  zaznamy.forEach(([cislo, typ, f2, f3], i) => {
+    data[i * 7] = typ;
+    dv.setUint32(i * 7 + 1, f2);
+    dv.setUint16(i * 7 + 5, f3);
+    index += `${cislo} 1 `;
+  });
+  return spoj(
+    latin(`${n} 0 obj\n<< /Type /XRef /W [1 4 2] /Index [${index}] /Size ${velkost ?? n + 1} /Root ${koren} 0 R${prev} /Length ${data.length} >>\nstream\n`),
+    data,
+    latin(`\nendstream\nendobj\nstartxref\n${o}\n%%EOF\n`),
+  );
+}
+
+/**
+ * Hostile PDFs: { nazov, popis, bajty, subory, sprava } where `subory` is how many embedded
+ * files must come out with their data (undefined: not checked) and `sprava` a message key the
+ * reading must give.
+ */
+export function nepriatelskePdf() {
+  const faktura = zakladnaFaktura();
+  const normalny = zostavPdf(objektyPrilohy(faktura));
+  const koniecXref = (b) => Number(/startxref\s+(\d+)/.exec(new TextDecoder('latin1').decode(b.subarray(-40)))[1]);
+
+  // Prev pointing back at the section itself.
+  const slucka = (() => {
+    const t = new TextDecoder('latin1').decode(normalny);
+    const o = koniecXref(normalny);
+    return latin(t.replace(/trailer\n<< /, `trailer\n<< /Prev ${o} `));
+  })();
+  // Two revisions whose Prev links point at each other (offsets written 10 digits wide).
+  const dveRevizie = (() => {
+    const t = new TextDecoder('latin1').decode(normalny);
+    const o1 = koniecXref(normalny);
+    const a = t.replace(/trailer\n<< /, 'trailer\n<< /Prev 0000000000 ');
+    const o2 = a.length;
+    return latin(a.replace('/Prev 0000000000', `/Prev ${String(o2).padStart(10, '0')}`) +
+      `xref\ntrailer\n<< /Size 6 /Root 1 0 R /Prev ${o1} >>\nstartxref\n${o2}\n%%EOF\n`);
+  })();
+
+  // Objects 1-5 in object stream 6, which the cross-reference puts into stream 7, and 7 into 6.
+  const objStmSlucka = (() => {
+    const hlavicka = latin('%PDF-1.7\n');
+    const o = hlavicka.length;
+    return spoj(hlavicka, xrefPrud([[1, 2, 6, 0], [2, 2, 6, 1], [3, 2, 6, 2], [4, 2, 6, 3], [5, 2, 6, 4], [6, 2, 7, 0], [7, 2, 6, 5]], { n: 8, o, koren: 1 }));
+  })();
+  // An object stream whose header names itself and whose First points past its data.
+  const objStmSama = (() => {
+    const telo = latin('6 0 1 0 << /Type /Catalog /Names << /EmbeddedFiles 6 0 R >> >>');
+    const casti = [latin('%PDF-1.7\n')];
+    const o6 = casti[0].length;
+    casti.push(spoj(latin(`6 0 obj\n<< /Type /ObjStm /N 2 /First 999999 /Length ${telo.length} >>\nstream\n`), telo, latin('\nendstream\nendobj\n')));
+    const o = o6 + casti[1].length;
+    casti.push(xrefPrud([[1, 2, 6, 1], [6, 1, o6, 0]], { n: 7, o, koren: 1 }));
+    return spoj(...casti);
+  })();
+  // A cross-reference stream claiming two thousand million entries with 8-byte fields.
+  const xrefPrudObrovsky = (() => {
+    const casti = [normalny.subarray(0, normalny.length - (normalny.length - new TextDecoder('latin1').decode(normalny).lastIndexOf('xref\n')))];
+    const o = casti[0].length;
+    const data = new Uint8Array(64);
+    casti.push(spoj(latin(`6 0 obj\n<< /Type /XRef /W [8 8 8] /Size 2000000000 /Root 1 0 R /Length ${data.length} >>\nstream\n`), data, latin(`\nendstream\nendobj\nstartxref\n${o}\n%%EOF\n`)));
+    return spoj(...casti);
+  })();
+
+  const hlbka = 50_000;
+  const hlbokyStrom = () => {
+    // Catalogue 1, pages 2, file spec 4, stream 5; tree nodes from 6 on, each the only kid of the one before.
+    const obj = objektyPrilohy(faktura, { strom: 6 });
+    obj[2] = '<< >>';
+    for (let i = 0; i < hlbka; i++) obj.push(i + 1 < hlbka ? `<< /Kids [${7 + i} 0 R] >>` : '<< /Names [(factur-x.xml) 4 0 R] >>');
+    return zostavPdf(obj);
+  };
+  const sirokyStrom = (() => {
+    const obj = objektyPrilohy(faktura, { strom: 6 });
+    obj.push(`<< /Kids [${Array.from({ length: 150_000 }, (_, i) => `${1_000_000 + i} 0 R`).join(' ')} 3 0 R] >>`);
+    return zostavPdf(obj);
+  })();
+  const stromSlucka = (() => {
+    const obj = objektyPrilohy(faktura, { strom: 6 });
+    obj.push('<< /Kids [6 0 R 7 0 R] >>', '<< /Kids [6 0 R 7 0 R 3 0 R] >>');
+    return zostavPdf(obj);
+  })();
+
+  const bomba = (() => {
+    const obj = objektyPrilohy(faktura);
+    obj[0] = '<< /Type /Catalog /Pages 2 0 R /Names << /EmbeddedFiles 3 0 R >> >>';
+    obj[2] = '<< /Names [(bomba.xml) 6 0 R (factur-x.xml) 4 0 R] >>';
+    obj.push('<< /Type /Filespec /F (bomba.xml) /EF << /F 7 0 R >> >>');
+    obj.push({ slovnik: ' /Type /EmbeddedFile /Filter /FlateDecode', data: zlibSync(new Uint8Array(60 * 1024 * 1024), { level: 9 }) });
+    return zostavPdf(obj);
+  })();
+
+  const sPrudom = (prud) => zostavPdf(objektyPrilohy(faktura, { data: prud }));
+  const zlib = zlibSync(enc.encode(faktura));
+  const bezKonca = normalny.subarray(0, new TextDecoder('latin1').decode(normalny).lastIndexOf('xref\n') + 2);
+  const vnorenePole = zostavPdf(['<< /Type /Catalog /X ' + '['.repeat(100_000) + ']'.repeat(100_000) + ' >>']);
+  const nahodny = spoj(latin('%PDF-1.4\n'), Uint8Array.from({ length: 8192 }, (_, i) => (i * 2654435761) >>> 24));
+  const zlyStartxref = latin(new TextDecoder('latin1').decode(normalny).replace(/startxref\n\d+/, 'startxref\n17'));
+  const obrovskyPocet = latin(new TextDecoder('latin1').decode(normalny).replace(/xref\n1 1\n/, 'xref\n1 2000000000\n'));
+
+  return [
+    { nazov: 'orezany.pdf', popis: 'cut in its cross-reference table, trailer gone', bajty: bezKonca, subory: 1, sprava: 'pdfOpravenaTabulka' },
+    { nazov: 'xref-slucka.pdf', popis: 'trailer /Prev pointing at its own section', bajty: slucka, subory: 1 },
+    { nazov: 'xref-dve-revizie.pdf', popis: 'two revisions whose /Prev point at each other', bajty: dveRevizie, subory: 1 },
+    { nazov: 'xref-zly-startxref.pdf', popis: 'startxref pointing into the header', bajty: zlyStartxref, subory: 1, sprava: 'pdfOpravenaTabulka' },
+    { nazov: 'xref-obrovsky-pocet.pdf', popis: 'table subsection of 2,000,000,000 entries', bajty: obrovskyPocet, subory: 1, sprava: 'pdfOpravenaTabulka' },
+    { nazov: 'xref-prud-obrovsky.pdf', popis: 'cross-reference stream of 2,000,000,000 entries with 8-byte fields', bajty: xrefPrudObrovsky, subory: 1 },
+    { nazov: 'objstm-slucka.pdf', popis: 'object streams that hold each other', bajty: objStmSlucka, subory: 0, sprava: 'pdfNeplatne' },
+    { nazov: 'objstm-sama.pdf', popis: 'object stream that holds itself, offsets past its data', bajty: objStmSama, subory: 0 },
+    { nazov: 'dlzka-obrovska.pdf', popis: 'embedded stream declaring /Length 99,999,999,999', bajty: sPrudom({ slovnik: ' /Type /EmbeddedFile /Filter /FlateDecode', data: zlib, dlzka: 99_999_999_999 }), subory: 1 },
+    { nazov: 'dlzka-seba.pdf', popis: 'embedded stream whose /Length is a reference to itself', bajty: sPrudom({ slovnik: ' /Type /EmbeddedFile /Filter /FlateDecode', data: zlib, dlzka: '5 0 R' }), subory: 1 },
+    { nazov: 'velkost-klame.pdf', popis: 'embedded file declaring /Params /Size of 10^15 bytes', bajty: sPrudom({ slovnik: ' /Type /EmbeddedFile /Params << /Size 1000000000000000 >> /Filter /FlateDecode', data: zlib }), subory: 1 },
+    { nazov: 'hlboky-strom.pdf', popis: `name tree ${hlbka.toLocaleString('en')} levels deep`, bajty: hlbokyStrom, subory: 1 },
+    { nazov: 'siroky-strom.pdf', popis: 'name tree node with 150,000 kids', bajty: sirokyStrom, subory: 0, sprava: 'pdfNeplatne' },
+    { nazov: 'strom-slucka.pdf', popis: 'name tree nodes that are their own kids', bajty: stromSlucka, subory: 1 },
+    { nazov: 'bomba.pdf', popis: 'embedded file inflating to 60 MB beside a real one', bajty: bomba, subory: 1, sprava: 'pdfPrilisVelky' },
+    { nazov: 'filter-neznamy.pdf', popis: 'embedded file with a filter the reader lacks', bajty: sPrudom({ slovnik: ' /Type /EmbeddedFile /Filter /LZWDecode', data: zlib }), subory: 0, sprava: 'pdfPoskodenySubor' },
+    { nazov: 'flate-poskodeny.pdf', popis: 'embedded file whose deflate data is garbage', bajty: sPrudom({ slovnik: ' /Type /EmbeddedFile /Filter /FlateDecode', data: zlib.map((b, i) => (i > 2 ? b ^ 0x5a : b)) }), subory: 0, sprava: 'pdfPoskodenySubor' },
+    { nazov: 'vnorene-pole.pdf', popis: 'catalogue holding arrays nested 100,000 deep', bajty: vnorenePole, subory: 0, sprava: 'pdfNeplatne' },
+    { nazov: 'sifrovany-trailer.pdf', popis: 'trailer naming an /Encrypt dictionary', bajty: zostavPdf(objektyPrilohy(faktura), { trailer: ' /Encrypt << /Filter /Standard /V 2 >>' }), subory: 0 },
+    { nazov: 'prazdny.pdf', popis: 'zero bytes', bajty: new Uint8Array(0), subory: 0, sprava: 'pdfNeplatne' },
+    { nazov: 'len-hlavicka.pdf', popis: 'a header and nothing else', bajty: latin('%PDF-1.7\n'), subory: 0, sprava: 'pdfNeplatne' },
+    { nazov: 'nahodny.pdf', popis: 'a header, then random bytes', bajty: nahodny, subory: 0, sprava: 'pdfNeplatne' },
+  ].map((p) => ({ ...p, bajty: typeof p.bajty === 'function' ? p.bajty : () => p.bajty }));
+}
+
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
   const ciel = process.argv[2];
   if (!ciel) {
@@ -243,5 +429,6 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
   mkdirSync(ciel, { recursive: true });
   for (const s of nepriatelskeXml()) writeFileSync(join(ciel, s.nazov), s.bajty());
   for (const s of nepriatelskeZip()) writeFileSync(join(ciel, s.nazov), s.bajty);
+  for (const s of nepriatelskePdf()) writeFileSync(join(ciel, s.nazov), s.bajty());
   console.log(`written to ${ciel}`);
 }

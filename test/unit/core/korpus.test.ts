@@ -71,11 +71,28 @@ describe('every corpus file loads', () => {
 
   it.each([
     ['other/EDIFACT_EXAMPLE3.xml', { koren: 'M_INVOIC' }],
-    ['other/ZUGFeRD1_COMFORT_Einfach.xml', { koren: 'CrossIndustryDocument', ns: 'urn:ferd:CrossIndustryDocument:invoice:1p0' }],
     ['other/good-hybrid-invoice.xml', { koren: 'StandardBusinessDocument', ns: 'http://www.unece.org/cefact/namespaces/StandardBusinessDocumentHeader' }],
     ['other/sample-no-reference.isdoc', { koren: 'Invoice' }],
   ])('%s is of no known format', (subor, neznamy) => {
     expect(nacitaj(subor).formatNeznamy).toEqual(neznamy);
+  });
+
+  it('reads the ZUGFeRD 1.0 invoice by its own structure', () => {
+    const d = nacitaj('other/ZUGFeRD1_COMFORT_Einfach.xml').doklady[0]!;
+    expect(nazovFormatu(d)).toBe('ZUGFeRD 1.0');
+    expect(d).toMatchObject({
+      format: 'cii',
+      profil: 'urn:ferd:CrossIndustryDocument:invoice:1p0:comfort',
+      cislo: '471102',
+      datumVystavenia: '2013-03-05',
+      dodavatel: { nazov: 'Lieferant GmbH' },
+      odberatel: { nazov: 'Kunden AG Mitte' },
+      sumy: { sDph: 529.87, naUhradu: 529.87 },
+    });
+    expect(d.polozky).toHaveLength(2);
+    // The amounts of its own element names: line totals and VAT rates.
+    expect(d.polozky.every((p) => p.suma !== undefined && p.dphSadzba !== undefined)).toBe(true);
+    expect(d.rozpisDph.every((r) => r.sadzba !== undefined && r.zaklad !== undefined)).toBe(true);
   });
 
   it('reads the UBL invoice inside the business document envelope', () => {

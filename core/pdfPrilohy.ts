@@ -1,0 +1,137 @@
+// The files embedded in a PDF: the catalogue's /Names/EmbeddedFiles name tree (nested through
+// /Kids) and the PDF/A-3 /AF array, in that order, each stream once.
+import { ChybaPdf, PdfOdkaz, PdfPrud, PdfSubor, PrilisVelky, meno, textPdf, type PdfHodnota, type PdfSlovnik } from './pdfObjekty';
+
+/** The largest embedded file unpacked, the same bound as a ZIP member. */
+export const MAX_VLOZENY = 52_428_800;
+/** Name tree nodes visited at most: a tree this large is hostile, not an invoice. */
+const UZLY_MAX = 100_000;
+
+export interface VlozenySubor {
+  nazov: string;
+  /** Absent when the file was skipped; `sprava` of the result says why. */
+  data?: Uint8Array;
+  popis?: string;
+  /** The stream's /Subtype, e.g. "text/xml". */
+  mime?: string;
+  /** /AFRelationship: "Data", "Alternative", "Source"… */
+  vztah?: string;
+}
+
+/** What went wrong on the way, as a code with its parameters (texts are the viewer's business). */
+export interface SpravaPdf {
+  kluc: 'pdfPrilisVelky' | 'pdfPoskodenySubor' | 'pdfOpravenaTabulka' | 'pdfNeplatne';
+  subor?: string;
+  dovod?: string;
+}
+
+export interface PrilohyPdf {
+  subory: VlozenySubor[];
+  /** The file is encrypted: nothing in it can be read. */
+  sifrovany: boolean;
+  spravy: SpravaPdf[];
+}
+
+export function jePdf(bajty: Uint8Array): boolean {
+  // Readers accept the header anywhere in the first kilobyte; so do we.
+  const zaciatok = bajty.subarray(0, 1024);
+  for (let i = zaciatok.indexOf(0x25); i >= 0 && i + 5 <= zaciatok.length; i = zaciatok.indexOf(0x25, i + 1)) {
+    if (zaciatok[i + 1] === 0x50 && zaciatok[i + 2] === 0x44 && zaciatok[i + 3] === 0x46 && zaciatok[i + 4] === 0x2d) return true;
+  }
+  return false;
+}
+
+function dovod(e: unknown): string {
+  return e instanceof Error ? e.message : String(e);
+}
+
+/** Every file embedded in the PDF; never throws. */
+export function citajPrilohyPdf(bajty: Uint8Array, maxSubor = MAX_VLOZENY): PrilohyPdf {
+  const vysledok: PrilohyPdf = { subory: [], sifrovany: false, spravy: [] };
+  let pdf: PdfSubor;
+  try {
+    pdf = new PdfSubor(bajty, maxSubor);
+  } catch (e) {
+    vysledok.spravy.push({ kluc: 'pdfNeplatne', dovod: e instanceof PrilisVelky ? 'príliš veľká tabuľka objektov' : dovod(e) });
+    return vysledok;
+  }
+  if (pdf.trailer.has('Encrypt')) {
+    vysledok.sifrovany = true;
+    return vysledok;
+  }
+  try {
+    for (const spec of specifikacie(pdf)) {
+      const s = vlozeny(pdf, spec, maxSubor, vysledok.spravy);
+      if (s) vysledok.subory.push(s);
+    }
+  } catch (e) {
+    vysledok.spravy.push({ kluc: 'pdfNeplatne', dovod: dovod(e) });
+  }
+  if (pdf.opravy.length) vysledok.spravy.unshift({ kluc: 'pdfOpravenaTabulka' });
+  return vysledok;
+}
+
+/** File specifications of the name tree, then those of /AF not already listed. */
+function specifikacie(pdf: PdfSubor): PdfSlovnik[] {
+  const katalog = pdf.objekt(pdf.trailer.get('Root'));
+  if (!(katalog instanceof Map)) throw new ChybaPdf('chýba katalóg dokumentu');
+  const out: PdfSlovnik[] = [];
+  const toky = new Set<PdfHodnota>();
+  const pridaj = (h: PdfHodnota | undefined): void => {
+    const spec = pdf.objekt(h);
+    if (!(spec instanceof Map)) return;
+    const ef = pdf.objekt(spec.get('EF'));
+    const tok = ef instanceof Map ? (ef.get('F') ?? ef.get('UF')) : undefined;
+    // One stream named twice (tree and /AF) is one file.
+    const kluc = tok instanceof PdfOdkaz ? tok.n : spec;
+    if (toky.has(kluc)) return;
+    toky.add(kluc);
+    out.push(spec);
+  };
+
+  const mena = pdf.objekt(katalog.get('Names'));
+  const strom = mena instanceof Map ? mena.get('EmbeddedFiles') : undefined;
+  // Iterative walk with a visited set: deep trees cannot overflow the stack, looping ones end.
+  const zasobnik: PdfHodnota[] = strom === undefined ? [] : [strom];
+  const navstivene = new Set<number>();
+  let uzly = 0;
+  while (zasobnik.length) {
+    const h = zasobnik.pop()!;
+    if (h instanceof PdfOdkaz) {
+      if (navstivene.has(h.n)) continue;
+      navstivene.add(h.n);
+    }
+    if (++uzly > UZLY_MAX) throw new ChybaPdf('strom mien je príliš veľký');
+    const uzol = pdf.objekt(h);
+    if (!(uzol instanceof Map)) continue;
+    const listy = pdf.objekt(uzol.get('Names'));
+    if (Array.isArray(listy)) for (let i = 1; i < listy.length; i += 2) pridaj(listy[i]);
+    const deti = pdf.objekt(uzol.get('Kids'));
+    if (Array.isArray(deti)) for (let i = deti.length - 1; i >= 0; i--) zasobnik.push(deti[i]!);
+  }
+  const af = pdf.objekt(katalog.get('AF'));
+  if (Array.isArray(af)) for (const h of af) pridaj(h);
+  return out;
+}
+
+function vlozeny(pdf: PdfSubor, spec: PdfSlovnik, maxSubor: number, spravy: SpravaPdf[]): VlozenySubor | undefined {
+  const ef = pdf.objekt(spec.get('EF'));
+  if (!(ef instanceof Map)) return undefined;
+  const tok = pdf.objekt(ef.get('F') ?? ef.get('UF'));
+  if (!(tok instanceof PdfPrud)) return undefined;
+  const nazov = textPdf(pdf.objekt(spec.get('UF'))) ?? textPdf(pdf.objekt(spec.get('F'))) ?? '';
+  const s: VlozenySubor = { nazov };
+  const popis = textPdf(pdf.objekt(spec.get('Desc')));
+  if (popis !== undefined) s.popis = popis;
+  const mime = meno(pdf.objekt(tok.slovnik.get('Subtype')));
+  if (mime !== undefined) s.mime = mime;
+  const vztah = meno(pdf.objekt(spec.get('AFRelationship')));
+  if (vztah !== undefined) s.vztah = vztah;
+  try {
+    s.data = pdf.dataPrudu(tok, maxSubor);
+  } catch (e) {
+    if (e instanceof PrilisVelky) spravy.push({ kluc: 'pdfPrilisVelky', subor: nazov });
+    else spravy.push({ kluc: 'pdfPoskodenySubor', subor: nazov, dovod: dovod(e) });
+  }
+  return s;
+}
