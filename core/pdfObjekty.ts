@@ -121,11 +121,9 @@ class Citac {
     if (s === 'false') return false;
     if (s === 'null') return null;
     const n = Number(s);
-    if (!Number.isFinite(n)) {
-      // A keyword where a value belongs ("endobj" of an empty object, junk): read as null.
-      this.p = start;
-      return null;
-    }
+    // A keyword where a value belongs ("endobj" of an empty object, junk) reads as null; it is
+    // consumed, so that a dictionary or array around it moves on.
+    if (!Number.isFinite(n)) return null;
     if (/^\d+$/.test(s)) {
       const spat = this.p;
       const g = this.celeCislo();
@@ -503,7 +501,8 @@ export class PdfSubor {
     this.preskenovany = true;
     this.cache.clear();
     const b = this.b;
-    const text = latin1(b, 0, b.length);
+    // One character per byte, so that indices stay offsets.
+    const text = new TextDecoder('latin1').decode(b);
     const najdene = new Map<number, number>();
     const vzor = /(\d{1,10})[\0\t\n\f\r ]+(\d{1,5})[\0\t\n\f\r ]+obj(?![A-Za-z])/g;
     for (let m = vzor.exec(text); m; m = vzor.exec(text)) {

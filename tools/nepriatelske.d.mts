@@ -37,7 +37,7 @@ export interface StreamPdf {
 }
 export function zostavPdf(
   objekty: Array<string | StreamPdf | undefined>,
-  volby?: { koren?: number; trailer?: string; xref?: 'tabulka'; predtym?: Uint8Array; prvy?: number },
+  volby?: { koren?: number; trailer?: string; predtym?: Uint8Array; prvy?: number },
 ): Uint8Array;
 export function objektyPrilohy(xml: string, volby?: { prvy?: number; strom?: number; data?: StreamPdf }): Array<string | StreamPdf>;
 export function nepriatelskePdf(): NepriatelskePdf[];

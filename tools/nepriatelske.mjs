@@ -30,6 +30,11 @@ export function sDoctype(podmnozina, faktura = zakladnaFaktura()) {
 }
 
 function spoj(...casti) {
+  return spojPole(casti);
+}
+
+// Apart from spoj: a deep PDF tree has more parts than a call may take arguments.
+function spojPole(casti) {
   const n = casti.reduce((s, c) => s + c.length, 0);
   const out = new Uint8Array(n);
   let o = 0;
@@ -240,11 +245,10 @@ const latin = (s) => Uint8Array.from(s, (c) => c.charCodeAt(0) & 0xff);
 
 /**
  * A PDF from its objects, object i + 1 being `objekty[i]`: a body as text, or a stream
- * { slovnik: 'dictionary entries without /Length', data, dlzka?: the /Length to claim }.
- * `xref`: 'tabulka' (classic table), or a function given the offsets that returns the bytes of
- * its own cross-reference section. `predtym` is an earlier revision this one updates.
+ * { slovnik: 'dictionary entries without /Length', data, dlzka?: the /Length to claim }, with a
+ * classic cross-reference table. `predtym` is an earlier revision this one updates.
  */
-export function zostavPdf(objekty, { koren = 1, trailer = '', xref = 'tabulka', predtym, prvy = 1 } = {}) {
+export function zostavPdf(objekty, { koren = 1, trailer = '', predtym, prvy = 1 } = {}) {
   const casti = [predtym ?? latin('%PDF-1.7\n%\xe2\xe3\xcf\xd3\n')];
   let o = casti[0].length;
   const ofsety = [];
@@ -259,22 +263,11 @@ export function zostavPdf(objekty, { koren = 1, trailer = '', xref = 'tabulka', 
     o += kus.length;
   });
   const prev = predtym ? ` /Prev ${Number(/startxref\s+(\d+)\s*%%EOF\s*$/.exec(new TextDecoder('latin1').decode(predtym.subarray(-40)))[1])}` : '';
-  if (typeof xref === 'function') {
-    casti.push(xref(ofsety, o, prev));
-  } else {
-    let t = `xref\n`;
-    for (const [n, off] of ofsety) t += `${n} 1\n${String(off).padStart(10, '0')} 00000 n \n`;
-    t += `trailer\n<< /Size ${prvy + objekty.length} /Root ${koren} 0 R${prev}${trailer} >>\nstartxref\n${o}\n%%EOF\n`;
-    casti.push(latin(t));
-  }
-  // Not spoj(...casti): a deep tree has more parts than a call may take arguments.
-  const out = new Uint8Array(casti.reduce((n, c) => n + c.length, 0));
-  let p = 0;
-  for (const c of casti) {
-    out.set(c, p);
-    p += c.length;
-  }
-  return out;
+  let t = `xref\n`;
+  for (const [n, off] of ofsety) t += `${n} 1\n${String(off).padStart(10, '0')} 00000 n \n`;
+  t += `trailer\n<< /Size ${prvy + objekty.length} /Root ${koren} 0 R${prev}${trailer} >>\nstartxref\n${o}\n%%EOF\n`;
+  casti.push(latin(t));
+  return spojPole(casti);
 }
 
 /** The objects of a PDF carrying `xml` as factur-x.xml, from object `prvy` on (catalogue first). */
@@ -386,6 +379,11 @@ export function nepriatelskePdf() {
     return zostavPdf(obj);
   })();
 
+  const slovoVSlovniku = (() => {
+    const obj = objektyPrilohy(faktura);
+    obj[0] = obj[0].replace('/Pages', 'endobj stream /Pages');
+    return zostavPdf(obj);
+  })();
   const sPrudom = (prud) => zostavPdf(objektyPrilohy(faktura, { data: prud }));
   const zlib = zlibSync(enc.encode(faktura));
   const bezKonca = normalny.subarray(0, new TextDecoder('latin1').decode(normalny).lastIndexOf('xref\n') + 2);
@@ -412,6 +410,7 @@ export function nepriatelskePdf() {
     { nazov: 'bomba.pdf', popis: 'embedded file inflating to 60 MB beside a real one', bajty: bomba, subory: 1, sprava: 'pdfPrilisVelky' },
     { nazov: 'filter-neznamy.pdf', popis: 'embedded file with a filter the reader lacks', bajty: sPrudom({ slovnik: ' /Type /EmbeddedFile /Filter /LZWDecode', data: zlib }), subory: 0, sprava: 'pdfPoskodenySubor' },
     { nazov: 'flate-poskodeny.pdf', popis: 'embedded file whose deflate data is garbage', bajty: sPrudom({ slovnik: ' /Type /EmbeddedFile /Filter /FlateDecode', data: zlib.map((b, i) => (i > 2 ? b ^ 0x5a : b)) }), subory: 0, sprava: 'pdfPoskodenySubor' },
+    { nazov: 'slovo-v-slovniku.pdf', popis: 'keywords where a dictionary wants a key', bajty: slovoVSlovniku, subory: 1 },
     { nazov: 'vnorene-pole.pdf', popis: 'catalogue holding arrays nested 100,000 deep', bajty: vnorenePole, subory: 0, sprava: 'pdfNeplatne' },
     { nazov: 'sifrovany-trailer.pdf', popis: 'trailer naming an /Encrypt dictionary', bajty: zostavPdf(objektyPrilohy(faktura), { trailer: ' /Encrypt << /Filter /Standard /V 2 >>' }), subory: 0 },
     { nazov: 'prazdny.pdf', popis: 'zero bytes', bajty: new Uint8Array(0), subory: 0, sprava: 'pdfNeplatne' },
@@ -420,7 +419,8 @@ export function nepriatelskePdf() {
   ].map((p) => ({ ...p, bajty: typeof p.bajty === 'function' ? p.bajty : () => p.bajty }));
 }
 
-if (process.argv[1] === fileURLToPath(import.meta.url)) {
+// Only when run itself, not when bundled into a benchmark.
+if (import.meta.url.endsWith('/nepriatelske.mjs') && process.argv[1] === fileURLToPath(import.meta.url)) {
   const ciel = process.argv[2];
   if (!ciel) {
     console.error('usage: node tools/nepriatelske.mjs <folder>');

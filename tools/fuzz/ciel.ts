@@ -1,5 +1,8 @@
-// One fuzz case through the viewer's road of a file: ZIP reading for archives, else bytes to
-// entries (decode, parse, read, check), every detail tab, and now and then the PDF.
+// One fuzz case through the viewer's road of a file: ZIP reading for archives, the embedded
+// files of a PDF, else bytes to entries (decode, parse, read, check), every detail tab, and now
+// and then the PDF.
+import { fakturaZPdf } from '../../core/pdfFaktura';
+import { jePdf, MAX_VLOZENY } from '../../core/pdfPrilohy';
 import { dokladNaPdf } from '../../present/pdf';
 import { vykresliDetail } from '../../ui/pohlady/detail/pohlad';
 import { stav, type DetailTab } from '../../ui/pracovisko/stav';
@@ -25,6 +28,13 @@ export async function skusPripad(bajty: Uint8Array, zip: boolean, pdf: boolean):
       if (!(e instanceof Error) || e instanceof TypeError || e instanceof RangeError) throw e;
     }
     return {};
+  }
+  if (jePdf(bajty)) {
+    // Reading a PDF never throws; what it takes goes on as the file itself would.
+    const r = fakturaZPdf(bajty);
+    for (const s of r.subory) if (s.data && s.data.length > MAX_VLOZENY) throw new Error(`${s.nazov}: ${s.data.length} bytes taken`);
+    if (!r.faktura) return { kod: r.sifrovany ? 'pdf-sifrovany' : 'pdf-bez-faktury' };
+    bajty = r.faktura.subor.data!;
   }
   const zaznamy = zaznamyZBajtov(bajty, { nazov: 'fuzz.xml' });
   const v: Vysledok = {};

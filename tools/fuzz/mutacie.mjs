@@ -25,7 +25,7 @@ export function suboryKorpusu() {
     for (const m of readdirSync(d)) {
       const c = join(d, m);
       if (statSync(c).isDirectory()) chod(c);
-      else if (/\.(xml|isdoc)$/i.test(m)) out.push(c);
+      else if (/\.(xml|isdoc|pdf)$/i.test(m)) out.push(c);
     }
   };
   chod(korpus);
