@@ -21,7 +21,7 @@ const vlastny: Citac = async (b) => {
   return new Map(r.subory.flatMap((s) => (s.data ? [[s.nazov, s.data] as const] : [])));
 };
 
-/** The same job with the library: catalogue, name tree (with kids), file specs, decoded streams. */
+/** The same job with the library: catalogue, name tree (with kids), file descriptions, decoded streams. */
 const kniznica: Citac = async (b) => {
   const doc = await PDFDocument.load(b, { ignoreEncryption: true, updateMetadata: false, throwOnInvalidObject: false });
   const out = new Map<string, Uint8Array>();
@@ -39,11 +39,11 @@ const kniznica: Citac = async (b) => {
     if (!(uzol instanceof PDFDict)) continue;
     const listy = uzol.lookupMaybe(PDFName.of('Names'), PDFArray);
     for (let i = 1; listy && i < listy.size(); i += 2) {
-      const spec = listy.lookup(i);
-      if (!(spec instanceof PDFDict)) continue;
-      const meno = spec.lookup(PDFName.of('UF')) ?? spec.lookup(PDFName.of('F'));
+      const opis = listy.lookup(i);
+      if (!(opis instanceof PDFDict)) continue;
+      const meno = opis.lookup(PDFName.of('UF')) ?? opis.lookup(PDFName.of('F'));
       const nazov = meno instanceof PDFString || meno instanceof PDFHexString ? meno.decodeText() : '';
-      const ef = spec.lookupMaybe(PDFName.of('EF'), PDFDict);
+      const ef = opis.lookupMaybe(PDFName.of('EF'), PDFDict);
       const tok = ef?.lookup(PDFName.of('F'));
       if (tok instanceof PDFRawStream) out.set(nazov, decodePDFRawStream(tok).decode());
     }
@@ -137,6 +137,10 @@ const tVlastny = await najlepsi(20, async () => fakturaZPdf(velkyObsah));
 const tVyber = await najlepsi(20, async () => citajPrilohyPdf(velkyObsah));
 const tKniznica = await najlepsi(5, () => kniznica(velkyObsah));
 const tDetach = await najlepsi(3, async () => pdfdetach(velky));
+// The same file as qpdf writes it: its XML Flate-compressed, objects in object streams.
+const velkyTok = new Uint8Array(readFileSync(varianty[subory.indexOf(velky)]!));
+const tTok = await najlepsi(20, async () => citajPrilohyPdf(velkyTok));
+riadok(`XML out of the same PDF with Flate and object streams (${(velkyTok.length / 1e6).toFixed(1)} MB, own reader)`, tTok, 'ms', `target ${ciel} ms`, ciel);
 console.log(`1.3 MB PDF: extraction ${tVyber.toFixed(2)} ms, with reading the 353 KB invoice ${tVlastny.toFixed(1)} ms; library ${tKniznica.toFixed(1)} ms; pdfdetach process ${tDetach.toFixed(0)} ms`);
 riadok('XML out of the 1.3 MB hybrid PDF (own reader)', tVyber, 'ms', `target ${ciel} ms`, ciel);
 riadok('XML out of the 1.3 MB hybrid PDF, as the PDF library', tKniznica, 'ms', 'own reader', tVyber);

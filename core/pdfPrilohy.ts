@@ -60,8 +60,8 @@ export function citajPrilohyPdf(bajty: Uint8Array, maxSubor = MAX_VLOZENY): Pril
     return vysledok;
   }
   try {
-    for (const spec of specifikacie(pdf)) {
-      const s = vlozeny(pdf, spec, maxSubor, vysledok.spravy);
+    for (const opis of opisySuborov(pdf)) {
+      const s = vlozeny(pdf, opis, maxSubor, vysledok.spravy);
       if (s) vysledok.subory.push(s);
     }
   } catch (e) {
@@ -71,22 +71,22 @@ export function citajPrilohyPdf(bajty: Uint8Array, maxSubor = MAX_VLOZENY): Pril
   return vysledok;
 }
 
-/** File specifications of the name tree, then those of /AF not already listed. */
-function specifikacie(pdf: PdfSubor): PdfSlovnik[] {
+/** File descriptions (/Filespec) of the name tree, then those of /AF not already listed. */
+function opisySuborov(pdf: PdfSubor): PdfSlovnik[] {
   const katalog = pdf.objekt(pdf.trailer.get('Root'));
   if (!(katalog instanceof Map)) throw new ChybaPdf('chýba katalóg dokumentu');
   const out: PdfSlovnik[] = [];
   const toky = new Set<PdfHodnota>();
   const pridaj = (h: PdfHodnota | undefined): void => {
-    const spec = pdf.objekt(h);
-    if (!(spec instanceof Map)) return;
-    const ef = pdf.objekt(spec.get('EF'));
+    const opis = pdf.objekt(h);
+    if (!(opis instanceof Map)) return;
+    const ef = pdf.objekt(opis.get('EF'));
     const tok = ef instanceof Map ? (ef.get('F') ?? ef.get('UF')) : undefined;
     // One stream named twice (tree and /AF) is one file.
-    const kluc = tok instanceof PdfOdkaz ? tok.n : spec;
+    const kluc = tok instanceof PdfOdkaz ? tok.n : opis;
     if (toky.has(kluc)) return;
     toky.add(kluc);
-    out.push(spec);
+    out.push(opis);
   };
 
   const mena = pdf.objekt(katalog.get('Names'));
@@ -114,18 +114,18 @@ function specifikacie(pdf: PdfSubor): PdfSlovnik[] {
   return out;
 }
 
-function vlozeny(pdf: PdfSubor, spec: PdfSlovnik, maxSubor: number, spravy: SpravaPdf[]): VlozenySubor | undefined {
-  const ef = pdf.objekt(spec.get('EF'));
+function vlozeny(pdf: PdfSubor, opis: PdfSlovnik, maxSubor: number, spravy: SpravaPdf[]): VlozenySubor | undefined {
+  const ef = pdf.objekt(opis.get('EF'));
   if (!(ef instanceof Map)) return undefined;
   const tok = pdf.objekt(ef.get('F') ?? ef.get('UF'));
   if (!(tok instanceof PdfPrud)) return undefined;
-  const nazov = textPdf(pdf.objekt(spec.get('UF'))) ?? textPdf(pdf.objekt(spec.get('F'))) ?? '';
+  const nazov = textPdf(pdf.objekt(opis.get('UF'))) ?? textPdf(pdf.objekt(opis.get('F'))) ?? '';
   const s: VlozenySubor = { nazov };
-  const popis = textPdf(pdf.objekt(spec.get('Desc')));
+  const popis = textPdf(pdf.objekt(opis.get('Desc')));
   if (popis !== undefined) s.popis = popis;
   const mime = meno(pdf.objekt(tok.slovnik.get('Subtype')));
   if (mime !== undefined) s.mime = mime;
-  const vztah = meno(pdf.objekt(spec.get('AFRelationship')));
+  const vztah = meno(pdf.objekt(opis.get('AFRelationship')));
   if (vztah !== undefined) s.vztah = vztah;
   try {
     s.data = pdf.dataPrudu(tok, maxSubor);

@@ -353,7 +353,7 @@ export function nepriatelskePdf() {
 
   const hlbka = 50_000;
   const hlbokyStrom = () => {
-    // Catalogue 1, pages 2, file spec 4, stream 5; tree nodes from 6 on, each the only kid of the one before.
+    // Catalogue 1, pages 2, file description 4, stream 5; tree nodes from 6 on, each the only kid of the one before.
     const obj = objektyPrilohy(faktura, { strom: 6 });
     obj[2] = '<< >>';
     for (let i = 0; i < hlbka; i++) obj.push(i + 1 < hlbka ? `<< /Kids [${7 + i} 0 R] >>` : '<< /Names [(factur-x.xml) 4 0 R] >>');
