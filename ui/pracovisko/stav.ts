@@ -107,7 +107,7 @@ export interface Zoradenie {
 }
 
 export type Pohlad = 'uvod' | 'zoznam' | 'prehlad' | 'adresar' | 'detail';
-export type DetailTab = 'doklad' | 'kontrola' | 'strom' | 'surove';
+export type DetailTab = 'doklad' | 'kontrola' | 'validacia' | 'strom' | 'surove';
 export type RolaAdresara = 'odberatel' | 'dodavatel';
 
 export interface Nacitavanie {

@@ -1,6 +1,6 @@
 // The complete validation of each new workspace entry, run after intake in short slices
 // between other work, so the list appears as fast as before and stays responsive meanwhile.
-import { validuj } from '../../present/validacia/validacia';
+import { validuj, type Validacia } from '../../present/validacia/validacia';
 import type { StrucnaValidacia, Zaznam } from '../pracovisko/stav';
 
 /** Longest stretch of validation work before the page gets a turn again. */
@@ -68,4 +68,16 @@ export function overNaPozadi(zaznamy: readonly Zaznam[]): void {
 export function overenieDokoncene(): Promise<void> {
   if (!naplanovane) return Promise.resolve();
   return new Promise((r) => cakajuci.push(r));
+}
+
+// The panel and the report need every detail of the findings, which entries do not keep; the
+// last document asked for is kept, since the panel draws it again on every render.
+let posledna: { z: Zaznam; v: Validacia } | undefined;
+
+/** The complete validation of one entry with paths, business terms and message ids. */
+export function uplnaValidacia(z: Zaznam): Validacia {
+  if (posledna?.z === z) return posledna.v;
+  const v = validuj(z.xml);
+  posledna = { z, v };
+  return v;
 }

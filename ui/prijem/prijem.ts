@@ -19,7 +19,7 @@ import {
   type ZalohaZaznamu,
   type Zaznam,
 } from '../pracovisko/stav';
-import { overNaPozadi } from './overenieNaPozadi';
+import { overNaPozadi, overenieDokoncene } from './overenieNaPozadi';
 import type { Zdroj } from '../../core/model';
 import { mozeBytXml, zaznamyZBajtov, zaznamyZVysledku } from './zaznamy';
 import { odosliPracovnikovi } from './pracovnici';
@@ -388,6 +388,10 @@ async function prijmi(vstupy: Vstup[], obmedzenia: ObmedzeniaPrijmu): Promise<vo
   });
   for (const z of nove) stav.polozky.push(z);
   overNaPozadi(nove);
+  // The list and the detail show the verdicts once they are all there.
+  void overenieDokoncene().then(() => {
+    if (stav.pohlad === 'zoznam' || stav.pohlad === 'detail') prekresli();
+  });
   zmenaPracoviska();
 
   if (overenieZaloh) {

@@ -11,7 +11,7 @@ import { aktualnyZaznam } from './pohlad';
 import { dalsieDeti, stromPoslednehoTextu } from './strom';
 import { nastavCielovyRiadok } from './surovyPohlad';
 
-const TABY: readonly DetailTab[] = ['doklad', 'kontrola', 'strom', 'surove'];
+const TABY: readonly DetailTab[] = ['doklad', 'kontrola', 'validacia', 'strom', 'surove'];
 
 /** Opens an entry's raw XML with the given line marked and scrolled into view. */
 export function otvorSuroveNaRiadku(id: number, riadok: number): void {

@@ -30,6 +30,6 @@ ${stitky(upozornenia)}
 <ul class="kontroly">${upozornenia.map(
     (u) => html`<li class="${u.uroven}"><span class="k-ikona" aria-hidden="true">${IKONY[u.uroven] ?? 'i'}</span><span class="k-text">${textUpozornenia(u)}${u.kod ? html` <code class="k-kod">${u.kod}</code>` : ''}</span></li>`,
   )}</ul>
-<p class="kontrola-popis">${preloz('kontrolaPopis')}</p>
+<p class="kontrola-popis">${preloz('kontrolaPopis')} <button type="button" class="odkaz na-validaciu" data-akcia="detail-tab" data-t="validacia">${preloz('val.otvor')}</button></p>
 </div>`;
 }

@@ -8,6 +8,8 @@ import { bocnyStlpec } from './bok';
 import { panelKontroly } from './kontroly';
 import { hlaskaStromu, obsahStromu } from './strom';
 import { obsahSurovych } from './surovyPohlad';
+import { panelValidacie } from './validacia';
+import { pocetChyb, verdikt } from '../textyValidacie';
 
 export function aktualnyZaznam(): Zaznam | undefined {
   return stav.polozky.find((z) => z.id === stav.detailId);
@@ -20,6 +22,8 @@ function obsah(z: Zaznam): Html {
       return surove(papierDokladu(z.doklad!, z.zdroj, z.upozornenia));
     case 'kontrola':
       return html`<section class="karta">${panelKontroly(z.upozornenia)}</section>`;
+    case 'validacia':
+      return html`<section class="karta">${panelValidacie(z)}</section>`;
     case 'surove':
       return z.xml ? obsahSurovych(z) : hlaskaStromu(z);
     default:
@@ -32,11 +36,21 @@ function zalozka(tab: DetailTab, popis: Html | string): Html {
   return html`<button type="button" class="zalozka${aktivna ? ' aktivna' : ''}" data-akcia="detail-tab" data-t="${tab}"${aktivna ? html` aria-current="page"` : ''}>${popis}</button>`;
 }
 
+/** The count of errors, or a mark for warnings only, once the background validation has reached the entry. */
+function stitokValidacie(z: Zaznam): Html | '' {
+  const v = z.validacia;
+  if (!v) return '';
+  if (verdikt(v) !== 'neplatna') return '';
+  const n = pocetChyb(v);
+  return html` <span class="stitok chyba" role="img" aria-label="${preloz('stavChyby', { n })}">${n}</span>`;
+}
+
 function zalozky(z: Zaznam): Html {
   const chyby = z.upozornenia.filter((u) => u.uroven === 'chyba').length;
   return html`<nav class="zalozky detail-zalozky">
 ${z.doklad ? zalozka('doklad', preloz('doklad')) : ''}
 ${z.doklad ? zalozka('kontrola', html`${preloz('kontrola')}${chyby ? html` <span class="stitok chyba" role="img" aria-label="${preloz('stitok.chyby', { n: chyby })}">${chyby}</span>` : ''}`) : ''}
+${z.xml ? zalozka('validacia', html`${preloz('val.nadpis')}${stitokValidacie(z)}`) : ''}
 ${z.xml || !z.doklad ? zalozka('strom', preloz('stromXml')) : ''}
 ${z.xml ? zalozka('surove', preloz('suroveXml')) : ''}
 </nav>`;

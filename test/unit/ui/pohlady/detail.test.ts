@@ -191,6 +191,8 @@ describe('panelKontroly', () => {
     expect(text(polozky[2])).toContain('dodávateľ');
     expect(polozky[2]!.querySelector('code')!.textContent).toBe('PEPPOL-EN16931-R020');
     expect(d.querySelector('.kontrola-popis')!.textContent).toMatch(/^Kontrola podľa vybraných pravidiel/);
+    // The note sends the user to the complete validation.
+    expect(d.querySelector('.kontrola-popis button')!.getAttribute('data-t')).toBe('validacia');
 
     nastavJazyk('en');
     const en = dom(panelKontroly(zistenia).text);
@@ -218,11 +220,11 @@ describe('side column', () => {
     expect(karta.querySelectorAll('li')).toHaveLength(12);
     // Counts are those of the twelve shown: the one error is the fifteenth.
     expect(text(karta.querySelector('.kontrola-stav'))).toBe('12 upozornení');
-    const tlacidlo = karta.querySelector('button[data-akcia="detail-tab"]')!;
+    const tlacidlo = karta.querySelector('button.vsetky-kontroly')!;
     expect(tlacidlo.getAttribute('data-t')).toBe('kontrola');
     expect(text(tlacidlo)).toBe('… 15');
     expect(dom(bocnyStlpec(z, 'kontrola').text).querySelector('.bok-kontrola')).toBeNull();
-    expect(dom(bocnyStlpec(zaznam(), 'doklad').text).querySelector('.bok-kontrola button')).toBeNull();
+    expect(dom(bocnyStlpec(zaznam(), 'doklad').text).querySelector('.bok-kontrola button.vsetky-kontroly')).toBeNull();
     // No document, no checks: no all-clear beside an invalid-XML message.
     const bezDokladu: Zaznam = { id: 2, zdroj: { nazov: 'x.xml' }, xml: '<a', chyba: 'xml:koniec', upozornenia: [] };
     expect(dom(bocnyStlpec(bezDokladu, 'strom').text).querySelector('.bok-kontrola')).toBeNull();
@@ -310,7 +312,7 @@ describe('top bar', () => {
     expect(d.querySelector('[data-akcia="spat"], [data-akcia="dalsi"], .poradie')).toBeNull();
     expect(d.querySelector('.detail-hlavny article.papier')).not.toBeNull();
     expect([...d.querySelectorAll('.detail-vpravo button')].map((b) => b.getAttribute('data-akcia'))).toEqual(['tlac', 'pdf-jeden', 'uloz-xml']);
-    expect([...d.querySelectorAll('.detail-zalozky button')].map((b) => b.getAttribute('data-t'))).toEqual(['doklad', 'kontrola', 'strom', 'surove']);
+    expect([...d.querySelectorAll('.detail-zalozky button')].map((b) => b.getAttribute('data-t'))).toEqual(['doklad', 'kontrola', 'validacia', 'strom', 'surove']);
   });
 
   it('positions and disabled stepping at the ends and outside the displayed list', () => {
@@ -329,7 +331,7 @@ describe('top bar', () => {
     expect(d.querySelector('.detail-hlavny .hlaska')).not.toBeNull();
     expect(d.querySelector('.detail-hlavny .strom')).not.toBeNull();
     expect([...d.querySelectorAll('.detail-vpravo button')].map((b) => b.getAttribute('data-akcia'))).toEqual(['uloz-xml']);
-    expect([...d.querySelectorAll('.detail-zalozky button')].map((b) => b.getAttribute('data-t'))).toEqual(['strom', 'surove']);
+    expect([...d.querySelectorAll('.detail-zalozky button')].map((b) => b.getAttribute('data-t'))).toEqual(['validacia', 'strom', 'surove']);
   });
 
   it('marks errors on the findings tab with a red count', () => {
