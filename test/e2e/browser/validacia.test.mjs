@@ -1,0 +1,66 @@
+// The complete validation where users look: the detail's validation panel with its line links
+// into the raw XML, the list's validation tag and the filters by verdict and by rule.
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { after, before, describe, it } from 'node:test';
+import { adresaDokumentu, cakajNaPolozky, korpus, spustiPrehliadac } from './pomocnik.mjs';
+
+const SUBORY = ['ubl/BIS_Billing_30-Elnat.xml', 'ubl/BIS3_Invoice_positive.XML', 'ubl/GR-base-example-correct.xml', 'isdoc/example1.isdoc'];
+
+describe('validation in the views', () => {
+  let p;
+  before(async () => {
+    p = await spustiPrehliadac({ locale: 'sk-SK' });
+    const s = p.stranka;
+    await s.goto(adresaDokumentu);
+    await s.setInputFiles('#vstup-subory', SUBORY.map((f) => join(korpus, f)));
+    await cakajNaPolozky(s, SUBORY.length);
+    await s.waitForFunction(() => globalThis.__qln.stav.polozky.every((z) => z.validacia !== undefined), undefined, { timeout: 60_000 });
+  });
+  after(() => p.zatvor());
+
+  it('shows the findings grouped with message and hint, and a line opens the raw XML marked at that line', async () => {
+    const s = p.stranka;
+    const id = await s.evaluate(() => globalThis.__qln.stav.polozky.find((z) => z.zdroj.nazov === 'BIS_Billing_30-Elnat.xml').id);
+    await s.click(`#r-${id}`);
+    await s.click('.detail-zalozky [data-t="validacia"]');
+    const panel = s.locator('.panel-validacie');
+    assert.equal((await panel.locator('.v-verdikt').textContent()).trim(), 'Neplatná (1 chyba)');
+    const nalez = panel.locator('.v-sada[data-sada="peppol"] .v-nalez.fatal');
+    assert.equal(await nalez.count(), 1);
+    assert.equal(await nalez.locator('.v-kod').textContent(), 'PEPPOL-COMMON-R049');
+    assert.ok((await nalez.locator('.v-sprava').textContent()).length > 10);
+    assert.match(await nalez.locator('.v-rada').textContent(), /^Ako opraviť:/);
+    assert.match(await nalez.locator('.v-cesta').textContent(), /EndpointID|PartyIdentification|ID/);
+
+    const riadok = Number(await nalez.locator('.v-riadok').getAttribute('data-riadok'));
+    assert.equal(await nalez.locator('.v-riadok').textContent(), `riadok ${riadok}`);
+    await nalez.locator('.v-riadok').click();
+    await s.locator('pre.surove .r.ciel').waitFor();
+    assert.equal(await s.evaluate(() => globalThis.__qln.stav.detailTab), 'surove');
+    const oznaceny = s.locator('pre.surove .r.ciel');
+    assert.equal(Number(await oznaceny.getAttribute('data-n')), riadok);
+    assert.match(await oznaceny.textContent(), /schemeID="0007"/);
+
+    assert.deepEqual(p.chyby, []);
+  });
+
+  it('words a document that cannot be validated, and the verdict follows the interface language', async () => {
+    const s = p.stranka;
+    const otvor = async (nazov) => {
+      await s.click('[data-akcia="spat"]');
+      const id = await s.evaluate((n) => globalThis.__qln.stav.polozky.find((z) => z.zdroj.nazov === n).id, nazov);
+      await s.click(`#r-${id}`);
+      await s.click('.detail-zalozky [data-t="validacia"]');
+    };
+    await otvor('example1.isdoc');
+    assert.match(await s.locator('.panel-validacie .v-verdikt').textContent(), /^Nedá sa overiť: súbor nie je faktúra ani dobropis/);
+    await otvor('GR-base-example-correct.xml');
+    assert.equal((await s.locator('.panel-validacie .v-verdikt').textContent()).trim(), 'Len upozornenia (1 upozornenie)');
+    await s.click('[data-akcia="jazyk"]');
+    assert.equal((await s.locator('.panel-validacie .v-verdikt').textContent()).trim(), 'Warnings only (1 warning)');
+    assert.equal(await s.locator('.v-sada[data-sada="peppol"] .v-zavaznost.warning').textContent(), 'Warnings (1)');
+    await s.click('[data-akcia="jazyk"]');
+    assert.deepEqual(p.chyby, []);
+  });
+});
