@@ -33,10 +33,13 @@ export interface PrilohyPdf {
 }
 
 export function jePdf(bajty: Uint8Array): boolean {
-  // Readers accept the header anywhere in the first kilobyte; so do we.
+  // Readers accept the header anywhere in the first kilobyte; an XML file that merely mentions
+  // "%PDF-" near its start has markup before it.
   const zaciatok = bajty.subarray(0, 1024);
   for (let i = zaciatok.indexOf(0x25); i >= 0 && i + 5 <= zaciatok.length; i = zaciatok.indexOf(0x25, i + 1)) {
-    if (zaciatok[i + 1] === 0x50 && zaciatok[i + 2] === 0x44 && zaciatok[i + 3] === 0x46 && zaciatok[i + 4] === 0x2d) return true;
+    if (zaciatok[i + 1] === 0x50 && zaciatok[i + 2] === 0x44 && zaciatok[i + 3] === 0x46 && zaciatok[i + 4] === 0x2d) {
+      return !zaciatok.subarray(0, i).includes(0x3c);
+    }
   }
   return false;
 }

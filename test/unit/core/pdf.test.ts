@@ -80,6 +80,16 @@ describe('embedded files of every corpus PDF are byte for byte what pdfdetach ex
   );
 });
 
+it.each([
+  ['%PDF-1.7\n', true],
+  ['\r\n\0junk from a mail gateway %PDF-1.4\n', true],
+  ['<?xml version="1.0"?><!-- %PDF-1.4 --><r/>', false],
+  ['%PD', false],
+  ['', false],
+])('%j is a PDF: %s', (zaciatok, pdf) => {
+  expect(jePdf(new TextEncoder().encode(zaciatok))).toBe(pdf);
+});
+
 describe('choosing the invoice', () => {
   it('a PDF with ZUGFeRD 1.0 and 2.x takes the newer and names the other', () => {
     const r = fakturaZPdf(bajtyKorpusu(DVE_VERZIE));
