@@ -2,7 +2,7 @@
 // saved through the host's save dialog or as a download.
 import type { Akcia } from '../ramec/akcie';
 import { aktualnyAdresar } from '../pohlady/adresar';
-import { dnesUtc } from '../pracovisko/filtrovanie';
+import { dnesUtc } from '../../present/kontrola';
 import { ulozSOznamom } from '../ramec/oznam';
 import { vyberNaAkciu } from '../pracovisko/zobrazene';
 import { doCp1250 } from './doCp1250';

@@ -4,11 +4,11 @@ import { html, type Html } from '../../present/html';
 import type { Akcia } from '../ramec/akcie';
 import { hlasenieHotovo, otvorDialog, zavriDialog } from '../ramec/dialog';
 import { zipBezKompresie } from './zipBezKompresie';
-import { dnesUtc } from '../pracovisko/filtrovanie';
+import { dnesUtc } from '../../present/kontrola';
 import { kopirujSubory, podHostitelom, zapisSubory, type SuborNaZapis } from '../platforma/most';
 import type { PolozkaKopie } from '../platforma/prikazyHostitela';
 import { bezpecnyNazov } from './nazvy';
-import { protistrana } from '../pracovisko/protistrana';
+import { priecinokFirmy, priecinokMesiaca, priecinokRoka } from './priecinky';
 import { preloz } from '../slovnik';
 import { stav, type Vstup, type Zaznam } from '../pracovisko/stav';
 import { vyberNaAkciu } from '../pracovisko/zobrazene';
@@ -17,28 +17,12 @@ export type Schema = 'rokMesiac' | 'rokMesiacFirma' | 'rokFirma' | 'firmaRok' | 
 
 export const SCHEMY: readonly Schema[] = ['rokMesiac', 'rokMesiacFirma', 'rokFirma', 'firmaRok', 'typRokMesiac'];
 
-const BEZ_DATUMU = 'bez-datumu';
-
 const PRIECINKY_DRUHOV: Readonly<Record<string, string>> = {
   faktura: 'faktury',
   dobropis: 'dobropisy',
   zalohova: 'zalohove',
   dodaci: 'dodacie-listy',
 };
-
-function rok(z: Zaznam): string {
-  return z.doklad?.datumVystavenia?.slice(0, 4) || BEZ_DATUMU;
-}
-
-function rokMesiac(z: Zaznam): string {
-  const d = z.doklad?.datumVystavenia ?? '';
-  const mesiac = d.slice(5, 7);
-  return d && mesiac ? `${d.slice(0, 4)}-${mesiac}` : BEZ_DATUMU;
-}
-
-function firma(z: Zaznam): string {
-  return bezpecnyNazov(protistrana(z)?.nazov || 'bez-odberatela', 60);
-}
 
 function typ(z: Zaznam): string {
   const druh = z.doklad?.druh;
@@ -48,11 +32,11 @@ function typ(z: Zaznam): string {
 /** Where the entry's file goes under the chosen folder, "/" separated. */
 export function cielovaCesta(z: Zaznam, schema: Schema): string {
   const casti: Record<Schema, string[]> = {
-    rokMesiac: [rok(z), rokMesiac(z)],
-    rokMesiacFirma: [rok(z), rokMesiac(z), firma(z)],
-    rokFirma: [rok(z), firma(z)],
-    firmaRok: [firma(z), rok(z)],
-    typRokMesiac: [typ(z), rok(z), rokMesiac(z)],
+    rokMesiac: [priecinokRoka(z), priecinokMesiaca(z)],
+    rokMesiacFirma: [priecinokRoka(z), priecinokMesiaca(z), priecinokFirmy(z)],
+    rokFirma: [priecinokRoka(z), priecinokFirmy(z)],
+    firmaRok: [priecinokFirmy(z), priecinokRoka(z)],
+    typRokMesiac: [typ(z), priecinokRoka(z), priecinokMesiaca(z)],
   };
   return [...casti[schema], z.zdroj.nazov].join('/');
 }

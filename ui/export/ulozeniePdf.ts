@@ -4,11 +4,13 @@ import { html } from '../../present/html';
 import type { Akcia } from '../ramec/akcie';
 import { hlasenieHotovo, otvorDialog, zavriDialog } from '../ramec/dialog';
 import { zipBezKompresie } from './zipBezKompresie';
-import { dnesUtc } from '../pracovisko/filtrovanie';
+import { dnesUtc } from '../../present/kontrola';
 import { nacitajKniznicePdf } from './kniznicePdf';
 import { zapisSubory, type SuborNaZapis } from '../platforma/most';
 import { bezpecnyNazov } from './nazvy';
+import { priecinokFirmy, priecinokMesiaca, priecinokRoka } from './priecinky';
 import { ulozSOznamom } from '../ramec/oznam';
+import { poSnimke } from '../ramec/snimka';
 import { protistrana } from '../pracovisko/protistrana';
 import { preloz } from '../slovnik';
 import { stav, type Zaznam } from '../pracovisko/stav';
@@ -25,7 +27,6 @@ const pdfModul = (): Promise<typeof import('../../present/pdf')> => {
 
 const SCHEMY_SUBOROV: readonly SchemaPdf[] = ['plocho', 'rokMesiac', 'firma'];
 const PDF = 'application/pdf';
-const BEZ_DATUMU = 'bez-datumu';
 
 /** "<number> <counterparty>.pdf"; the file name without ".xml" stands in for a missing number. */
 export function nazovPdf(z: Zaznam): string {
@@ -36,11 +37,8 @@ export function nazovPdf(z: Zaznam): string {
 /** Where the entry's PDF goes under the chosen folder, "/" separated. */
 export function cestaPdf(z: Zaznam, schema: SchemaPdf): string {
   const nazov = nazovPdf(z);
-  if (schema === 'rokMesiac') {
-    const datum = z.doklad?.datumVystavenia;
-    return datum ? `${datum.slice(0, 4)}/${datum.slice(0, 7)}/${nazov}` : `${BEZ_DATUMU}/${BEZ_DATUMU}/${nazov}`;
-  }
-  if (schema === 'firma') return `${bezpecnyNazov(protistrana(z)?.nazov || 'bez-odberatela', 60)}/${nazov}`;
+  if (schema === 'rokMesiac') return `${priecinokRoka(z)}/${priecinokMesiaca(z)}/${nazov}`;
+  if (schema === 'firma') return `${priecinokFirmy(z)}/${nazov}`;
   return nazov;
 }
 
@@ -72,23 +70,6 @@ function zvolenaSchema(): SchemaPdf {
   return (['jedno', ...SCHEMY_SUBOROV] as const).find((s) => s === v) ?? 'plocho';
 }
 
-/**
- * Gives the page one frame to paint the progress line. A hidden window gets no animation
- * frames, so a short timer ends the wait too.
- */
-function dajPriestorUI(): Promise<void> {
-  return new Promise((hotovo) => {
-    let koniec = false;
-    const dokonci = (): void => {
-      if (koniec) return;
-      koniec = true;
-      hotovo();
-    };
-    if (typeof requestAnimationFrame === 'function') requestAnimationFrame(() => setTimeout(dokonci, 0));
-    setTimeout(dokonci, 100);
-  });
-}
-
 export async function pdfVybranych(): Promise<void> {
   const schema = zvolenaSchema();
   const zaznamy = zaznamyNaPdf();
@@ -109,7 +90,8 @@ export async function pdfVybranych(): Promise<void> {
     if (i % 5 === 0 || i === zaznamy.length - 1) {
       const priebeh = document.getElementById('pdf-priebeh');
       if (priebeh) priebeh.textContent = preloz('pdfPrebieha', { n: i + 1, spolu: zaznamy.length });
-      await dajPriestorUI();
+      // A short wait at most: a minimized window paints no frames and must not slow the export.
+      await poSnimke(100);
     }
   }
   zavriDialog();

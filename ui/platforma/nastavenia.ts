@@ -47,15 +47,7 @@ export function obnovNastavenia(): void {
   if (tema === 'dark' || tema === 'light') document.documentElement.dataset.theme = tema;
 }
 
-const priZmeneJazyka: (() => void)[] = [];
-
-/** Views that cache language-dependent text register here to drop it when the language changes. */
-export function poZmeneJazyka(f: () => void): void {
-  priZmeneJazyka.push(f);
-}
-
 export function prepniJazyk(novy: Jazyk): void {
   nastavJazyk(novy);
   ulozNastavenie('jazyk', novy);
-  for (const f of priZmeneJazyka) f();
 }

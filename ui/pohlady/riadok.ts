@@ -2,7 +2,8 @@
 import { html, type Html } from '../../present/html';
 import { formatujDatum, formatujSumu } from '../../present/format';
 import { mozneDuplikaty } from '../pracovisko/duplikaty';
-import { dnesUtc, jePoSplatnosti, maProblemZalohy } from '../pracovisko/filtrovanie';
+import { dnesUtc } from '../../present/kontrola';
+import { jePoSplatnosti, maProblemZalohy } from '../pracovisko/filtrovanie';
 import { klucStlpcaProtistrany } from './panelFiltrov';
 import { protistrana } from '../pracovisko/protistrana';
 import { preloz, slovnik } from '../slovnik';

@@ -2,7 +2,8 @@
 // Searching, sorting and selecting are in akcieZoznamu.ts.
 import { html, type Html } from '../../present/html';
 import { maAkciu, vykonajAkciu } from '../ramec/akcie';
-import { dnesUtc, pripravHladanie } from '../pracovisko/filtrovanie';
+import { dnesUtc } from '../../present/kontrola';
+import { pripravHladanie } from '../pracovisko/filtrovanie';
 import { panelFiltrov, popisyAktivnychFiltrov } from './panelFiltrov';
 import { hlavickaZoznamu, riadok } from './riadok';
 import { preloz } from '../slovnik';

@@ -1,12 +1,8 @@
 // The list filter: which entries pass, and the folded search text each entry is matched against.
+import { dnesUtc } from '../../present/kontrola';
 import { mozneDuplikaty } from './duplikaty';
 import { bezDiakritiky, klucProtistrany } from './protistrana';
 import { reviziaPracoviska, stav, type Filter, type Zaznam } from './stav';
-
-/** Today's UTC calendar date, YYYY-MM-DD. */
-export function dnesUtc(): string {
-  return new Date().toISOString().slice(0, 10);
-}
 
 // Built once per entry: a keystroke then costs only substring tests.
 const hladaneTexty = new WeakMap<Zaznam, string>();

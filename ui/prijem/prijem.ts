@@ -13,13 +13,11 @@ import {
   stav,
   zmenaPracoviska,
   type CakajucaZaloha,
-  type IndexZalohy,
-  type SuhrnZalohy,
   type Vstup,
-  type ZalohaZaznamu,
   type Zaznam,
 } from '../pracovisko/stav';
 import { overNaPozadi, overenieDokoncene } from './overenieNaPozadi';
+import { poSnimke, uvolni } from '../ramec/snimka';
 import type { Zdroj } from '../../core/model';
 import { mozeBytXml, zaznamyZBajtov, zaznamyZVysledku } from './zaznamy';
 import { odosliPracovnikovi } from './pracovnici';
@@ -30,20 +28,6 @@ import { rozpoznajIndex } from './zaloha/rozpoznanie';
 
 const KUS = 60;
 
-/** Backup recognition and verification, supplied by the backup module. */
-export interface OverenieZaloh {
-  rozpoznajIndex(text: string): IndexZalohy | undefined;
-  overZalohu(z: CakajucaZaloha): Promise<{ suhrn: SuhrnZalohy; subory: Map<string, ZalohaZaznamu> }>;
-}
-
-// Backup verification is on from the start; pripojOverenieZaloh can still swap it.
-let overenieZaloh: OverenieZaloh | undefined = { rozpoznajIndex, overZalohu };
-
-/** Lets "index.json" files be recognized as backups and verified after loading. */
-export function pripojOverenieZaloh(o: OverenieZaloh): void {
-  overenieZaloh = o;
-}
-
 /** Path used to match files against a backup index: "/" separators, relative path else name. */
 export function normalizovanaCesta(v: { relativna?: string; nazov: string }): string {
   return (v.relativna ?? v.nazov).replace(/\\/g, '/');
@@ -51,14 +35,14 @@ export function normalizovanaCesta(v: { relativna?: string; nazov: string }): st
 
 const FAKTURA = /\.(xml|isdoc)$/i;
 
-async function cakajucaZaloha(indexVstup: Vstup, vsetky: Vstup[], o: OverenieZaloh): Promise<CakajucaZaloha | undefined> {
+async function cakajucaZaloha(indexVstup: Vstup, vsetky: Vstup[]): Promise<CakajucaZaloha | undefined> {
   let text: string;
   try {
     text = new TextDecoder('utf-8').decode(await indexVstup.nacitaj());
   } catch {
     return undefined;
   }
-  const index = o.rozpoznajIndex(text);
+  const index = rozpoznajIndex(text);
   if (!index) return undefined;
   const cesta = normalizovanaCesta(indexVstup);
   const koren = cesta.includes('/') ? cesta.slice(0, cesta.lastIndexOf('/')) : '';
@@ -154,12 +138,10 @@ export async function rozbalVstupy(
     vsetky.push(v);
   }
   const zalohy: CakajucaZaloha[] = [];
-  if (overenieZaloh) {
-    for (const v of vsetky) {
-      if (v.nazov.toLowerCase() !== 'index.json') continue;
-      const z = await cakajucaZaloha(v, vsetky, overenieZaloh);
-      if (z) zalohy.push(z);
-    }
+  for (const v of vsetky) {
+    if (v.nazov.toLowerCase() !== 'index.json') continue;
+    const z = await cakajucaZaloha(v, vsetky);
+    if (z) zalohy.push(z);
   }
   const faktury = vsetky.filter((v) => FAKTURA.test(v.nazov) && !v.nazov.startsWith('.') && !bezNich.has(v));
   return { faktury, zalohy, vynechane };
@@ -176,44 +158,6 @@ function zdrojZVstupu(v: Vstup): Zdroj {
 
 function dovod(e: unknown): string {
   return e instanceof Error ? e.message : String(e);
-}
-
-/**
- * Lets the page handle events and repaint between chunks. A message, unlike a timer, is not
- * clamped or throttled, and a chunk takes longer than a frame, so a paint falls between chunks.
- */
-function uvolni(): Promise<void> {
-  if (typeof MessageChannel !== 'function') return new Promise((ok) => setTimeout(ok, 0));
-  return new Promise((ok) => {
-    const kanal = new MessageChannel();
-    kanal.port1.onmessage = () => {
-      kanal.port1.close();
-      ok();
-    };
-    kanal.port2.postMessage(null);
-  });
-}
-
-// Longest wait for a frame: a window that is not drawn (minimized, hidden) gives none.
-const NAJDLHSIE_NA_SNIMKU = 500;
-
-/**
- * Settles once the page has been drawn after this call: the next frame's callbacks run before
- * it is drawn, a message posted from them is taken after. At once in a hidden page.
- */
-function poSnimke(): Promise<void> {
-  if (typeof requestAnimationFrame !== 'function' || globalThis.document?.visibilityState === 'hidden') {
-    return Promise.resolve();
-  }
-  return new Promise((ok) => {
-    const casovac = setTimeout(ok, NAJDLHSIE_NA_SNIMKU);
-    requestAnimationFrame(() => {
-      void uvolni().then(() => {
-        clearTimeout(casovac);
-        ok();
-      });
-    });
-  });
 }
 
 /** A chunk whose files are read; its entries are being made, in a worker or not yet. */
@@ -394,16 +338,14 @@ async function prijmi(vstupy: Vstup[], obmedzenia: ObmedzeniaPrijmu): Promise<vo
   });
   zmenaPracoviska();
 
-  if (overenieZaloh) {
-    for (const z of zalohy) {
-      const { suhrn, subory } = await overenieZaloh.overZalohu(z);
-      stav.zalohy.push(suhrn);
-      for (const zaznam of nove) {
-        const meta = subory.get(normalizovanaCesta(zaznam.zdroj));
-        if (meta) zaznam.zaloha = meta;
-      }
-      zmenaPracoviska();
+  for (const z of zalohy) {
+    const { suhrn, subory } = await overZalohu(z);
+    stav.zalohy.push(suhrn);
+    for (const zaznam of nove) {
+      const meta = subory.get(normalizovanaCesta(zaznam.zdroj));
+      if (meta) zaznam.zaloha = meta;
     }
+    zmenaPracoviska();
   }
 
   delete stav.nacitavanie;
