@@ -5,7 +5,7 @@
 import { SYNTAX_ZUGFERD1 } from './cii';
 import { dekodujBajty } from './dekodovanie';
 import { nacitajDoklady, type VysledokNacitania } from './nacitanie';
-import { citajPrilohyPdf, MAX_VLOZENY, type SpravaPdf, type VlozenySubor } from './pdfPrilohy';
+import { citajPrilohyPdf, LIMITY_PDF, type LimityPdf, type SpravaPdf, type VlozenySubor } from './pdfPrilohy';
 
 export interface FakturaZPdf {
   /** Every embedded file, in catalogue order. */
@@ -24,8 +24,8 @@ function poradie(v: VysledokNacitania): number {
   return v.doklady.some((d) => d.syntax === SYNTAX_ZUGFERD1) ? 1 : 2;
 }
 
-export function fakturaZPdf(bajty: Uint8Array, maxSubor = MAX_VLOZENY): FakturaZPdf {
-  const p = citajPrilohyPdf(bajty, maxSubor);
+export function fakturaZPdf(bajty: Uint8Array, limity: LimityPdf = LIMITY_PDF): FakturaZPdf {
+  const p = citajPrilohyPdf(bajty, limity);
   const faktury: Array<{ subor: VlozenySubor; vysledok: VysledokNacitania }> = [];
   for (const subor of p.subory) {
     if (!subor.data || !vyzeraAkoXml(subor.data)) continue;

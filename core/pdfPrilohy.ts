@@ -4,6 +4,15 @@ import { ChybaPdf, PdfOdkaz, PdfPrud, PdfSubor, PrilisVelky, meno, textPdf, type
 
 /** The largest embedded file unpacked, the same bound as a ZIP member. */
 export const MAX_VLOZENY = 52_428_800;
+
+export interface LimityPdf {
+  /** Largest embedded file unpacked; a larger one is skipped. */
+  subor: number;
+  /** Unpacked bytes of all embedded files of one PDF, as for the members of one ZIP; files past it are skipped. */
+  spolu: number;
+}
+
+export const LIMITY_PDF: LimityPdf = { subor: MAX_VLOZENY, spolu: 1024 * 1024 * 1024 };
 /** Name tree nodes visited at most: a tree this large is hostile, not an invoice. */
 const UZLY_MAX = 100_000;
 
@@ -49,11 +58,11 @@ function dovod(e: unknown): string {
 }
 
 /** Every file embedded in the PDF; never throws. */
-export function citajPrilohyPdf(bajty: Uint8Array, maxSubor = MAX_VLOZENY): PrilohyPdf {
+export function citajPrilohyPdf(bajty: Uint8Array, limity: LimityPdf = LIMITY_PDF): PrilohyPdf {
   const vysledok: PrilohyPdf = { subory: [], sifrovany: false, spravy: [] };
   let pdf: PdfSubor;
   try {
-    pdf = new PdfSubor(bajty, maxSubor);
+    pdf = new PdfSubor(bajty, limity.subor);
   } catch (e) {
     vysledok.spravy.push({ kluc: 'pdfNeplatne', dovod: e instanceof PrilisVelky ? 'príliš veľká tabuľka objektov' : dovod(e) });
     return vysledok;
@@ -63,9 +72,12 @@ export function citajPrilohyPdf(bajty: Uint8Array, maxSubor = MAX_VLOZENY): Pril
     return vysledok;
   }
   try {
+    let spolu = 0;
     for (const opis of opisySuborov(pdf)) {
-      const s = vlozeny(pdf, opis, maxSubor, vysledok.spravy);
-      if (s) vysledok.subory.push(s);
+      const s = vlozeny(pdf, opis, Math.min(limity.subor, limity.spolu - spolu), vysledok.spravy);
+      if (!s) continue;
+      spolu += s.data?.length ?? 0;
+      vysledok.subory.push(s);
     }
   } catch (e) {
     vysledok.spravy.push({ kluc: 'pdfNeplatne', dovod: dovod(e) });

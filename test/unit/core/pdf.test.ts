@@ -151,6 +151,26 @@ describe('revisions and damage', () => {
     expect(r.faktura!.subor.data).toEqual(fakturaZPdf(bajty).faktura!.subor.data);
   });
 
+  it('files past the bound of one file or of all files together are skipped with a message', () => {
+    const prud = (n: number) => ({ slovnik: ' /Type /EmbeddedFile /Filter /FlateDecode', data: zlibSync(new Uint8Array(n)) });
+    const opis = (meno: string, data: number) => `<< /Type /Filespec /F (${meno}) /EF << /F ${data} 0 R >> >>`;
+    const pdf = zostavPdf([
+      '<< /Type /Catalog /Names << /EmbeddedFiles 2 0 R >> >>',
+      '<< /Names [(a) 3 0 R (b) 4 0 R (c) 5 0 R (d) 6 0 R] >>',
+      opis('a', 7),
+      opis('b', 8),
+      opis('c', 9),
+      opis('d', 10),
+      prud(600),
+      prud(1200),
+      prud(300),
+      prud(300),
+    ]);
+    const r = citajPrilohyPdf(pdf, { subor: 1000, spolu: 1000 });
+    expect(r.subory.map((s) => [s.nazov, s.data?.length])).toEqual([['a', 600], ['b', undefined], ['c', 300], ['d', undefined]]);
+    expect(r.spravy).toEqual([{ kluc: 'pdfPrilisVelky', subor: 'b' }, { kluc: 'pdfPrilisVelky', subor: 'd' }]);
+  });
+
   it('a name tree with nested kids is walked in order, /AF adds only what the tree lacks', () => {
     const subor = (meno: string, data: number): string =>
       `<< /Type /Filespec /F (${meno}) /EF << /F ${data} 0 R >> >>`;
