@@ -447,6 +447,13 @@ const sk: Readonly<Record<string, string>> = {
   "val.upozornenia": "Upozornenia",
   "val.rada": "Ako opraviť:",
   "val.riadok": "riadok {r}",
+  "f.validacia": "Validácia",
+  "f.validacia.platna": "Platné",
+  "f.validacia.neplatna": "Neplatné",
+  "f.validacia.varovania": "Len upozornenia",
+  "f.validacia.nemozno": "Nedajú sa overiť",
+  "f.pravidlo": "Pravidlo validácie",
+  "val.stitok": "Validácia: {v}",
   "val.popis": "Overené v tomto počítači podľa EN 16931 1.3.16, Peppol BIS Billing 3.0.19 (len UBL) a slovenských požiadaviek (ako upozornenia). Faktúra počítač neopúšťa.",
 };
 
@@ -894,6 +901,13 @@ const en: Readonly<Record<string, string>> = {
   "val.upozornenia": "Warnings",
   "val.rada": "How to fix:",
   "val.riadok": "line {r}",
+  "f.validacia": "Validation",
+  "f.validacia.platna": "Valid",
+  "f.validacia.neplatna": "Invalid",
+  "f.validacia.varovania": "Warnings only",
+  "f.validacia.nemozno": "Cannot be validated",
+  "f.pravidlo": "Validation rule",
+  "val.stitok": "Validation: {v}",
   "val.popis": "Validated on this computer against EN 16931 1.3.16, Peppol BIS Billing 3.0.19 (UBL only) and the Slovak requirements (as warnings). The invoice never leaves the computer.",
 };
 

@@ -1,5 +1,6 @@
 // The filter panel shared by the list, the overview and the address book: fields and totals.
 // What its fields and buttons do is in akcieFiltrov.ts.
+import { pravidlaVPracovisku } from '../pracovisko/verdikt';
 import { html, type Html } from '../../present/html';
 import { formatujDatum, formatujSumu } from '../../present/format';
 import { ikona } from '../ramec/ikony';
@@ -263,6 +264,21 @@ function nazovFormatuFiltra(format: string): string {
   return NAZVY_FORMATOV[format] ?? preloz('f.format.' + format);
 }
 
+const VERDIKTY = ['platna', 'neplatna', 'varovania', 'nemozno'] as const;
+
+/** By verdict and by rule, once some entry has its complete validation. */
+function filtreValidacie(): Html | '' {
+  const f = stav.filter;
+  const pravidla = pravidlaVPracovisku(stav.polozky);
+  if (!stav.polozky.some((z) => z.validacia) && f.validacia === undefined && f.pravidlo === undefined) return '';
+  if (f.pravidlo !== undefined && !pravidla.some((p) => p.kod === f.pravidlo)) pravidla.push({ kod: f.pravidlo, pocet: 0 });
+  return html`${vyber('validacia', preloz('f.validacia'), VERDIKTY.map((v) => ({ v, t: preloz('f.validacia.' + v) })))}${vyber(
+    'pravidlo',
+    preloz('f.pravidlo'),
+    pravidla.map((p) => ({ v: p.kod, t: `${p.kod} (${p.pocet})` })),
+  )}`;
+}
+
 export function panelFiltrov(): Html {
   const m = moznostiPanela();
   const f = stav.filter;
@@ -304,6 +320,7 @@ ${vyber('stav', preloz('f.stav'), [
     { v: 'chyby', t: preloz('f.stav.chyby') },
     { v: 'ok', t: preloz('f.stav.ok') },
   ])}
+${filtreValidacie()}
 <button type="button" class="tlacidlo" data-akcia="filtre-zrus">${preloz('zrusitFiltre')}</button>
 <section class="f-sucty"><h3>${preloz('sucty')}</h3><div id="sucty">${obsahSuctov()}</div></section>
 </div>
@@ -351,6 +368,9 @@ export function popisyAktivnychFiltrov(): string[] {
       case 'smer':
         pridaj(preloz('f.smer'), preloz('zaloha.' + t));
         break;
+      case 'pravidlo':
+        pridaj(preloz('f.pravidlo'), t);
+        break;
       default:
         pridaj(preloz('f.' + pole), preloz(`f.${pole}.${t}`));
     }
@@ -375,4 +395,6 @@ export const POLIA: Readonly<Record<PoleFiltra, true>> = {
   smer: true,
   integrita: true,
   stav: true,
+  validacia: true,
+  pravidlo: true,
 };

@@ -9,6 +9,8 @@ import { protistrana } from '../pracovisko/protistrana';
 import { preloz, slovnik } from '../slovnik';
 import { stav, type Zaznam } from '../pracovisko/stav';
 import { textProblemuZalohy } from './suhrnZaloh';
+import { textVerdiktu } from './textyValidacie';
+import { pocetChyb, verdikt } from '../pracovisko/verdikt';
 
 /** A short tag; what it stands for is its tooltip and its name for screen readers. */
 function stitok(trieda: string, popis: string, text: string): Html {
@@ -24,6 +26,17 @@ function stitokStavu(z: Zaznam): Html {
   let chyby = 0;
   for (const u of z.upozornenia) if (u.uroven === 'chyba') chyby++;
   return chyby > 0 ? stitok('chyba', preloz('stitok.chyby', { n: chyby }), String(chyby)) : stitok('ok', preloz('stitok.ok'), '✓');
+}
+
+const ZNAK_VERDIKTU = { platna: '✓', varovania: '!', nemozno: '–' } as const;
+
+/** The complete validation's verdict, outlined to tell it from the checks' tag beside it. */
+function stitokValidacie(z: Zaznam): Html | '' {
+  const v = z.validacia;
+  if (!v) return '';
+  const k = verdikt(v);
+  const text = k === 'neplatna' ? `✗${pocetChyb(v)}` : ZNAK_VERDIKTU[k];
+  return html` <span class="stitok val ${k}" title="${preloz('val.stitok', { v: textVerdiktu(v) })}" role="img" aria-label="${preloz('val.stitok', { v: textVerdiktu(v) })}">${text}</span>`;
 }
 
 function stitokZalohy(z: Zaznam): Html | '' {
@@ -88,7 +101,7 @@ export function riadok(z: Zaznam, dnes: string = dnesUtc(), poradie = 0, fokus =
 <span class="c-n c-bez" role="gridcell">${formatujSumu(d?.sumy.bezDph)}</span>
 <span class="c-n c-suma" role="gridcell">${sumaSDph(z)}</span>
 <span class="c-datum c-spl" role="gridcell">${splatnost(z, dnes)}</span>
-<span class="c-stav" role="gridcell">${stitokStavu(z)}${stitokZalohy(z)}${stitokDuplikatu(z)}</span>
+<span class="c-stav" role="gridcell">${stitokStavu(z)}${stitokValidacie(z)}${stitokZalohy(z)}${stitokDuplikatu(z)}</span>
 </div>`;
 }
 

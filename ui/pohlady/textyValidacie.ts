@@ -1,25 +1,9 @@
 // The complete validation in words: the verdict, why a document cannot be validated, rule set names
 // and each finding's message and hint, in the interface language.
 import { textNalezu, type TextNalezu } from '../../present/validacia/spravy';
-import type { Nalez, Sada, Validacia } from '../../present/validacia/validacia';
-import type { StrucnaValidacia } from '../pracovisko/stav';
+import type { Nalez, Sada } from '../../present/validacia/validacia';
+import { pocetChyb, verdikt, type VysledokValidacie } from '../pracovisko/verdikt';
 import { aktualnyJazyk, preloz, prelozChybuXml } from '../slovnik';
-
-export type Verdikt = 'platna' | 'neplatna' | 'varovania' | 'nemozno';
-
-type Vysledok = Pick<Validacia | StrucnaValidacia, 'platna' | 'nemozno'> & { nalezy: ReadonlyArray<{ zavaznost: string }> };
-
-export function verdikt(v: Vysledok): Verdikt {
-  if (v.nemozno !== undefined) return 'nemozno';
-  if (!v.platna) return 'neplatna';
-  return v.nalezy.length > 0 ? 'varovania' : 'platna';
-}
-
-export function pocetChyb(v: Vysledok): number {
-  let n = 0;
-  for (const x of v.nalezy) if (x.zavaznost === 'fatal') n++;
-  return n;
-}
 
 /** "cannot validate: …" with the reason in words; a parser message comes in the interface language. */
 export function textNemozno(dovod: string): string {
@@ -28,7 +12,7 @@ export function textNemozno(dovod: string): string {
 }
 
 /** Valid / invalid (n errors) / warnings only (n warnings) / cannot validate: … */
-export function textVerdiktu(v: Vysledok): string {
+export function textVerdiktu(v: VysledokValidacie): string {
   const k = verdikt(v);
   if (k === 'nemozno') return textNemozno(v.nemozno!);
   if (k === 'neplatna') return preloz('val.neplatna', { n: pocetChyb(v) });

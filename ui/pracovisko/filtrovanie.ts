@@ -1,5 +1,6 @@
 // The list filter: which entries pass, and the folded search text each entry is matched against.
 import { dnesUtc } from '../../present/kontrola';
+import { verdikt } from './verdikt';
 import { mozneDuplikaty } from './duplikaty';
 import { bezDiakritiky, klucProtistrany } from './protistrana';
 import { reviziaPracoviska, stav, type Filter, type Zaznam } from './stav';
@@ -69,6 +70,8 @@ function prejde(z: Zaznam, f: Filter, dnes: string, vyrazy: readonly string[], d
   if (f.integrita === 'problem' && !maProblemZalohy(z)) return false;
   if (f.stav === 'chyby' && !maChybu(z)) return false;
   if (f.stav === 'ok' && maChybu(z)) return false;
+  if (f.validacia !== undefined && (!z.validacia || verdikt(z.validacia) !== f.validacia)) return false;
+  if (f.pravidlo !== undefined && !z.validacia?.nalezy.some((n) => n.kod === f.pravidlo)) return false;
   if (vyrazy.length > 0) {
     const t = hladanyText(z);
     for (const v of vyrazy) if (!t.includes(v)) return false;

@@ -99,6 +99,9 @@ export interface Filter {
   smer?: 'odoslane' | 'prijate';
   integrita?: 'problem';
   stav?: 'chyby' | 'ok';
+  validacia?: 'platna' | 'neplatna' | 'varovania' | 'nemozno';
+  /** An official rule id the entry's validation found. */
+  pravidlo?: string;
 }
 
 export interface Zoradenie {

@@ -63,4 +63,40 @@ describe('validation in the views', () => {
     await s.click('[data-akcia="jazyk"]');
     assert.deepEqual(p.chyby, []);
   });
+
+  it('tags every row with its verdict and filters the list by verdict and by rule', async () => {
+    const s = p.stranka;
+    await s.click('[data-akcia="spat"]');
+    await s.locator('main.zoznam').waitFor();
+    const tagy = await s.evaluate(() =>
+      Object.fromEntries(
+        globalThis.__qln.stav.polozky.map((z) => {
+          const t = document.querySelector(`#r-${z.id} .stitok.val`);
+          return [z.zdroj.nazov, t ? `${t.textContent}|${t.getAttribute('aria-label')}` : null];
+        }),
+      ),
+    );
+    assert.deepEqual(tagy, {
+      'BIS_Billing_30-Elnat.xml': '✗1|Validácia: Neplatná (1 chyba)',
+      'BIS3_Invoice_positive.XML': '✓|Validácia: Platná',
+      'GR-base-example-correct.xml': '!|Validácia: Len upozornenia (1 upozornenie)',
+      'example1.isdoc': '–|Validácia: Nedá sa overiť: súbor nie je faktúra ani dobropis vo formáte UBL 2.1 alebo CII D16B.',
+    });
+    const zobrazene = () => s.evaluate(() => globalThis.__qln.stav.zobrazene.map((z) => z.zdroj.nazov).sort());
+
+    await s.selectOption('#f-validacia', 'neplatna');
+    assert.deepEqual(await zobrazene(), ['BIS_Billing_30-Elnat.xml']);
+    await s.selectOption('#f-validacia', 'varovania');
+    assert.deepEqual(await zobrazene(), ['GR-base-example-correct.xml']);
+    await s.selectOption('#f-validacia', '');
+    assert.deepEqual(
+      await s.locator('#f-pravidlo option').evaluateAll((o) => o.map((x) => x.textContent)),
+      ['Všetko', 'GR-S-008-1 (1)', 'PEPPOL-COMMON-R049 (1)'],
+    );
+    await s.selectOption('#f-pravidlo', 'PEPPOL-COMMON-R049');
+    assert.deepEqual(await zobrazene(), ['BIS_Billing_30-Elnat.xml']);
+    await s.selectOption('#f-pravidlo', '');
+    assert.equal((await zobrazene()).length, 4);
+    assert.deepEqual(p.chyby, []);
+  });
 });

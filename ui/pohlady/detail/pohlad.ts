@@ -9,7 +9,7 @@ import { panelKontroly } from './kontroly';
 import { hlaskaStromu, obsahStromu } from './strom';
 import { obsahSurovych } from './surovyPohlad';
 import { panelValidacie } from './validacia';
-import { pocetChyb, verdikt } from '../textyValidacie';
+import { pocetChyb, verdikt } from '../../pracovisko/verdikt';
 
 export function aktualnyZaznam(): Zaznam | undefined {
   return stav.polozky.find((z) => z.id === stav.detailId);

@@ -5,7 +5,8 @@ import type { Nalez, Sada, Validacia, Zavaznost } from '../../../present/validac
 import { preloz } from '../../slovnik';
 import type { Zaznam } from '../../pracovisko/stav';
 import { uplnaValidacia } from '../../prijem/overenieNaPozadi';
-import { nazovSady, textNalezuVJazyku, textVerdiktu, verdikt } from '../textyValidacie';
+import { nazovSady, textNalezuVJazyku, textVerdiktu } from '../textyValidacie';
+import { verdikt } from '../../pracovisko/verdikt';
 
 const SADY: readonly Sada[] = ['cen', 'peppol', 'sk'];
 const ZAVAZNOSTI: readonly Zavaznost[] = ['fatal', 'warning'];

@@ -1,7 +1,8 @@
 // The validation verdict in words: count forms in both languages, errors counted apart from
 // warnings, and the reason a document cannot be validated.
 import { afterEach, describe, expect, it } from 'vitest';
-import { textVerdiktu, verdikt } from '../../../../ui/pohlady/textyValidacie';
+import { textVerdiktu } from '../../../../ui/pohlady/textyValidacie';
+import { verdikt } from '../../../../ui/pracovisko/verdikt';
 import { nastavJazyk } from '../../../../ui/slovnik';
 import type { StrucnaValidacia } from '../../../../ui/pracovisko/stav';
 
