@@ -18,6 +18,7 @@ import { vlozPisma } from './pdf/pisma';
 import { dokonciStrany, novaStrana, type Rozlozenie } from './pdf/rozlozenie';
 
 export { textPreFont, zalomRiadky } from './pdf/pisma';
+export { reportValidacieNaPdf } from './pdf/reportValidacie';
 
 const PRODUCENT = 'Quillon';
 

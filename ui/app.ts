@@ -3,6 +3,7 @@ import { priKliknuti, priZmenePola, zaregistrujAkcie } from './ramec/akcie';
 import { akcieRamca } from './ramec/akcieRamca';
 import { akcieAdresara } from './pohlady/akcieAdresara';
 import { akcieExportu } from './export/akcieExportu';
+import { akcieReportu } from './export/reportValidacie';
 import { akciePrehladu } from './pohlady/akciePrehladu';
 import { akcieTriedenia } from './export/triedeneKopie';
 import { akciePdf } from './export/ulozeniePdf';
@@ -79,6 +80,7 @@ function start(): void {
   zaregistrujAkcie(akcieExportu);
   zaregistrujAkcie(akcieTriedenia);
   zaregistrujAkcie(akciePdf);
+  zaregistrujAkcie(akcieReportu);
   zaregistrujAkcie(akcieZoznamu);
   zaregistrujAkcie(akcieFiltrov);
   zaregistrujAkcie(akcieNedavnych);

@@ -20,7 +20,7 @@ export type SchemaPdf = 'plocho' | 'rokMesiac' | 'firma' | 'jedno';
 
 // The PDF writer and its fonts are evaluated on the first export, not at start; in the built
 // document its libraries come from a script of their own, run then too.
-const pdfModul = (): Promise<typeof import('../../present/pdf')> => {
+export const pdfModul = (): Promise<typeof import('../../present/pdf')> => {
   if (typeof __KNIZNICE_PDF_ZVLAST__ !== 'undefined') nacitajKniznicePdf();
   return import('../../present/pdf');
 };

@@ -66,7 +66,10 @@ function listaAkcii(): Html {
 <div class="az-vpravo">${tlacidlo('export-csv', preloz('exportCsv'))}${tlacidlo('export-xlsx', preloz('exportXlsx'))}${tlacidlo(
     'pdf-dialog',
     preloz('exportPdf'),
-  )}${tlacidlo('tlac-vybrane', preloz('tlacitVybrane'))}${tlacidlo('triedenie-dialog', preloz('roztriedit'))}${tlacidlo('export-mksoft', 'MK Soft XML')}</div>
+  )}${tlacidlo('tlac-vybrane', preloz('tlacitVybrane'))}${tlacidlo('triedenie-dialog', preloz('roztriedit'))}${tlacidlo('export-mksoft', 'MK Soft XML')}${tlacidlo(
+    'val-report-csv',
+    preloz('val.reportCsv'),
+  )}${tlacidlo('val-report-pdf', preloz('val.reportPdf'))}</div>
 </div>`;
 }
 

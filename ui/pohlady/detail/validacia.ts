@@ -46,6 +46,7 @@ export function panelValidacie(z: Zaznam): Html {
   const k = verdikt(v);
   return html`<div class="panel-validacie">
 <div class="v-verdikt ${k}" role="status">${k === 'platna' ? '✓ ' : ''}${textVerdiktu(v)}</div>
+<div class="v-akcie"><button type="button" class="tlacidlo mala" data-akcia="val-csv">${preloz('val.reportCsv')}</button><button type="button" class="tlacidlo mala" data-akcia="val-pdf">${preloz('val.reportPdf')}</button></div>
 ${skupiny(z, v)}
 <p class="kontrola-popis">${preloz('val.popis')}</p>
 </div>`;
