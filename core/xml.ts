@@ -151,10 +151,14 @@ const PREDDEFINOVANE = new Map([
   ['apos', "'"],
 ]);
 
+// A recursive-descent reader: one method per construct of the grammar, each moving
+// `i` over what it reads.
 class Parser {
   private i: number;
   private readonly s: string;
   private readonly n: number;
+  /** Namespace scope of the element being read. */
+  private rozsah: Rozsah = ZAKLADNY_ROZSAH;
 
   constructor(s: string, zaciatok: number) {
     this.s = s;
@@ -174,7 +178,7 @@ class Parser {
 
     this.prolog();
     if (this.i >= this.n) this.chyba('document must contain a root element.');
-    const koren = this.prvok();
+    const koren = this.koren();
     // Only comments, processing instructions and white space may follow the root.
     for (;;) {
       this.preskocBiele();
@@ -282,121 +286,140 @@ class Parser {
     return s.slice(zaciatok, this.i);
   }
 
-  private prvok(): XmlPrvok {
+  /** The markup after the prolog: the root element, or the error for what stands there instead. */
+  private koren(): XmlPrvok {
     const s = this.s;
-    const zasobnik: XmlPrvok[] = [];
-    const mena: string[] = [];
-    const rozsahy: Rozsah[] = [];
-    let rozsah = ZAKLADNY_ROZSAH;
-    let koren: XmlPrvok | undefined;
+    const c1 = s.charCodeAt(this.i + 1);
+    // Comments and processing instructions were taken by the prolog.
+    if (c1 === 0x2f) this.koncovaZnacka(undefined);
+    else if (c1 === 0x21) this.chyba(s.startsWith('<![CDATA[', this.i) ? 'CDATA outside of root node.' : 'unexpected markup.');
+    return this.prvok(0);
+  }
 
+  /** An empty-element tag, or a start tag, content and the matching end tag; `hlbka` counts the open ancestors. */
+  private prvok(hlbka: number): XmlPrvok {
+    const zaciatok = this.i;
+    if (hlbka >= MAX_HLBKA) this.chyba(`elements nested deeper than ${MAX_HLBKA} levels.`);
+    this.i++;
+    const meno = this.meno();
+    const rozsahRodica = this.rozsah;
+    const prvok = this.zaciatocnaZnacka(meno, zaciatok);
+    if (this.s.charCodeAt(this.i) === 0x2f) {
+      this.i += 2;
+    } else {
+      this.i++;
+      this.obsah(prvok, meno, hlbka + 1);
+      this.koncovaZnacka(meno);
+    }
+    this.rozsah = rozsahRodica;
+    return prvok;
+  }
+
+  /**
+   * The attributes of a start tag after its name, with the namespaces they declare, up to
+   * the closing ">" or "/>": that is checked here, before the names are resolved, and left
+   * to the caller.
+   */
+  private zaciatocnaZnacka(meno: string, zaciatok: number): XmlPrvok {
+    const s = this.s;
+    const atributy: XmlAtribut[] = [];
+    let novyRozsah: Rozsah | undefined;
+    let mnoho: Set<string> | undefined;
     for (;;) {
-      // At a "<": a start tag, an end tag, a comment, CDATA or a processing instruction.
-      const zaciatokZnacky = this.i;
-      const c1 = s.charCodeAt(this.i + 1);
-      if (c1 === 0x2f) {
-        this.i += 2;
-        const meno = this.meno();
-        this.preskocBiele();
-        if (s.charCodeAt(this.i) !== 0x3e) this.chyba('unexpected character in end tag.');
-        this.i++;
-        const ocakavane = mena.pop();
-        if (ocakavane === undefined) this.chyba('unexpected close tag.', zaciatokZnacky);
-        if (ocakavane !== meno) this.chyba(`unexpected close tag: expected </${ocakavane}>.`, zaciatokZnacky);
-        zasobnik.pop();
-        rozsah = rozsahy.pop()!;
-        if (!zasobnik.length) return koren!;
-      } else if (c1 === 0x21) {
-        if (s.startsWith('<!--', this.i)) this.komentar();
-        else if (s.startsWith('<![CDATA[', this.i)) {
-          if (!zasobnik.length) this.chyba('CDATA outside of root node.');
-          const koniec = s.indexOf(']]>', this.i + 9);
-          if (koniec < 0) this.chyba('unclosed CDATA section.', zaciatokZnacky);
-          const t = s.slice(this.i + 9, koniec);
-          if (t) zasobnik[zasobnik.length - 1]!.obsah.push(t);
-          this.i = koniec + 3;
-        } else this.chyba('unexpected markup.');
+      const pred = this.i;
+      this.preskocBiele();
+      const c = s.charCodeAt(this.i);
+      if (c === 0x3e) break;
+      if (c === 0x2f) {
+        if (s.charCodeAt(this.i + 1) !== 0x3e) this.chyba('forward-slash in opening tag not followed by >.');
+        break;
+      }
+      if (this.i >= this.n) this.chyba(`unclosed tag: ${meno}`, zaciatok);
+      if (pred === this.i) this.chyba('no whitespace between attributes.');
+      const zaciatokAtributu = this.i;
+      const atribut = this.atribut();
+      const nazov = atribut.nazov;
+      if (atributy.length < 16) {
+        for (const a of atributy) if (a.nazov === nazov) this.chyba(`duplicate attribute: ${nazov}.`, zaciatokAtributu);
+      } else {
+        // Many attributes: a set keeps the check linear.
+        mnoho ??= new Set(atributy.map((a) => a.nazov));
+        if (mnoho.has(nazov)) this.chyba(`duplicate attribute: ${nazov}.`, zaciatokAtributu);
+        mnoho.add(nazov);
+      }
+      atributy.push(atribut);
+      if (nazov.charCodeAt(0) === 0x78 && (nazov === 'xmlns' || nazov.startsWith('xmlns:'))) {
+        novyRozsah ??= Object.create(this.rozsah) as Rozsah;
+        this.deklaracia(nazov, atribut.hodnota, novyRozsah, zaciatokAtributu);
+      }
+    }
+    if (novyRozsah) this.rozsah = novyRozsah;
+    return this.novyPrvok(meno, atributy, this.rozsah, zaciatok);
+  }
+
+  /** Name, "=" and the quoted value. */
+  private atribut(): XmlAtribut {
+    const nazov = this.meno();
+    this.preskocBiele();
+    if (this.s.charCodeAt(this.i) !== 0x3d) this.chyba('attribute without value.');
+    this.i++;
+    this.preskocBiele();
+    const hodnota = this.hodnotaAtributu();
+    return { nazov, hodnota };
+  }
+
+  /** Character data, child elements, CDATA, comments and processing instructions up to the "</" of the end tag. */
+  private obsah(rodic: XmlPrvok, meno: string, hlbkaDeti: number): void {
+    const s = this.s;
+    for (;;) {
+      const zaciatok = this.i;
+      const dalsi = s.indexOf('<', zaciatok);
+      if (dalsi < 0) {
+        this.i = this.n;
+        this.chyba(`unclosed tag: ${meno}`);
+      }
+      if (dalsi > zaciatok) {
+        const t = this.text(s.slice(zaciatok, dalsi), zaciatok);
+        if (t) rodic.obsah.push(t);
+      }
+      this.i = dalsi;
+      const c1 = s.charCodeAt(dalsi + 1);
+      if (c1 === 0x2f) return;
+      if (c1 === 0x21) {
+        if (s.startsWith('<!--', dalsi)) this.komentar();
+        else if (s.startsWith('<![CDATA[', dalsi)) this.cdata(rodic);
+        else this.chyba('unexpected markup.');
       } else if (c1 === 0x3f) {
         this.instrukcia();
       } else {
-        if (zasobnik.length >= MAX_HLBKA) this.chyba(`elements nested deeper than ${MAX_HLBKA} levels.`);
-        this.i++;
-        const meno = this.meno();
-        const atributy: XmlAtribut[] = [];
-        let novyRozsah: Rozsah | undefined;
-        let mnoho: Set<string> | undefined;
-        let prazdny = false;
-        for (;;) {
-          const pred = this.i;
-          this.preskocBiele();
-          const c = s.charCodeAt(this.i);
-          if (c === 0x3e) {
-            this.i++;
-            break;
-          }
-          if (c === 0x2f) {
-            if (s.charCodeAt(this.i + 1) !== 0x3e) this.chyba('forward-slash in opening tag not followed by >.');
-            this.i += 2;
-            prazdny = true;
-            break;
-          }
-          if (this.i >= this.n) this.chyba(`unclosed tag: ${meno}`, zaciatokZnacky);
-          if (pred === this.i) this.chyba('no whitespace between attributes.');
-          const zaciatokAtributu = this.i;
-          const nazov = this.meno();
-          this.preskocBiele();
-          if (s.charCodeAt(this.i) !== 0x3d) this.chyba('attribute without value.');
-          this.i++;
-          this.preskocBiele();
-          const hodnota = this.hodnotaAtributu();
-          if (atributy.length < 16) {
-            for (const a of atributy) if (a.nazov === nazov) this.chyba(`duplicate attribute: ${nazov}.`, zaciatokAtributu);
-          } else {
-            // Many attributes: a set keeps the check linear.
-            mnoho ??= new Set(atributy.map((a) => a.nazov));
-            if (mnoho.has(nazov)) this.chyba(`duplicate attribute: ${nazov}.`, zaciatokAtributu);
-            mnoho.add(nazov);
-          }
-          atributy.push({ nazov, hodnota });
-          if (nazov.charCodeAt(0) === 0x78 && (nazov === 'xmlns' || nazov.startsWith('xmlns:'))) {
-            novyRozsah ??= Object.create(rozsah) as Rozsah;
-            this.deklaracia(nazov, hodnota, novyRozsah, zaciatokAtributu);
-          }
-        }
-        const rozsahRodica = rozsah;
-        if (novyRozsah) rozsah = novyRozsah;
-        const prvok = this.novyPrvok(meno, atributy, rozsah, zaciatokZnacky);
-        const rodic = zasobnik[zasobnik.length - 1];
-        if (rodic) {
-          rodic.deti.push(prvok);
-          rodic.obsah.push(prvok);
-        } else {
-          koren = prvok;
-        }
-        if (prazdny) {
-          if (!rodic) return prvok;
-          rozsah = rozsahRodica;
-        } else {
-          zasobnik.push(prvok);
-          mena.push(meno);
-          rozsahy.push(rozsahRodica);
-        }
+        const dieta = this.prvok(hlbkaDeti);
+        rodic.deti.push(dieta);
+        rodic.obsah.push(dieta);
       }
-
-      // Character data up to the next "<".
-      const zaciatok = this.i;
-      const dalsi = s.indexOf('<', this.i);
-      if (dalsi < 0) {
-        this.i = this.n;
-        this.chyba(`unclosed tag: ${mena[mena.length - 1] ?? ''}`);
-      }
-      if (dalsi > zaciatok) {
-        const surovy = s.slice(zaciatok, dalsi);
-        const t = this.text(surovy, zaciatok);
-        if (t) zasobnik[zasobnik.length - 1]!.obsah.push(t);
-      }
-      this.i = dalsi;
     }
+  }
+
+  /** An end tag; `ocakavane` is the name of the open element, undefined when none is open. */
+  private koncovaZnacka(ocakavane: string | undefined): void {
+    const s = this.s;
+    const zaciatok = this.i;
+    this.i += 2;
+    const meno = this.meno();
+    this.preskocBiele();
+    if (s.charCodeAt(this.i) !== 0x3e) this.chyba('unexpected character in end tag.');
+    this.i++;
+    if (ocakavane === undefined) this.chyba('unexpected close tag.', zaciatok);
+    if (ocakavane !== meno) this.chyba(`unexpected close tag: expected </${ocakavane}>.`, zaciatok);
+  }
+
+  private cdata(rodic: XmlPrvok): void {
+    const s = this.s;
+    const zaciatok = this.i;
+    const koniec = s.indexOf(']]>', zaciatok + 9);
+    if (koniec < 0) this.chyba('unclosed CDATA section.', zaciatok);
+    const t = s.slice(zaciatok + 9, koniec);
+    if (t) rodic.obsah.push(t);
+    this.i = koniec + 3;
   }
 
   private deklaracia(nazov: string, hodnota: string, rozsah: Rozsah, poz: number): void {

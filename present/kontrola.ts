@@ -1,6 +1,6 @@
 // Document checks: a fixed selection of EN 16931, Peppol and Slovak plausibility rules.
 // Pure: the document is never changed and whatever it holds, a list comes back.
-import type { Doklad, Polozka, RiadokDph, Strana } from '../core/model';
+import type { Doklad, Platba, Polozka, RiadokDph, Strana, Sumy, ZlavaPrirazka } from '../core/model';
 import { preloz } from '../core/preklad';
 import { jePrevod } from './ciselniky';
 import { formatujDatum, formatujSumu, zaokruhliCenty } from './format';
@@ -106,32 +106,79 @@ export function skontrolujDoklad(d: Doklad, dnes: string = dnesUtc()): Upozornen
   if (d.neuplny) return [{ uroven: 'chyba', kluc: 'neuplny' }];
 
   const out: Upozornenie[] = [];
-  const pridaj = (uroven: Uroven, kluc: string, kod?: string, param?: ParametreUpozornenia): void => {
-    const u: Upozornenie = { uroven, kluc };
-    if (kod) u.kod = kod;
-    // own copy: several findings of one line are built from the same parameters
-    if (param) u.param = { ...param };
-    out.push(u);
-  };
-
+  const k = kontext(d, out);
   // Shown instead of digits that are not in the file; the amounts themselves are left absent.
-  for (const hodnota of d.mimoRozsahu ?? []) pridaj('chyba', 'mimoRozsahu', undefined, { hodnota });
+  for (const hodnota of d.mimoRozsahu ?? []) k.pridaj('chyba', 'mimoRozsahu', undefined, { hodnota });
+  skontrolujHlavicku(k);
+  skontrolujPolozky(k);
+  skontrolujSucty(k);
+  skontrolujRozpisDph(k);
+  skontrolujIdentifikatoryDph(k);
+  skontrolujPlatbu(k);
+  skontrolujPeppol(k);
+  skontrolujIdentifikatoryStran(k);
+  pridajPripomienky(k, dnes);
 
-  const strukt = d.format === 'ubl' || d.format === 'cii';
-  const dobropis = d.druh === 'dobropis';
+  // EN 16931 rule ids name rules of the structured syntaxes only
+  if (!k.strukt) {
+    for (const f of out) if (f.kod?.startsWith('BR-')) delete f.kod;
+  }
+  return out;
+}
+
+/** What every group of rules reads: the document, the parts of it they share, and where findings go. */
+interface Kontext {
+  d: Doklad;
+  /** UBL or CII: the EN 16931 rules apply in full. */
+  strukt: boolean;
+  dobropis: boolean;
+  polozky: Polozka[];
+  /** Lines that count towards the totals. */
+  pocitane: Polozka[];
+  hierarchicky: boolean;
+  u: Sumy;
+  dod: Strana;
+  odb: Strana;
+  rozpis: RiadokDph[];
+  zlavyDokladu: ZlavaPrirazka[];
+  prirazkyDokladu: ZlavaPrirazka[];
+  platba: Platba;
+  pridaj(uroven: Uroven, kluc: string, kod?: string, param?: ParametreUpozornenia): void;
+}
+
+function kontext(d: Doklad, out: Upozornenie[]): Kontext {
   const polozky = d.polozky ?? [];
-  const pocitane = polozky.filter((p) => !p.textovyRiadok && !p.mimoSuctu);
-  const hierarchicky = polozky.some((p) => !!p.nadradeny);
-  const u = d.sumy ?? {};
-  const dod = d.dodavatel ?? { identifikatory: [] };
-  const odb = d.odberatel ?? { identifikatory: [] };
-  const rozpis: RiadokDph[] = d.rozpisDph ?? [];
-  const zlavyDokladu = (d.zlavyPrirazky ?? []).filter((z) => !z.prirazka);
-  const prirazkyDokladu = (d.zlavyPrirazky ?? []).filter((z) => z.prirazka);
-  const platba = d.platba ?? { ucty: [] };
-  const ucty = platba.ucty ?? [];
+  return {
+    d,
+    strukt: d.format === 'ubl' || d.format === 'cii',
+    dobropis: d.druh === 'dobropis',
+    polozky,
+    pocitane: polozky.filter((p) => !p.textovyRiadok && !p.mimoSuctu),
+    hierarchicky: polozky.some((p) => !!p.nadradeny),
+    u: d.sumy ?? {},
+    dod: d.dodavatel ?? { identifikatory: [] },
+    odb: d.odberatel ?? { identifikatory: [] },
+    rozpis: d.rozpisDph ?? [],
+    zlavyDokladu: (d.zlavyPrirazky ?? []).filter((z) => !z.prirazka),
+    prirazkyDokladu: (d.zlavyPrirazky ?? []).filter((z) => z.prirazka),
+    platba: d.platba ?? { ucty: [] },
+    pridaj(uroven, kluc, kod, param) {
+      const u: Upozornenie = { uroven, kluc };
+      if (kod) u.kod = kod;
+      // own copy: several findings of one line are built from the same parameters
+      if (param) u.param = { ...param };
+      out.push(u);
+    },
+  };
+}
 
-  // Header
+const ocakJe = (ocak: number | undefined, je: number | undefined) => ({
+  ocak: hodnotaSpravy(ocak),
+  je: hodnotaSpravy(je),
+});
+
+/** Mandatory header fields, parties with their addresses, and the four document totals (BR-01 to BR-15). */
+function skontrolujHlavicku({ d, strukt, dod, odb, u, pridaj }: Kontext): void {
   if (strukt && !d.profil) pridaj('chyba', 'chybaProfil', 'BR-01');
   if (!d.cislo) pridaj('chyba', 'chybaCislo', 'BR-02');
   if (!d.datumVystavenia) pridaj('chyba', 'chybaDatum', 'BR-03');
@@ -139,25 +186,26 @@ export function skontrolujDoklad(d: Doklad, dnes: string = dnesUtc()): Upozornen
   if (!d.mena) pridaj('chyba', 'chybaMena', 'BR-05');
   if (!dod.nazov) pridaj('chyba', 'chybaNazovDod', 'BR-06');
   if (!odb.nazov) pridaj('chyba', 'chybaNazovOdb', 'BR-07');
-  if (strukt) {
-    if (!dod.adresa) pridaj('chyba', 'chybaAdresaDod', 'BR-08');
-    else if (!dod.adresa.krajina) pridaj('chyba', 'chybaKrajinaDod', 'BR-09');
-    if (!odb.adresa) pridaj('chyba', 'chybaAdresaOdb', 'BR-10');
-    else if (!odb.adresa.krajina) pridaj('chyba', 'chybaKrajinaOdb', 'BR-11');
-    if (u.riadky === undefined) pridaj('chyba', 'chybaSuma', 'BR-12', { pole: 'BT-106' });
-    if (u.bezDph === undefined) pridaj('chyba', 'chybaSuma', 'BR-13', { pole: 'BT-109' });
-    if (u.sDph === undefined) pridaj('chyba', 'chybaSuma', 'BR-14', { pole: 'BT-112' });
-    if (u.naUhradu === undefined) pridaj('chyba', 'chybaSuma', 'BR-15', { pole: 'BT-115' });
-  }
+  if (!strukt) return;
+  if (!dod.adresa) pridaj('chyba', 'chybaAdresaDod', 'BR-08');
+  else if (!dod.adresa.krajina) pridaj('chyba', 'chybaKrajinaDod', 'BR-09');
+  if (!odb.adresa) pridaj('chyba', 'chybaAdresaOdb', 'BR-10');
+  else if (!odb.adresa.krajina) pridaj('chyba', 'chybaKrajinaOdb', 'BR-11');
+  if (u.riadky === undefined) pridaj('chyba', 'chybaSuma', 'BR-12', { pole: 'BT-106' });
+  if (u.bezDph === undefined) pridaj('chyba', 'chybaSuma', 'BR-13', { pole: 'BT-109' });
+  if (u.sDph === undefined) pridaj('chyba', 'chybaSuma', 'BR-14', { pole: 'BT-112' });
+  if (u.naUhradu === undefined) pridaj('chyba', 'chybaSuma', 'BR-15', { pole: 'BT-115' });
+}
 
-  // 16: the CII profiles MINIMUM and BASIC WL carry no lines by design
+/** At least one line (BR-16), the mandatory fields of each (BR-21 to BR-26, BR-CO-04), its price and its amount. */
+function skontrolujPolozky({ d, strukt, pocitane, hierarchicky, pridaj }: Kontext): void {
+  // the CII profiles MINIMUM and BASIC WL carry no lines by design
   const profil = (d.profil ?? '').toLowerCase();
   if (pocitane.length === 0 && !profil.includes('minimum') && !profil.includes('basicwl') && d.druh !== 'dodaci') {
     if (strukt) pridaj('chyba', 'ziadnePolozky', 'BR-16');
     else pridaj('varovanie', 'ziadnePolozky');
   }
 
-  // 17: lines
   for (let i = 0; i < pocitane.length; i++) {
     const p = pocitane[i]!;
     const r = p.cislo ? p.cislo : String(i + 1);
@@ -177,15 +225,13 @@ export function skontrolujDoklad(d: Doklad, dnes: string = dnesUtc()): Upozornen
       pridaj('info', 'riadokVypocet', undefined, { r, ocak: hodnotaSpravy(x), je: hodnotaSpravy(p.suma) });
     }
   }
+}
 
-  // Totals
+/** The document totals against their parts (BR-CO-10 to BR-CO-16) and a VAT breakdown at all (BR-CO-18). */
+function skontrolujSucty({ strukt, pocitane, zlavyDokladu, prirazkyDokladu, u, rozpis, pridaj }: Kontext): void {
   const L = sucetZ(pocitane, (p) => p.suma);
   const A = sucetZ(zlavyDokladu, (z) => z.suma);
   const C = sucetZ(prirazkyDokladu, (z) => z.suma);
-  const ocakJe = (ocak: number | undefined, je: number | undefined) => ({
-    ocak: hodnotaSpravy(ocak),
-    je: hodnotaSpravy(je),
-  });
   if (pocitane.length > 0 && u.riadky !== undefined && !sedi(L, u.riadky)) {
     pridaj('chyba', 'nesediRiadky', 'BR-CO-10', ocakJe(L, u.riadky));
   }
@@ -212,8 +258,14 @@ export function skontrolujDoklad(d: Doklad, dnes: string = dnesUtc()): Upozornen
     if (!sedi(p, u.naUhradu)) pridaj('chyba', 'nesediNaUhradu', 'BR-CO-16', ocakJe(p, u.naUhradu));
   }
   if (strukt && rozpis.length === 0) pridaj('chyba', 'chybaRozpis', 'BR-CO-18');
+}
 
-  // 26: VAT breakdown rows
+/**
+ * Each row of the VAT breakdown: its tax against base and rate (BR-CO-17), its base against the
+ * lines, allowances and charges of its category (BR-…-08), and the exemption reason and zero tax
+ * of the categories without VAT (BR-…-09, BR-…-10, BR-Z-05).
+ */
+function skontrolujRozpisDph({ d, strukt, pocitane, hierarchicky, zlavyDokladu, prirazkyDokladu, rozpis, pridaj }: Kontext): void {
   const tolDane = MENY_BEZ_CENTOV.has(d.mena) ? TOLERANCIA_BEZ_CENTOV : TOLERANCIA_RIADKU;
   for (const riadok of rozpis) {
     const k = riadok.kategoria ?? '';
@@ -249,26 +301,33 @@ export function skontrolujDoklad(d: Doklad, dnes: string = dnesUtc()): Upozornen
     }
     if (k === 'Z' && sadzba !== 0) pridaj('chyba', 'nulovaSadzba', 'BR-Z-05', { kat: k });
   }
+}
 
-  // 27: VAT identifiers against the categories of the breakdown
-  if (strukt) {
-    const V = new Set(rozpis.map((r) => r.kategoria).filter((k): k is string => !!k));
-    const g = KATEGORIE_S_DPH_DOD.find((k) => V.has(k));
-    if (g && !dod.icDph && !d.danovyZastupca?.icDph && !dod.dic) {
-      pridaj('chyba', 'chybaIcDphDod', `BR-${g === 'K' ? 'IC' : g}-02`);
-    }
-    if ((V.has('AE') || V.has('K')) && !odb.icDph && !odb.dic) {
-      pridaj('chyba', 'chybaIcDphOdb', V.has('AE') ? 'BR-AE-02' : 'BR-IC-02');
-    }
-    if (V.has('O')) {
-      if (dod.icDph || odb.icDph) pridaj('chyba', 'oSIcDph', 'BR-O-02');
-      if (V.size > 1) pridaj('chyba', 'oZmiesane', 'BR-O-11');
-    }
-    const mimo = pocitane.find((p) => p.dphKategoria && !V.has(p.dphKategoria));
-    if (mimo) pridaj('chyba', 'kategoriaBezRozpisu', 'BR-CO-18', { kat: mimo.dphKategoria! });
+/**
+ * VAT identifiers of the parties against the categories of the breakdown (BR-…-02, BR-O-02),
+ * category O alone (BR-O-11), and every line's category present in the breakdown (BR-CO-18).
+ */
+function skontrolujIdentifikatoryDph({ d, strukt, dod, odb, rozpis, pocitane, pridaj }: Kontext): void {
+  if (!strukt) return;
+  const V = new Set(rozpis.map((r) => r.kategoria).filter((k): k is string => !!k));
+  const g = KATEGORIE_S_DPH_DOD.find((k) => V.has(k));
+  if (g && !dod.icDph && !d.danovyZastupca?.icDph && !dod.dic) {
+    pridaj('chyba', 'chybaIcDphDod', `BR-${g === 'K' ? 'IC' : g}-02`);
   }
+  if ((V.has('AE') || V.has('K')) && !odb.icDph && !odb.dic) {
+    pridaj('chyba', 'chybaIcDphOdb', V.has('AE') ? 'BR-AE-02' : 'BR-IC-02');
+  }
+  if (V.has('O')) {
+    if (dod.icDph || odb.icDph) pridaj('chyba', 'oSIcDph', 'BR-O-02');
+    if (V.size > 1) pridaj('chyba', 'oZmiesane', 'BR-O-11');
+  }
+  const mimo = pocitane.find((p) => p.dphKategoria && !V.has(p.dphKategoria));
+  if (mimo) pridaj('chyba', 'kategoriaBezRozpisu', 'BR-CO-18', { kat: mimo.dphKategoria! });
+}
 
-  // Payment and dates
+/** An account for a credit transfer (BR-61), valid IBANs, a due date or terms (BR-CO-25), and due not before issue. */
+function skontrolujPlatbu({ d, strukt, dobropis, u, platba, pridaj }: Kontext): void {
+  const ucty = platba.ucty ?? [];
   if (jePrevod(platba.sposobKod) && !ucty.some((c) => c.iban || c.cislo)) {
     pridaj('chyba', 'prevodBezUctu', 'BR-61');
   }
@@ -281,18 +340,21 @@ export function skontrolujDoklad(d: Doklad, dnes: string = dnesUtc()): Upozornen
   if (d.datumSplatnosti && d.datumVystavenia && d.datumSplatnosti < d.datumVystavenia) {
     pridaj('varovanie', 'splatnostPredVystavenim');
   }
+}
 
-  // 32: Peppol
-  if (d.format === 'ubl' && (d.profil ?? '').includes('peppol')) {
-    if (!d.referencie?.kupujuci && !d.referencie?.objednavka) {
-      pridaj('chyba', 'chybaReferencia', 'PEPPOL-EN16931-R003');
-    }
-    if (!dod.endpoint?.hodnota) pridaj('chyba', 'chybaEndpoint', 'PEPPOL-EN16931-R020', { kto: 'dod' });
-    if (!odb.endpoint?.hodnota) pridaj('chyba', 'chybaEndpoint', 'PEPPOL-EN16931-R010', { kto: 'odb' });
-    if (!d.proces) pridaj('chyba', 'chybaProces', 'PEPPOL-EN16931-R001');
+/** A Peppol UBL document: a buyer or order reference, both electronic addresses, the business process. */
+function skontrolujPeppol({ d, dod, odb, pridaj }: Kontext): void {
+  if (d.format !== 'ubl' || !(d.profil ?? '').includes('peppol')) return;
+  if (!d.referencie?.kupujuci && !d.referencie?.objednavka) {
+    pridaj('chyba', 'chybaReferencia', 'PEPPOL-EN16931-R003');
   }
+  if (!dod.endpoint?.hodnota) pridaj('chyba', 'chybaEndpoint', 'PEPPOL-EN16931-R020', { kto: 'dod' });
+  if (!odb.endpoint?.hodnota) pridaj('chyba', 'chybaEndpoint', 'PEPPOL-EN16931-R010', { kto: 'odb' });
+  if (!d.proces) pridaj('chyba', 'chybaProces', 'PEPPOL-EN16931-R001');
+}
 
-  // 33: party identifiers
+/** A Slovak tax number as electronic address (SK-0245), the shape of Slovak party identifiers, and one company as both parties. */
+function skontrolujIdentifikatoryStran({ dod, odb, pridaj }: Kontext): void {
   for (const [kto, s] of [['dod', dod], ['odb', odb]] as const) {
     if (s.endpoint?.schema === '0245' && !/^[0-9]{10}$/.test(s.endpoint.hodnota ?? '')) {
       pridaj('chyba', 'endpointDic', 'SK-0245', { kto });
@@ -308,7 +370,10 @@ export function skontrolujDoklad(d: Doklad, dnes: string = dnesUtc()): Upozornen
   }
 
   if (dod.ico && odb.ico && dod.ico === odb.ico) pridaj('info', 'rovnakeIco');
+}
 
+/** Notes, not faults: an unpaid document past its due date, zero-rate lines without a VAT category. */
+function pridajPripomienky({ d, strukt, dobropis, u, polozky, pridaj }: Kontext, dnes: string): void {
   if (
     (strukt || d.format === 'isdoc') &&
     !dobropis &&
@@ -322,12 +387,6 @@ export function skontrolujDoklad(d: Doklad, dnes: string = dnesUtc()): Upozornen
   if (!strukt && polozky.some((p) => !p.textovyRiadok && p.dphSadzba === 0 && !p.dphKategoria)) {
     pridaj('info', 'bezKategorie');
   }
-
-  // 37: EN 16931 rule ids name rules of the structured syntaxes only
-  if (!strukt) {
-    for (const f of out) if (f.kod?.startsWith('BR-')) delete f.kod;
-  }
-  return out;
 }
 
 /** Expected line amount in cents, or undefined when quantity, price or amount is missing. */
