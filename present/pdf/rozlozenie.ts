@@ -74,47 +74,22 @@ function menoPisma(r: Rozlozenie, pismo: Pismo): PDFName {
   return meno;
 }
 
-// One drawn text is one line: a line break inside would be drawn as a glyph.
-function naJedenRiadok(text: string, pismo: Pismo): string {
-  return textPreFont(text.replace(/\r\n|\r|\n/g, ' '), pismo);
-}
-
-function kresliText(r: Rozlozenie, text: string, x: number, y: number, velkost: number, pismo: Pismo, f: RGB): void {
-  // The font turns the text into glyph ids and records the glyphs for its subset.
-  const glyfy = pismo.pdf.encodeText(text).toString();
-  r.strana.obsah.push(
-    `BT ${farba(f)} rg ${menoPisma(r, pismo).toString()} ${bod(velkost)} Tf ${bod(x)} ${bod(y)} Td ${glyfy} Tj ET`,
-  );
-}
-
-export function pisText(
-  r: Rozlozenie,
-  text: string,
-  x: number,
-  y: number,
-  velkost = 9,
-  pismo: Pismo = r.regular,
-  f: RGB = ATRAMENT,
-): void {
-  const t = naJedenRiadok(text, pismo);
+/** Draws one line of text from x, or so that it ends at x; a line break inside would be drawn as a glyph. */
+function pis(r: Rozlozenie, vpravo: boolean, text: string, x: number, y: number, velkost: number, pismo: Pismo, f: RGB): void {
+  const t = textPreFont(text.replace(/\r\n|\r|\n/g, ' '), pismo);
   if (t === '') return;
-  kresliText(r, t, x, y, velkost, pismo, f);
+  const od = vpravo ? x - sirkaTextu(t, pismo, velkost) : x;
+  // The font turns the text into glyph ids and records the glyphs for its subset.
+  const glyfy = pismo.pdf.encodeText(t).toString();
+  r.strana.obsah.push(`BT ${farba(f)} rg ${menoPisma(r, pismo).toString()} ${bod(velkost)} Tf ${bod(od)} ${bod(y)} Td ${glyfy} Tj ET`);
 }
+
+export const pisText = (r: Rozlozenie, text: string, x: number, y: number, velkost = 9, pismo = r.regular, f = ATRAMENT): void =>
+  pis(r, false, text, x, y, velkost, pismo, f);
 
 /** Draws the text so that it ends at x. */
-export function pisVpravo(
-  r: Rozlozenie,
-  text: string,
-  x: number,
-  y: number,
-  velkost = 9,
-  pismo: Pismo = r.regular,
-  f: RGB = ATRAMENT,
-): void {
-  const t = naJedenRiadok(text, pismo);
-  if (t === '') return;
-  kresliText(r, t, x - sirkaTextu(t, pismo, velkost), y, velkost, pismo, f);
-}
+export const pisVpravo = (r: Rozlozenie, text: string, x: number, y: number, velkost = 9, pismo = r.regular, f = ATRAMENT): void =>
+  pis(r, true, text, x, y, velkost, pismo, f);
 
 export function ciara(r: Rozlozenie, x1: number, x2: number, y: number, hrubka: number, f: RGB): void {
   r.strana.obsah.push(`q ${farba(f)} RG ${bod(hrubka)} w ${bod(x1)} ${bod(y)} m ${bod(x2)} ${bod(y)} l S Q`);
