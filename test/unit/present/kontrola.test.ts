@@ -118,51 +118,51 @@ const pripady: Pripad[] = [
   ['valid sample', vzorka, []],
   ['incomplete document: only neuplny', s((d) => { d.neuplny = true; d.cislo = ''; d.polozky = []; }), [ch('neuplny')]],
   // header
-  ['1 no profile', s((d) => { delete d.profil; }), [ch('chybaProfil', 'BR-01')]],
-  ['2 no number', s((d) => { d.cislo = ''; }), [ch('chybaCislo', 'BR-02')]],
-  ['3 no issue date', s((d) => { delete d.datumVystavenia; }), [ch('chybaDatum', 'BR-03')]],
-  ['4 no type code', s((d) => { delete d.typKod; }), [ch('chybaTyp', 'BR-04')]],
-  ['5 no currency', s((d) => { d.mena = ''; }), [ch('chybaMena', 'BR-05')]],
-  ['6 no seller name', s((d) => { d.dodavatel.nazov = ''; }), [ch('chybaNazovDod', 'BR-06')]],
-  ['7 no buyer name', s((d) => { delete d.odberatel.nazov; }), [ch('chybaNazovOdb', 'BR-07')]],
-  ['8 no seller address', s((d) => { delete d.dodavatel.adresa; }), [ch('chybaAdresaDod', 'BR-08')]],
-  ['9 seller address without country', s((d) => { delete d.dodavatel.adresa!.krajina; }), [ch('chybaKrajinaDod', 'BR-09')]],
-  ['10 no buyer address', s((d) => { delete d.odberatel.adresa; }), [ch('chybaAdresaOdb', 'BR-10')]],
-  ['11 buyer address without country', s((d) => { d.odberatel.adresa!.krajina = ''; }), [ch('chybaKrajinaOdb', 'BR-11')]],
-  ['12 no line total', s((d) => { delete d.sumy.riadky; }), [ch('chybaSuma', 'BR-12', { pole: 'BT-106' })]],
-  ['13 no net total', s((d) => { delete d.sumy.bezDph; }), [ch('chybaSuma', 'BR-13', { pole: 'BT-109' })]],
-  ['14 no gross total', s((d) => { delete d.sumy.sDph; }), [ch('chybaSuma', 'BR-14', { pole: 'BT-112' })]],
-  ['15 no amount due', s((d) => { delete d.sumy.naUhradu; }), [ch('chybaSuma', 'BR-15', { pole: 'BT-115' })]],
+  ['BR-01 no profile', s((d) => { delete d.profil; }), [ch('chybaProfil', 'BR-01')]],
+  ['BR-02 no number', s((d) => { d.cislo = ''; }), [ch('chybaCislo', 'BR-02')]],
+  ['BR-03 no issue date', s((d) => { delete d.datumVystavenia; }), [ch('chybaDatum', 'BR-03')]],
+  ['BR-04 no type code', s((d) => { delete d.typKod; }), [ch('chybaTyp', 'BR-04')]],
+  ['BR-05 no currency', s((d) => { d.mena = ''; }), [ch('chybaMena', 'BR-05')]],
+  ['BR-06 no seller name', s((d) => { d.dodavatel.nazov = ''; }), [ch('chybaNazovDod', 'BR-06')]],
+  ['BR-07 no buyer name', s((d) => { delete d.odberatel.nazov; }), [ch('chybaNazovOdb', 'BR-07')]],
+  ['BR-08 no seller address', s((d) => { delete d.dodavatel.adresa; }), [ch('chybaAdresaDod', 'BR-08')]],
+  ['BR-09 seller address without country', s((d) => { delete d.dodavatel.adresa!.krajina; }), [ch('chybaKrajinaDod', 'BR-09')]],
+  ['BR-10 no buyer address', s((d) => { delete d.odberatel.adresa; }), [ch('chybaAdresaOdb', 'BR-10')]],
+  ['BR-11 buyer address without country', s((d) => { d.odberatel.adresa!.krajina = ''; }), [ch('chybaKrajinaOdb', 'BR-11')]],
+  ['BR-12 no line total', s((d) => { delete d.sumy.riadky; }), [ch('chybaSuma', 'BR-12', { pole: 'BT-106' })]],
+  ['BR-13 no net total', s((d) => { delete d.sumy.bezDph; }), [ch('chybaSuma', 'BR-13', { pole: 'BT-109' })]],
+  ['BR-14 no gross total', s((d) => { delete d.sumy.sDph; }), [ch('chybaSuma', 'BR-14', { pole: 'BT-112' })]],
+  ['BR-15 no amount due', s((d) => { delete d.sumy.naUhradu; }), [ch('chybaSuma', 'BR-15', { pole: 'BT-115' })]],
   // lines
-  ['16 no lines', s((d) => { d.polozky = []; }), [ch('ziadnePolozky', 'BR-16')]],
-  ['16 only text lines count as none', s((d) => { d.polozky = [{ ...novaPolozka(), nazov: 'x', textovyRiadok: true }]; }), [ch('ziadnePolozky', 'BR-16')]],
-  ['16 CII BASIC WL has no lines by design', s((d) => { d.format = 'cii'; d.profil = 'urn:factur-x.eu:1p0:BasicWL'; d.polozky = []; }), []],
-  ['16 delivery note', s((d) => { d.druh = 'dodaci'; d.polozky = []; }), []],
-  ['16 not structured: warning without code', s((d) => { d.polozky = []; }, isdoc), [va('ziadnePolozky')]],
-  ['17 line without id, labelled by its place among counted lines', s((d) => {
+  ['BR-16 no lines', s((d) => { d.polozky = []; }), [ch('ziadnePolozky', 'BR-16')]],
+  ['BR-16 only text lines count as none', s((d) => { d.polozky = [{ ...novaPolozka(), nazov: 'x', textovyRiadok: true }]; }), [ch('ziadnePolozky', 'BR-16')]],
+  ['BR-16 spares CII BASIC WL, which has no lines by design', s((d) => { d.format = 'cii'; d.profil = 'urn:factur-x.eu:1p0:BasicWL'; d.polozky = []; }), []],
+  ['BR-16 spares a delivery note', s((d) => { d.druh = 'dodaci'; d.polozky = []; }), []],
+  ['no lines, not structured: warning without code', s((d) => { d.polozky = []; }, isdoc), [va('ziadnePolozky')]],
+  ['BR-21 line without id, labelled by its place among counted lines', s((d) => {
     d.polozky.unshift({ ...novaPolozka(), nazov: 'Úvod', textovyRiadok: true });
     delete d.polozky[2]!.cislo;
   }), [ch('riadokBezId', 'BR-21', { r: '2' })]],
-  ['17 no quantity', s((d) => { delete d.polozky[1]!.mnozstvo; }), [ch('riadokBezMnozstva', 'BR-22', { r: '2' })]],
-  ['17 no unit', s((d) => { delete d.polozky[1]!.jednotka; }), [ch('riadokBezJednotky', 'BR-23', { r: '2' })]],
-  ['17 no line amount, with the totals and base that follow', s((d) => { delete d.polozky[1]!.suma; }), [
+  ['BR-22 no quantity', s((d) => { delete d.polozky[1]!.mnozstvo; }), [ch('riadokBezMnozstva', 'BR-22', { r: '2' })]],
+  ['BR-23 no unit', s((d) => { delete d.polozky[1]!.jednotka; }), [ch('riadokBezJednotky', 'BR-23', { r: '2' })]],
+  ['BR-24 no line amount, with the totals and base that follow', s((d) => { delete d.polozky[1]!.suma; }), [
     ch('riadokBezSumy', 'BR-24', { r: '2' }),
     ch('nesediRiadky', 'BR-CO-10', { ocak: 889.8, je: 1389.8 }),
     ch('nesediZakladKategorie', 'BR-S-08', { kat: 'S', sadzba: 23, ocak: 850, je: 1350 }),
   ]],
-  ['17 no item name', s((d) => { d.polozky[1]!.nazov = ''; }), [ch('riadokBezNazvu', 'BR-25', { r: '2' })]],
-  ['17 no net price', s((d) => { delete d.polozky[1]!.jednCena; }), [ch('riadokBezCeny', 'BR-26', { r: '2' })]],
-  ['17 no VAT category', s((d) => { delete d.polozky[1]!.dphKategoria; }), [
+  ['BR-25 no item name', s((d) => { d.polozky[1]!.nazov = ''; }), [ch('riadokBezNazvu', 'BR-25', { r: '2' })]],
+  ['BR-26 no net price', s((d) => { delete d.polozky[1]!.jednCena; }), [ch('riadokBezCeny', 'BR-26', { r: '2' })]],
+  ['BR-CO-04 no VAT category', s((d) => { delete d.polozky[1]!.dphKategoria; }), [
     ch('riadokBezKategorie', 'BR-CO-04', { r: '2' }),
     ch('nesediZakladKategorie', 'BR-S-08', { kat: 'S', sadzba: 23, ocak: 850, je: 1350 }),
   ]],
-  ['17 negative price and the line note', s((d) => { d.polozky[1]!.jednCena = -40; }), [
+  ['BR-27 negative price, and the line amount note', s((d) => { d.polozky[1]!.jednCena = -40; }), [
     ch('zapornaCena', 'BR-27', { r: '2' }),
     inf('riadokVypocet', { r: '2', ocak: -500, je: 500 }),
   ]],
-  ['17 line 0.01 off passes', s((d) => { d.polozky[2]!.jednCena = 19.905; }), []],
-  ['17 line 0.03 off is a note', s((d) => { d.polozky[2]!.jednCena = 19.915; }), [inf('riadokVypocet', { r: '3', ocak: 39.83, je: 39.8 })]],
-  ['17 price per base quantity, percentage and own allowance/charge', s((d) => {
+  ['line amount 0.01 off quantity times price passes', s((d) => { d.polozky[2]!.jednCena = 19.905; }), []],
+  ['line amount 0.03 off quantity times price is a note', s((d) => { d.polozky[2]!.jednCena = 19.915; }), [inf('riadokVypocet', { r: '3', ocak: 39.83, je: 39.8 })]],
+  ['line amount from price per base quantity, percentage and own allowance/charge', s((d) => {
     Object.assign(d.polozky[1]!, { jednCena: 400, zakladMnozstva: 10 });
     Object.assign(d.polozky[0]!, { jednCena: 1000, zlavaPercento: 15 });
     Object.assign(d.polozky[2]!, { jednCena: 25, zlavyPrirazky: [
@@ -170,7 +170,7 @@ const pripady: Pripad[] = [
       { prirazka: true, suma: 2 },
     ] });
   }), []],
-  ['17 hierarchical lines skip mandatory line fields and per-category bases', s((d) => {
+  ['hierarchical lines skip mandatory line fields and per-category bases', s((d) => {
     d.polozky[2]!.nadradeny = '1';
     delete d.polozky[1]!.cislo;
     delete d.polozky[1]!.jednotka;
@@ -191,13 +191,13 @@ const pripady: Pripad[] = [
     ch('nesediBezDph', 'BR-CO-13', { ocak: 1389.8, je: 1389.82 }),
     ch('nesediSDph', 'BR-CO-15', { ocak: 1702.31, je: 1702.29 }),
   ]],
-  ['19 allowances without their total', s((d) => {
+  ['BR-CO-11 allowances without their total', s((d) => {
     d.zlavyPrirazky = [{ prirazka: false, suma: 10, dphKategoria: 'S', dphSadzba: 23 }];
   }), [
     ch('nesediZlavy', 'BR-CO-11', { ocak: 10, je: '—' }),
     ch('nesediZakladKategorie', 'BR-S-08', { kat: 'S', sadzba: 23, ocak: 1340, je: 1350 }),
   ]],
-  ['20 charge total without charges', s((d) => { d.sumy.prirazky = 5; }), [
+  ['BR-CO-12 charge total without charges', s((d) => { d.sumy.prirazky = 5; }), [
     ch('nesediPrirazky', 'BR-CO-12', { ocak: 0, je: 5 }),
     ch('nesediBezDph', 'BR-CO-13', { ocak: 1394.8, je: 1389.8 }),
   ]],
@@ -212,98 +212,98 @@ const pripady: Pripad[] = [
     ];
     prepocitaj(d);
   }), []],
-  ['22 VAT total off the breakdown', s((d) => { d.sumy.dph = 312.52; }), [
+  ['BR-CO-14 VAT total off the breakdown', s((d) => { d.sumy.dph = 312.52; }), [
     ch('nesediDph', 'BR-CO-14', { ocak: 312.49, je: 312.52 }),
     ch('nesediSDph', 'BR-CO-15', { ocak: 1702.32, je: 1702.29 }),
   ]],
-  ['24 paid amount not deducted', s((d) => { d.sumy.uhradene = 100; }), [
+  ['BR-CO-16 paid amount not deducted', s((d) => { d.sumy.uhradene = 100; }), [
     ch('nesediNaUhradu', 'BR-CO-16', { ocak: 1602.29, je: 1702.29 }),
   ]],
-  ['24 rounding amount counts', s((d) => { d.sumy.zaokruhlenie = 0.01; d.sumy.naUhradu = 1702.3; }), []],
-  ['25 no breakdown, and the first line category missing from it', s((d) => { d.rozpisDph = []; }), [
+  ['BR-CO-16 rounding amount counts', s((d) => { d.sumy.zaokruhlenie = 0.01; d.sumy.naUhradu = 1702.3; }), []],
+  ['BR-CO-18 no breakdown, and the first line category missing from it', s((d) => { d.rozpisDph = []; }), [
     ch('chybaRozpis', 'BR-CO-18'),
     ch('kategoriaBezRozpisu', 'BR-CO-18', { kat: 'S' }),
   ]],
   // VAT breakdown
-  ['26.1 EUR VAT 0.03 off', s((d) => { d.rozpisDph[0]!.dan = 310.53; prepocitaj(d); }), [
+  ['BR-CO-17 EUR VAT 0.03 off', s((d) => { d.rozpisDph[0]!.dan = 310.53; prepocitaj(d); }), [
     ch('nesediDanSadzby', 'BR-CO-17', { kat: 'S', sadzba: 23, ocak: 310.5, je: 310.53 }),
   ]],
-  ['26.1 HUF VAT 1 off passes', s((d) => { d.mena = 'HUF'; d.rozpisDph[0]!.dan = 311.5; prepocitaj(d); }), []],
-  ['26.1 HUF VAT 1.5 off fails', s((d) => { d.mena = 'HUF'; d.rozpisDph[0]!.dan = 312; prepocitaj(d); }), [
+  ['BR-CO-17 HUF VAT 1 off passes', s((d) => { d.mena = 'HUF'; d.rozpisDph[0]!.dan = 311.5; prepocitaj(d); }), []],
+  ['BR-CO-17 HUF VAT 1.5 off fails', s((d) => { d.mena = 'HUF'; d.rozpisDph[0]!.dan = 312; prepocitaj(d); }), [
     ch('nesediDanSadzby', 'BR-CO-17', { kat: 'S', sadzba: 23, ocak: 310.5, je: 312 }),
   ]],
-  ['26.2 each S row against the lines of its own rate', s((d) => {
+  ['BR-S-08 each S row against the lines of its own rate', s((d) => {
     Object.assign(d.polozky[2]!, { jednCena: 24.9, suma: 49.8 });
     prepocitaj(d);
   }), [ch('nesediZakladKategorie', 'BR-S-08', { kat: 'S', sadzba: 5, ocak: 49.8, je: 39.8 })]],
-  ['26.2 two E rows are not base-checked', () => dphDoklad([['E', 0, 1000], ['E', 0, 389.8]], [
+  ['BR-E-08 skips two E rows', () => dphDoklad([['E', 0, 1000], ['E', 0, 389.8]], [
     { kategoria: 'E', sadzba: 0, zaklad: 1300, dan: 0, dovod: 'a' },
     { kategoria: 'E', sadzba: 0, zaklad: 300, dan: 0, dovod: 'b' },
   ]), []],
-  ['26.2 a single E row is base-checked whatever the line rate', () => dphDoklad([['E', 5, 1000], ['E', 0, 389.8]], [
+  ['BR-E-08 checks a single E row whatever the line rate', () => dphDoklad([['E', 5, 1000], ['E', 0, 389.8]], [
     { kategoria: 'E', zaklad: 1300, dan: 0, dovodKod: 'VATEX-EU-132' },
   ]), [ch('nesediZakladKategorie', 'BR-E-08', { kat: 'E', sadzba: 0, ocak: 1389.8, je: 1300 })]],
-  ['26.2 K without reason and with VAT: intra-community family', () => dphDoklad([['K', 0, 100]], [
+  ['K without reason and with VAT: the intra-community rules BR-IC-09 and BR-IC-10', () => dphDoklad([['K', 0, 100]], [
     { kategoria: 'K', sadzba: 0, zaklad: 100, dan: 5 },
   ]), [
     ch('nesediDanSadzby', 'BR-CO-17', { kat: 'K', sadzba: 0, ocak: 0, je: 5 }),
     ch('chybaDovod', 'BR-IC-10', { kat: 'K' }),
     ch('nenulovaDan', 'BR-IC-09', { kat: 'K' }),
   ]],
-  ['26.2 Canary Islands (L) base rule is BR-AF-08', () => dphDoklad([['L', 7, 100]], [
+  ['Canary Islands (L) base rule is BR-AF-08', () => dphDoklad([['L', 7, 100]], [
     { kategoria: 'L', sadzba: 7, zaklad: 90, dan: 6.3 },
   ]), [ch('nesediZakladKategorie', 'BR-AF-08', { kat: 'L', sadzba: 7, ocak: 100, je: 90 })]],
-  ['26.2 Ceuta and Melilla (M) base rule is BR-AG-08', () => dphDoklad([['M', 4, 100]], [
+  ['Ceuta and Melilla (M) base rule is BR-AG-08', () => dphDoklad([['M', 4, 100]], [
     { kategoria: 'M', sadzba: 4, zaklad: 90, dan: 3.6 },
   ]), [ch('nesediZakladKategorie', 'BR-AG-08', { kat: 'M', sadzba: 4, ocak: 100, je: 90 })]],
-  ['26.2 Z with a non-zero rate', () => dphDoklad([['Z', 0, 100]], [
+  ['BR-Z-05 Z with a non-zero rate', () => dphDoklad([['Z', 0, 100]], [
     { kategoria: 'Z', sadzba: 5, zaklad: 100, dan: 5 },
   ]), [ch('nulovaSadzba', 'BR-Z-05', { kat: 'Z' })]],
-  ['26 breakdown row without category: VAT checked, rules by category skipped', () => dphDoklad([['S', 20, 100]], [
+  ['breakdown row without category: VAT checked, rules by category skipped', () => dphDoklad([['S', 20, 100]], [
     { sadzba: 20, zaklad: 100, dan: 25 },
   ]), [ch('nesediDanSadzby', 'BR-CO-17', { kat: '', sadzba: 20, ocak: 20, je: 25 }), ch('kategoriaBezRozpisu', 'BR-CO-18', { kat: 'S' })]],
   // VAT identifiers
-  ['27.1 seller without any VAT or tax ID', s((d) => { delete d.dodavatel.icDph; }), [ch('chybaIcDphDod', 'BR-S-02')]],
-  ['27.1 tax representative VAT ID suffices', s((d) => {
+  ['BR-S-02 seller without any VAT or tax ID', s((d) => { delete d.dodavatel.icDph; }), [ch('chybaIcDphDod', 'BR-S-02')]],
+  ['BR-S-02 tax representative VAT ID suffices', s((d) => {
     delete d.dodavatel.icDph;
     d.danovyZastupca = { identifikatory: [], icDph: 'SK2020999999' };
   }), []],
-  ['27.1 seller DIČ suffices', s((d) => { delete d.dodavatel.icDph; d.dodavatel.dic = '2020123456'; }), []],
-  ['27.1 and 27.2 for K only', s((d) => {
+  ['BR-S-02 seller DIČ suffices', s((d) => { delete d.dodavatel.icDph; d.dodavatel.dic = '2020123456'; }), []],
+  ['BR-IC-02 for seller and buyer when K is the only category', s((d) => {
     delete d.dodavatel.icDph;
     delete d.odberatel.icDph;
   }, () => dphDoklad([['K', 0, 100]], [{ kategoria: 'K', sadzba: 0, zaklad: 100, dan: 0, dovodKod: 'vatex-eu-ic' }])), [
     ch('chybaIcDphDod', 'BR-IC-02'),
     ch('chybaIcDphOdb', 'BR-IC-02'),
   ]],
-  ['27.2 reverse charge without buyer VAT ID', s((d) => { delete d.odberatel.icDph; },
+  ['BR-AE-02 reverse charge without buyer VAT ID', s((d) => { delete d.odberatel.icDph; },
     () => dphDoklad([['AE', 0, 100], ['K', 0, 50]], [
       { kategoria: 'AE', sadzba: 0, zaklad: 100, dan: 0, dovod: 'Prenesenie' },
       { kategoria: 'K', sadzba: 0, zaklad: 50, dan: 0, dovod: 'EU' },
     ])), [ch('chybaIcDphOdb', 'BR-AE-02')]],
-  ['27.3 O with a VAT ID', () => dphDoklad([['O', 0, 100]], [{ kategoria: 'O', zaklad: 100, dan: 0, dovod: 'Mimo' }]), [
+  ['BR-O-02 O with a VAT ID', () => dphDoklad([['O', 0, 100]], [{ kategoria: 'O', zaklad: 100, dan: 0, dovod: 'Mimo' }]), [
     ch('oSIcDph', 'BR-O-02'),
   ]],
-  ['27.3 O mixed with S', s((d) => { delete d.dodavatel.icDph; delete d.odberatel.icDph; d.dodavatel.dic = '2020123456'; },
+  ['BR-O-11 O mixed with S', s((d) => { delete d.dodavatel.icDph; delete d.odberatel.icDph; d.dodavatel.dic = '2020123456'; },
     () => dphDoklad([['O', 0, 100], ['S', 20, 100]], [
       { kategoria: 'O', zaklad: 100, dan: 0, dovod: 'Mimo' },
       { kategoria: 'S', sadzba: 20, zaklad: 100, dan: 20 },
     ])), [ch('oZmiesane', 'BR-O-11')]],
-  ['27.4 only the first line whose category is not in the breakdown', () => dphDoklad([['S', 20, 100], ['S', 20, 50]], [
+  ['BR-CO-18 only the first line whose category is not in the breakdown', () => dphDoklad([['S', 20, 100], ['S', 20, 50]], [
     { kategoria: 'Z', sadzba: 0, zaklad: 0, dan: 0 },
   ]), [ch('kategoriaBezRozpisu', 'BR-CO-18', { kat: 'S' })]],
   // payment and dates
-  ['28 credit transfer without account', s((d) => { d.platba.ucty = []; }), [ch('prevodBezUctu', 'BR-61')]],
-  ['28 a domestic account number suffices', s((d) => { d.platba.ucty = [{ cislo: '2600123456', kodBanky: '1100' }]; }), []],
-  ['29 IBAN with spaces and lower case is fine', s((d) => { d.platba.ucty = [{ iban: 'sk31 1200 0000 1987 4263 7541' }]; }), []],
-  ['29 IBAN with hyphens and a wrong check number', s((d) => {
+  ['BR-61 credit transfer without account', s((d) => { d.platba.ucty = []; }), [ch('prevodBezUctu', 'BR-61')]],
+  ['BR-61 a domestic account number suffices', s((d) => { d.platba.ucty = [{ cislo: '2600123456', kodBanky: '1100' }]; }), []],
+  ['IBAN with spaces and lower case is fine', s((d) => { d.platba.ucty = [{ iban: 'sk31 1200 0000 1987 4263 7541' }]; }), []],
+  ['IBAN with hyphens and a wrong check number', s((d) => {
     d.platba.ucty = [{ iban: 'SK31-1200-0000-1987-4263-7541' }, { iban: 'SK3212000000198742637541' }];
   }), [va('ibanNeplatny', { iban: 'SK31-1200-0000-1987-4263-7541' }), va('ibanNeplatny', { iban: 'SK3212000000198742637541' })]],
-  ['30 no due date nor terms', s((d) => { delete d.datumSplatnosti; }), [ch('chybaSplatnost', 'BR-CO-25')]],
-  ['30 payment terms suffice', s((d) => { delete d.datumSplatnosti; d.platba.podmienky = '14 dní'; }), []],
-  ['31 due before issue', s((d) => { d.datumVystavenia = '2026-10-25'; d.datumSplatnosti = '2026-10-24'; }), [va('splatnostPredVystavenim')]],
+  ['BR-CO-25 no due date nor terms', s((d) => { delete d.datumSplatnosti; }), [ch('chybaSplatnost', 'BR-CO-25')]],
+  ['BR-CO-25 payment terms suffice', s((d) => { delete d.datumSplatnosti; d.platba.podmienky = '14 dní'; }), []],
+  ['due before issue', s((d) => { d.datumVystavenia = '2026-10-25'; d.datumSplatnosti = '2026-10-24'; }), [va('splatnostPredVystavenim')]],
   // Peppol
-  ['32 Peppol rules in order', s((d) => {
+  ['Peppol rules in order', s((d) => {
     delete d.referencie.kupujuci;
     delete d.dodavatel.endpoint;
     d.odberatel.endpoint = { hodnota: '' };
@@ -314,13 +314,13 @@ const pripady: Pripad[] = [
     ch('chybaEndpoint', 'PEPPOL-EN16931-R010', { kto: 'odb' }),
     ch('chybaProces', 'PEPPOL-EN16931-R001'),
   ]],
-  ['32 order reference stands in for the buyer reference', s((d) => { delete d.referencie.kupujuci; d.referencie.objednavka = 'PO-1'; }), []],
-  ['32 not Peppol', s((d) => { d.profil = 'urn:cen.eu:en16931:2017'; delete d.proces; delete d.referencie.kupujuci; }), []],
+  ['PEPPOL-EN16931-R003 order reference stands in for the buyer reference', s((d) => { delete d.referencie.kupujuci; d.referencie.objednavka = 'PO-1'; }), []],
+  ['Peppol rules skip a document that is not Peppol', s((d) => { d.profil = 'urn:cen.eu:en16931:2017'; delete d.proces; delete d.referencie.kupujuci; }), []],
   // party identifiers
-  ['33 0245 address must be 10 digits', s((d) => { d.dodavatel.endpoint = { schema: '0245', hodnota: 'SK2020123456' }; }), [
+  ['SK-0245 address must be 10 digits', s((d) => { d.dodavatel.endpoint = { schema: '0245', hodnota: 'SK2020123456' }; }), [
     ch('endpointDic', 'SK-0245', { kto: 'dod' }),
   ]],
-  ['33 Slovak identifiers: shapes and check digit', s((d) => {
+  ['Slovak identifiers: shapes and check digit', s((d) => {
     d.dodavatel.icDph = 'sk 2020 123 456';
     d.dodavatel.ico = '12 345 679';
     d.dodavatel.dic = 'SK2020123456';
@@ -332,16 +332,16 @@ const pripady: Pripad[] = [
     va('icoNeplatne', { kto: 'odb', v: '123456' }),
     va('dicFormat', { kto: 'odb', v: '2120 987 654' }),
   ]],
-  ['33 foreign party identifiers are not judged', s((d) => {
+  ['foreign party identifiers are not judged', s((d) => {
     d.odberatel.adresa!.krajina = 'CZ';
     d.odberatel.icDph = 'SK123';
     d.odberatel.ico = '123456';
     d.odberatel.dic = 'CZ123';
   }), []],
-  ['33 a party without address counts as Slovak', s((d) => { d.odberatel.ico = '87654321'; }, isdoc), [
+  ['a party without address counts as Slovak', s((d) => { d.odberatel.ico = '87654321'; }, isdoc), [
     va('icoNeplatne', { kto: 'odb', v: '87654321' }),
   ]],
-  ['34 same IČO', s((d) => { d.odberatel.ico = '12345679'; }), [inf('rovnakeIco')]],
+  ['one IČO for seller and buyer', s((d) => { d.odberatel.ico = '12345679'; }), [inf('rovnakeIco')]],
   // not structured
   ['not structured: structured-only rules do not apply', s((d) => {
     delete d.typKod;
@@ -353,7 +353,7 @@ const pripady: Pripad[] = [
     delete d.dodavatel.icDph;
     d.polozky[1]!.cislo = '';
   }, isdoc), []],
-  ['37 not structured: no BR- codes, the negative price check without a code', s((d) => {
+  ['not structured: no BR- codes, the negative price check without a code', s((d) => {
     d.cislo = '';
     d.polozky[1]!.jednCena = -40;
     d.sumy.bezDph = 1300;
@@ -364,11 +364,11 @@ const pripady: Pripad[] = [
     ch('nesediBezDph', undefined, { ocak: 1389.8, je: 1300 }),
     ch('nesediSDph', undefined, { ocak: 1612.49, je: 1702.29 }),
   ]],
-  ['36 line without VAT category at rate 0', s((d) => {
+  ['not structured: line without VAT category at rate 0', s((d) => {
     d.polozky[2] = { ...riadok('3', 1, 'H87', 'Kniha', 39.8, 39.8, 'S', 0) };
     delete d.polozky[2].dphKategoria;
   }, isdoc), [inf('bezKategorie')]],
-  ['36 SK-0245 keeps its code outside structured formats', s((d) => { d.odberatel.endpoint = { schema: '0245', hodnota: '12' }; }, isdoc), [
+  ['SK-0245 keeps its code outside structured formats', s((d) => { d.odberatel.endpoint = { schema: '0245', hodnota: '12' }; }, isdoc), [
     ch('endpointDic', 'SK-0245', { kto: 'odb' }),
   ]],
 ];
@@ -389,7 +389,7 @@ describe('skontrolujDoklad', () => {
     ['nothing left to pay', '2027-01-01', (d) => { d.sumy.uhradene = 1702.29; d.sumy.naUhradu = 0; }, []],
     ['ISDOC is reminded too', '2027-01-01', (d) => { d.format = 'isdoc'; }, [inf('poSplatnosti', { datum: '2026-10-29' })]],
     ['POHODA is not', '2027-01-01', (d) => { d.format = 'pohoda'; }, []],
-  ])('35 overdue note: %s', (_n, dnes, uprav, ocak) => {
+  ])('overdue note: %s', (_n, dnes, uprav, ocak) => {
     const d = vzorka();
     uprav(d);
     expect(skontrolujDoklad(d, dnes)).toEqual(ocak);
