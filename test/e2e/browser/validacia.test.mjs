@@ -1,6 +1,7 @@
 // The complete validation where users look: the detail's validation panel with its line links
 // into the raw XML, the list's validation tag and the filters by verdict and by rule.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { adresaDokumentu, cakajNaPolozky, korpus, spustiPrehliadac } from './pomocnik.mjs';
@@ -97,6 +98,20 @@ describe('validation in the views', () => {
     assert.deepEqual(await zobrazene(), ['BIS_Billing_30-Elnat.xml']);
     await s.selectOption('#f-pravidlo', '');
     assert.equal((await zobrazene()).length, 4);
+    assert.deepEqual(p.chyby, []);
+  });
+
+  it('saves the report of the shown list as CSV and PDF, the CSV with one row per finding', async () => {
+    const s = p.stranka;
+    const [csv] = await Promise.all([s.waitForEvent('download'), s.click('[data-akcia="val-report-csv"]')]);
+    assert.match(csv.suggestedFilename(), /^validacia-.*\.csv$/);
+    const riadky = readFileSync(await csv.path(), 'utf8').replace(/^\uFEFF/, '').trimEnd().split('\r\n');
+    assert.equal(riadky[0], 'Súbor;Číslo dokladu;Pravidlo;Závažnosť;Obchodný pojem;Miesto;Správa');
+    assert.equal(riadky.length, 5);
+    assert.ok(riadky.some((r) => r.startsWith('BIS_Billing_30-Elnat.xml;') && r.includes(';PEPPOL-COMMON-R049;chyba;')));
+    assert.ok(riadky.some((r) => r.startsWith('example1.isdoc;') && r.includes('Nedá sa overiť')));
+    const [pdf] = await Promise.all([s.waitForEvent('download'), s.click('[data-akcia="val-report-pdf"]')]);
+    assert.equal(readFileSync(await pdf.path()).subarray(0, 5).toString('latin1'), '%PDF-');
     assert.deepEqual(p.chyby, []);
   });
 });
