@@ -1,4 +1,4 @@
-// Display formatting of amounts, numbers, dates and sizes, HTML escaping and cent rounding.
+// Display formatting of amounts, numbers, dates and sizes, and cent rounding.
 import { aktualnyJazyk } from '../core/preklad';
 
 const lokalita = (): string => (aktualnyJazyk() === 'sk' ? 'sk-SK' : 'en-GB');
@@ -82,22 +82,6 @@ export function formatujVelkost(bajty: number): string {
   if (bajty < 1024) return `${bajty} B`;
   if (bajty < 1024 * 1024) return `${formatujCislo(bajty / 1024, 1)} kB`;
   return `${formatujCislo(bajty / (1024 * 1024), 1)} MB`;
-}
-
-/** Safe inside element content and both single- and double-quoted attribute values. */
-export function escapujHtml(hodnota: unknown): string {
-  if (hodnota === undefined || hodnota === null) return '';
-  return String(hodnota)
-    .replace(/&/g, '&amp;')
-    .replace(/</g, '&lt;')
-    .replace(/>/g, '&gt;')
-    .replace(/"/g, '&quot;')
-    .replace(/'/g, '&#39;');
-}
-
-/** Escaped text with its line breaks as <br>. */
-export function escapujRiadky(hodnota: unknown): string {
-  return escapujHtml(hodnota).replace(/\r?\n/g, '<br>');
 }
 
 /** Hundredths, halves up; the epsilon lifts values like 1.005 that sit just below the half. */

@@ -17,8 +17,15 @@ const NAHRADY: Record<string, string> = {
   "'": '&#39;',
 };
 
-function escapuj(text: string): string {
-  return text.replace(/[&<>"']/g, (z) => NAHRADY[z] ?? z);
+/** Safe inside element content and both single- and double-quoted attribute values. */
+export function escapujHtml(hodnota: unknown): string {
+  if (hodnota === undefined || hodnota === null) return '';
+  return String(hodnota).replace(/[&<>"']/g, (z) => NAHRADY[z] ?? z);
+}
+
+/** Escaped text with its line breaks as <br>. */
+export function escapujRiadky(hodnota: unknown): string {
+  return escapujHtml(hodnota).replace(/\r?\n/g, '<br>');
 }
 
 export type HodnotaHtml = Html | string | number | boolean | null | undefined | readonly HodnotaHtml[];
@@ -27,7 +34,7 @@ function vlozHodnotu(h: HodnotaHtml): string {
   if (h === null || h === undefined || h === false) return '';
   if (h instanceof Html) return h.text;
   if (Array.isArray(h)) return h.map(vlozHodnotu).join('');
-  return escapuj(String(h));
+  return escapujHtml(h);
 }
 
 /** Tagged template: `html\`<b>${meno}</b>\`` escapes `meno`; nested `html` results stay as built. */

@@ -14,8 +14,8 @@ import {
   popisTypuDokladu,
   popisVatex,
 } from './ciselniky';
-import { escapujRiadky, formatujCislo, formatujDatum, formatujJednCenu, formatujSumu, formatujVelkost } from './format';
-import { html, surove, type Html } from './html';
+import { formatujCislo, formatujDatum, formatujJednCenu, formatujSumu, formatujVelkost } from './format';
+import { escapujRiadky, html, surove, type Html } from './html';
 import type { Upozornenie } from './kontrola';
 import { platobnyQr } from './platba';
 

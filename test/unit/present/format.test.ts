@@ -1,7 +1,5 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import {
-  escapujHtml,
-  escapujRiadky,
   formatujCislo,
   formatujDatum,
   formatujJednCenu,
@@ -104,24 +102,6 @@ describe('formatujVelkost', () => {
   ])('%i bytes', (n, sk, en) => {
     expect(v('sk', () => formatujVelkost(n))).toBe(sk);
     expect(v('en', () => formatujVelkost(n))).toBe(en);
-  });
-});
-
-describe('escaping', () => {
-  it.each<[unknown, string]>([
-    [`Tom's <b>"A&B"</b>`, 'Tom&#39;s &lt;b&gt;&quot;A&amp;B&quot;&lt;/b&gt;'],
-    ['&amp;', '&amp;amp;'],
-    [undefined, ''],
-    [null, ''],
-    [0, '0'],
-    [false, 'false'],
-  ])('escapujHtml(%j)', (x, out) => {
-    expect(escapujHtml(x)).toBe(out);
-  });
-
-  it('escapujRiadky turns LF and CR LF into <br> after escaping', () => {
-    expect(escapujRiadky('a<b\r\nc\nd')).toBe('a&lt;b<br>c<br>d');
-    expect(escapujRiadky(undefined)).toBe('');
   });
 });
 

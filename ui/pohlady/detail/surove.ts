@@ -1,6 +1,6 @@
 // The XML as highlighted text. Long Base64 runs between tags become a short note,
 // so an embedded PDF never reaches the page as text.
-import { escapujHtml } from '../../../present/format';
+import { escapujHtml } from '../../../present/html';
 import { html, surove, type Html } from '../../../present/html';
 
 const MIN_BEH = 2000;
