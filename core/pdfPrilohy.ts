@@ -73,7 +73,7 @@ export function citajPrilohyPdf(bajty: Uint8Array, limity: LimityPdf = LIMITY_PD
   }
   try {
     let spolu = 0;
-    for (const opis of opisySuborov(pdf)) {
+    for (const opis of opisySuborov(pdf, vysledok.spravy)) {
       const s = vlozeny(pdf, opis, Math.min(limity.subor, limity.spolu - spolu), vysledok.spravy);
       if (!s) continue;
       spolu += s.data?.length ?? 0;
@@ -86,8 +86,34 @@ export function citajPrilohyPdf(bajty: Uint8Array, limity: LimityPdf = LIMITY_PD
   return vysledok;
 }
 
-/** File descriptions (/Filespec) of the name tree, then those of /AF not already listed. */
-function opisySuborov(pdf: PdfSubor): PdfSlovnik[] {
+/**
+ * Walks a tree of /Kids iteratively with a visited set, so that deep trees cannot overflow the
+ * stack and looping ones end; throws past UZLY_MAX nodes.
+ */
+function prejdiStrom(pdf: PdfSubor, koren: PdfHodnota | undefined, naUzol: (uzol: PdfSlovnik) => void): void {
+  const zasobnik: PdfHodnota[] = koren === undefined ? [] : [koren];
+  const navstivene = new Set<number>();
+  let uzly = 0;
+  while (zasobnik.length) {
+    const h = zasobnik.pop()!;
+    if (h instanceof PdfOdkaz) {
+      if (navstivene.has(h.n)) continue;
+      navstivene.add(h.n);
+    }
+    if (++uzly > UZLY_MAX) throw new ChybaPdf('strom je príliš veľký');
+    const uzol = pdf.objekt(h);
+    if (!(uzol instanceof Map)) continue;
+    naUzol(uzol);
+    const deti = pdf.objekt(uzol.get('Kids'));
+    if (Array.isArray(deti)) for (let i = deti.length - 1; i >= 0; i--) zasobnik.push(deti[i]!);
+  }
+}
+
+/**
+ * File descriptions (/Filespec) of the name tree, then those of /AF not already listed, then
+ * those of file attachment annotations on the pages (pdfdetach lists these too).
+ */
+function opisySuborov(pdf: PdfSubor, spravy: SpravaPdf[]): PdfSlovnik[] {
   const katalog = pdf.objekt(pdf.trailer.get('Root'));
   if (!(katalog instanceof Map)) throw new ChybaPdf('chýba katalóg dokumentu');
   const out: PdfSlovnik[] = [];
@@ -105,27 +131,25 @@ function opisySuborov(pdf: PdfSubor): PdfSlovnik[] {
   };
 
   const mena = pdf.objekt(katalog.get('Names'));
-  const strom = mena instanceof Map ? mena.get('EmbeddedFiles') : undefined;
-  // Iterative walk with a visited set: deep trees cannot overflow the stack, looping ones end.
-  const zasobnik: PdfHodnota[] = strom === undefined ? [] : [strom];
-  const navstivene = new Set<number>();
-  let uzly = 0;
-  while (zasobnik.length) {
-    const h = zasobnik.pop()!;
-    if (h instanceof PdfOdkaz) {
-      if (navstivene.has(h.n)) continue;
-      navstivene.add(h.n);
-    }
-    if (++uzly > UZLY_MAX) throw new ChybaPdf('strom mien je príliš veľký');
-    const uzol = pdf.objekt(h);
-    if (!(uzol instanceof Map)) continue;
+  prejdiStrom(pdf, mena instanceof Map ? mena.get('EmbeddedFiles') : undefined, (uzol) => {
     const listy = pdf.objekt(uzol.get('Names'));
     if (Array.isArray(listy)) for (let i = 1; i < listy.length; i += 2) pridaj(listy[i]);
-    const deti = pdf.objekt(uzol.get('Kids'));
-    if (Array.isArray(deti)) for (let i = deti.length - 1; i >= 0; i--) zasobnik.push(deti[i]!);
-  }
+  });
   const af = pdf.objekt(katalog.get('AF'));
   if (Array.isArray(af)) for (const h of af) pridaj(h);
+  try {
+    prejdiStrom(pdf, katalog.get('Pages'), (uzol) => {
+      const poznamky = pdf.objekt(uzol.get('Annots'));
+      if (!Array.isArray(poznamky)) return;
+      for (const h of poznamky) {
+        const p = pdf.objekt(h);
+        if (p instanceof Map && meno(pdf.objekt(p.get('Subtype'))) === 'FileAttachment') pridaj(p.get('FS'));
+      }
+    });
+  } catch (e) {
+    // A hostile page tree costs only the files attached to its pages.
+    spravy.push({ kluc: 'pdfNeplatne', dovod: dovod(e) });
+  }
   return out;
 }
 

@@ -359,9 +359,16 @@ export function nepriatelskePdf() {
     for (let i = 0; i < hlbka; i++) obj.push(i + 1 < hlbka ? `<< /Kids [${7 + i} 0 R] >>` : '<< /Names [(factur-x.xml) 4 0 R] >>');
     return zostavPdf(obj);
   };
+  const siroke = `<< /Kids [${Array.from({ length: 150_000 }, (_, i) => `${1_000_000 + i} 0 R`).join(' ')}] >>`;
   const sirokyStrom = (() => {
     const obj = objektyPrilohy(faktura, { strom: 6 });
-    obj.push(`<< /Kids [${Array.from({ length: 150_000 }, (_, i) => `${1_000_000 + i} 0 R`).join(' ')} 3 0 R] >>`);
+    obj.push(siroke.replace('] >>', ' 3 0 R] >>'));
+    return zostavPdf(obj);
+  })();
+  const sirokeStrany = (() => {
+    const obj = objektyPrilohy(faktura);
+    obj[0] = obj[0].replace('/Pages 2 0 R', '/Pages 6 0 R');
+    obj.push(siroke);
     return zostavPdf(obj);
   })();
   const stromSlucka = (() => {
@@ -406,6 +413,7 @@ export function nepriatelskePdf() {
     { nazov: 'velkost-klame.pdf', popis: 'embedded file declaring /Params /Size of 10^15 bytes', bajty: sPrudom({ slovnik: ' /Type /EmbeddedFile /Params << /Size 1000000000000000 >> /Filter /FlateDecode', data: zlib }), subory: 1 },
     { nazov: 'hlboky-strom.pdf', popis: `name tree ${hlbka.toLocaleString('en')} levels deep`, bajty: hlbokyStrom, subory: 1 },
     { nazov: 'siroky-strom.pdf', popis: 'name tree node with 150,000 kids', bajty: sirokyStrom, subory: 0, sprava: 'pdfNeplatne' },
+    { nazov: 'siroke-strany.pdf', popis: 'page tree node with 150,000 kids beside a good name tree', bajty: sirokeStrany, subory: 1, sprava: 'pdfNeplatne' },
     { nazov: 'strom-slucka.pdf', popis: 'name tree nodes that are their own kids', bajty: stromSlucka, subory: 1 },
     { nazov: 'bomba.pdf', popis: 'embedded file inflating to 60 MB beside a real one', bajty: bomba, subory: 1, sprava: 'pdfPrilisVelky' },
     { nazov: 'filter-neznamy.pdf', popis: 'embedded file with a filter the reader lacks', bajty: sPrudom({ slovnik: ' /Type /EmbeddedFile /Filter /LZWDecode', data: zlib }), subory: 0, sprava: 'pdfPoskodenySubor' },

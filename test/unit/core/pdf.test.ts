@@ -171,6 +171,31 @@ describe('revisions and damage', () => {
     expect(r.spravy).toEqual([{ kluc: 'pdfPrilisVelky', subor: 'b' }, { kluc: 'pdfPrilisVelky', subor: 'd' }]);
   });
 
+  it('files attached to pages come after the name tree, as pdfdetach lists them', () => {
+    const opis = (meno: string, data: number) => `<< /Type /Filespec /F (${meno}) /EF << /F ${data} 0 R >> >>`;
+    const prud = (text: string) => ({ slovnik: ' /Type /EmbeddedFile', data: new TextEncoder().encode(text) });
+    const pdf = zostavPdf([
+      '<< /Type /Catalog /Pages 2 0 R /Names << /EmbeddedFiles 3 0 R >> >>',
+      // The second kid repeats the first: a loop in the page tree must end.
+      '<< /Type /Pages /Kids [4 0 R 2 0 R] /Count 1 >>',
+      '<< /Names [(a.xml) 5 0 R] >>',
+      '<< /Type /Page /Parent 2 0 R /MediaBox [0 0 100 100] /Annots [7 0 R 10 0 R] >>',
+      opis('a.xml', 6),
+      prud('<a/>'),
+      '<< /Type /Annot /Subtype /FileAttachment /Rect [0 0 10 10] /FS 8 0 R >>',
+      opis('b.xml', 9),
+      prud('<b/>'),
+      '<< /Type /Annot /Subtype /Text /Rect [0 0 10 10] /Contents (poznámka) >>',
+    ]);
+    const cesta = join(tmp, 'strany.pdf');
+    writeFileSync(cesta, pdf);
+    const r = citajPrilohyPdf(pdf);
+    const poppler = pdfdetach(cesta);
+    expect(r.subory.map((s) => s.nazov)).toEqual([...poppler.keys()]);
+    expect(r.subory.map((s) => s.data)).toEqual([...poppler.values()]);
+    expect([...poppler.keys()]).toEqual(['a.xml', 'b.xml']);
+  });
+
   it('a name tree with nested kids is walked in order, /AF adds only what the tree lacks', () => {
     const subor = (meno: string, data: number): string =>
       `<< /Type /Filespec /F (${meno}) /EF << /F ${data} 0 R >> >>`;
