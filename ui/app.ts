@@ -11,12 +11,12 @@ import { akcieDetailu } from './pohlady/detail/akcie';
 import { akcieSurovych } from './pohlady/detail/surovyPohlad';
 import { zavriDialog } from './ramec/dialog';
 import { priKlavese } from './ramec/klavesnica';
-import { podHostitelom, pripojHostitela, vyvolaj } from './platforma/most';
-import { akcieNedavnych, zaznamenajOdovzdane } from './pohlady/akcieNedavnych';
+import { akcieNedavnych, zaznamenajOdovzdane, zaznamenajOtvorene } from './pohlady/akcieNedavnych';
 import { akcieObnovy, obnovPoPade, otvorCestyHostitela } from './prijem/obnova';
 import { obnovNastavenia } from './platforma/nastavenia';
 import { akcieOznamu } from './ramec/oznam';
-import { vstupyZPretiahnutia, vytvorSkryteVstupy } from './platforma/prehliadac';
+import type { Prijemca } from './platforma/platforma';
+import { zvolPlatformu } from './platforma/zvolena';
 import { pridajVstupy } from './prijem/prijem';
 import { klucProtistrany } from './pracovisko/protistrana';
 import { zmerajListu } from './pohlady/render';
@@ -30,20 +30,30 @@ import { vykresliRiadky } from './pohlady/zoznam';
 
 (globalThis as { __qln?: unknown }).__qln = { pridajVstupy, stav, render: prekresli, klucOdberatela: klucProtistrany, rozpocet };
 
+const platforma = zvolPlatformu();
+
+/** Files from outside the page: into the intake, host paths also into the recent list. */
+const prijemca: Prijemca = {
+  vstupy: pridajVstupy,
+  vybrane: async (cesty) => {
+    zaznamenajOtvorene(cesty);
+    await otvorCestyHostitela(
+      cesty.map((c) => c.cesta),
+      cesty.some((c) => c.druh === 'priecinok'),
+    );
+  },
+  odovzdane: async (cesty) => {
+    zaznamenajOdovzdane(cesty).catch(() => undefined);
+    await otvorCestyHostitela(cesty, true);
+  },
+  obnov: obnovPoPade,
+};
+
 /** The bound on the workspace's bytes follows the memory the host or the browser reports. */
 function zistiPamat(): void {
-  if (podHostitelom()) {
-    vyvolaj('pamat_stroja').then(rozpocetPodlaPamate, () => undefined);
-    return;
-  }
-  // Chromium tells the memory in gigabytes, rounded and capped; other browsers keep the default.
-  const gb = (globalThis.navigator as { deviceMemory?: number } | undefined)?.deviceMemory;
-  if (gb) rozpocetPodlaPamate(gb * 1024 ** 3);
-}
-
-function prijmiZHostitela(cesty: string[]): void {
-  zaznamenajOdovzdane(cesty).catch(() => undefined);
-  otvorCestyHostitela(cesty, true).catch(() => undefined);
+  platforma.pamatStroja().then((bajtov) => {
+    if (bajtov !== undefined) rozpocetPodlaPamate(bajtov);
+  }, () => undefined);
 }
 
 function zapniPretahovanie(): void {
@@ -61,18 +71,13 @@ function zapniPretahovanie(): void {
   window.addEventListener('drop', (e) => {
     e.preventDefault();
     tahanie(false);
-    // Under the host the window reports dropped paths itself.
-    if (podHostitelom() || !e.dataTransfer) return;
-    vstupyZPretiahnutia(e.dataTransfer).then(pridajVstupy).catch(() => undefined);
+    if (e.dataTransfer) platforma.pustene(e.dataTransfer);
   });
 }
 
 function start(): void {
   obnovNastavenia();
   zistiPamat();
-  vytvorSkryteVstupy((vstupy) => {
-    pridajVstupy(vstupy).catch(() => undefined);
-  });
   zaregistrujAkcie(akcieRamca);
   zaregistrujAkcie(akcieDetailu);
   zaregistrujAkcie(akciePrehladu);
@@ -109,10 +114,7 @@ function start(): void {
   zapniPretahovanie();
   zapniTipy();
   prekresli();
-  if (podHostitelom()) {
-    pripojHostitela(prijmiZHostitela);
-    obnovPoPade().catch(() => undefined);
-  }
+  platforma.spusti(prijemca);
 }
 
 if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', start, { once: true });

@@ -1,7 +1,7 @@
 // Printing the sheets of many documents at once: a hidden batch container that
 // only the print style sheet shows.
 import { papierDokladu } from '../../present/papier';
-import { tlac } from '../platforma/most';
+import { platforma } from '../platforma/zvolena';
 import type { Zaznam } from '../pracovisko/stav';
 
 /** At most this many sheets go into one print job. */
@@ -10,7 +10,7 @@ export const MAX_TLAC = 500;
 export const ODSTRANIT_PO_MS = 1500;
 
 /** Prints the sheets of the given entries (those with a complete document, the first 500). */
-export async function tlacVybranych(zaznamy: readonly Zaznam[], vytlac: () => Promise<void> = tlac): Promise<void> {
+export async function tlacVybranych(zaznamy: readonly Zaznam[], vytlac: () => Promise<void> = () => platforma().tlac()): Promise<void> {
   const listy = zaznamy.filter((z) => z.doklad && !z.doklad.neuplny).slice(0, MAX_TLAC);
   if (listy.length === 0) return;
   // A batch still waiting for removal would duplicate the id.

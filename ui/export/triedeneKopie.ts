@@ -5,8 +5,8 @@ import type { Akcia } from '../ramec/akcie';
 import { hlasenieHotovo, otvorDialog, zavriDialog } from '../ramec/dialog';
 import { zipBezKompresie } from './zipBezKompresie';
 import { dnesUtc } from '../../present/kontrola';
-import { kopirujSubory, podHostitelom, zapisSubory, type SuborNaZapis } from '../platforma/most';
-import type { PolozkaKopie } from '../platforma/prikazyHostitela';
+import type { KopiaZDisku, SuborNaZapis } from '../platforma/platforma';
+import { platforma } from '../platforma/zvolena';
 import { bezpecnyNazov } from './nazvy';
 import { priecinokFirmy, priecinokMesiaca, priecinokRoka } from './priecinky';
 import { preloz } from '../slovnik';
@@ -44,7 +44,7 @@ export function cielovaCesta(z: Zaznam, schema: Schema): string {
 /** What a sorted copy does with each file of the chosen entries. */
 export interface PlanKopie {
   /** Files on disk, copied by the host. */
-  naKopiu: PolozkaKopie[];
+  naKopiu: KopiaZDisku[];
   /** Files known only by their bytes (ZIP members, files a browser gave), written from them. */
   naZapis: Array<{ relativna: string; vstup: Vstup }>;
   /** Entries with no file behind them (the built-in sample), by name. */
@@ -81,7 +81,8 @@ export function planKopie(zaznamy: readonly Zaznam[], schema: Schema, vstupy: Re
 const pocetSuborov = (p: PlanKopie): number => p.naKopiu.length + p.naZapis.length;
 
 function otvorTriedenie(): void {
-  const plan = planKopie(vyberNaAkciu(), 'rokMesiac', stav.vstupy, podHostitelom());
+  const zDisku = platforma().kopirujSubory !== undefined;
+  const plan = planKopie(vyberNaAkciu(), 'rokMesiac', stav.vstupy, zDisku);
   otvorDialog(html`<h2>${preloz('roztriedenie')}</h2>
 <p class="muted">${preloz('roztriedeniePopis')}</p>
 <p><b>${preloz('suboryNaKopiu', { n: pocetSuborov(plan), d: plan.dokladov })}</b></p>
@@ -89,7 +90,7 @@ function otvorTriedenie(): void {
     (s, i) => html`<label><input type="radio" name="schema" value="${s}"${i === 0 ? html` checked` : ''}> ${preloz('schema.' + s)}</label>`,
   )}</div>
 <div class="modal-akcie"><button type="button" class="tlacidlo hlavne" data-akcia="triedenie-spusti">${preloz(
-    podHostitelom() ? 'vybratCiel' : 'vytvoritKopiu',
+    zDisku ? 'vybratCiel' : 'vytvoritKopiu',
   )}</button></div>`);
 }
 
@@ -156,9 +157,10 @@ export function zipKopie(subory: readonly SuborNaZapis[]): Uint8Array {
 
 async function spustiTriedenie(): Promise<void> {
   const schema = zvolenaSchema();
-  const plan = planKopie(vyberNaAkciu(), schema, stav.vstupy, podHostitelom());
+  const { kopirujSubory, zapisSubory } = platforma();
+  const plan = planKopie(vyberNaAkciu(), schema, stav.vstupy, kopirujSubory !== undefined);
   zavriDialog();
-  if (podHostitelom()) {
+  if (kopirujSubory) {
     const naZapis = plan.naZapis.map((s) => ({ relativna: s.relativna, nacitaj: s.vstup.nacitaj }));
     const r = await kopirujSubory(plan.naKopiu, preloz('titulok.triedeniePriecinok'), naZapis);
     if (r) hlasenieHotovo(spravaVysledku(r, plan), r);

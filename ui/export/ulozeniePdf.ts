@@ -6,7 +6,8 @@ import { hlasenieHotovo, otvorDialog, zavriDialog } from '../ramec/dialog';
 import { zipBezKompresie } from './zipBezKompresie';
 import { dnesUtc } from '../../present/kontrola';
 import { nacitajKniznicePdf } from './kniznicePdf';
-import { zapisSubory, type SuborNaZapis } from '../platforma/most';
+import type { SuborNaZapis } from '../platforma/platforma';
+import { platforma } from '../platforma/zvolena';
 import { bezpecnyNazov } from './nazvy';
 import { priecinokFirmy, priecinokMesiaca, priecinokRoka } from './priecinky';
 import { ulozSOznamom } from '../ramec/oznam';
@@ -108,7 +109,7 @@ export async function pdfVybranych(): Promise<void> {
   const r =
     subory.length === 0
       ? { zapisane: 0, chyby: [] }
-      : await zapisSubory(subory, `faktury-pdf-${dnesUtc()}.zip`, (s) =>
+      : await platforma().zapisSubory(subory, `faktury-pdf-${dnesUtc()}.zip`, (s) =>
           zipBezKompresie(s.map((x) => ({ cesta: x.relativna, data: x.data }))),
           preloz('titulok.pdfPriecinok'),
         );

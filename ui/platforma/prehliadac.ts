@@ -1,6 +1,7 @@
-// Files in a plain browser: file pickers, dropped folders, downloads and writing into a folder
-// the user grants. Used only where the desktop host is absent.
+// A plain browser as the page's platform: file pickers, dropped folders, downloads and writing
+// into a folder the user grants.
 import type { Vstup } from '../pracovisko/stav';
+import type { Platforma, Prijemca, SuborNaZapis, VysledokZapisu, ZipovyZapisovac } from './platforma';
 
 /** Files a dropped or picked folder contributes: invoices, PDFs, archives and backup indexes. */
 const VZOR_V_PRIECINKU = /\.(xml|isdoc|pdf|zip)$/i;
@@ -212,4 +213,53 @@ export function otvorVyberSuborov(): void {
 
 export function otvorVyberPriecinka(): void {
   document.getElementById('vstup-priecinok')?.click();
+}
+
+/**
+ * Writes many files: in a browser that can write folders, file by file into one the user picks;
+ * otherwise as one downloaded ZIP. Undefined when cancelled.
+ */
+async function zapisSubory(subory: SuborNaZapis[], nazovZip: string, zipovyZapisovac: ZipovyZapisovac): Promise<VysledokZapisu | undefined> {
+  if (subory.length > 1 && mozeZapisatDoPriecinka()) {
+    let priecinok: FileSystemDirectoryHandle;
+    try {
+      priecinok = await vyberPriecinokNaZapis();
+    } catch {
+      return undefined;
+    }
+    return { ...(await zapisDoPriecinka(priecinok, subory)), ciel: priecinok.name };
+  }
+  stiahni(nazovZip, zipovyZapisovac(subory), 'application/zip');
+  return { zapisane: subory.length, chyby: [], zip: true, ciel: nazovZip };
+}
+
+export function platformaPrehliadaca(): Platforma {
+  let prijemca: Prijemca | undefined;
+  const prijmi = (vstupy: Vstup[]): void => {
+    prijemca?.vstupy(vstupy).catch(() => undefined);
+  };
+  return {
+    spusti: (p) => {
+      prijemca = p;
+      vytvorSkryteVstupy(prijmi);
+    },
+    otvorSubory: async () => otvorVyberSuborov(),
+    otvorPriecinok: async () => otvorVyberPriecinka(),
+    pustene: (dt) => {
+      vstupyZPretiahnutia(dt).then(prijmi, () => undefined);
+    },
+    ulozSubor: async (nazov, bajty, typ) => {
+      stiahni(nazov, bajty, typ);
+      return nazov;
+    },
+    zapisSubory: (subory, nazovZip, zip) => zapisSubory(subory, nazovZip, zip),
+    tlac: async () => window.print(),
+    // Chromium tells the memory in gigabytes, rounded and capped; other browsers tell nothing.
+    pamatStroja: async () => {
+      const gb = (globalThis.navigator as { deviceMemory?: number } | undefined)?.deviceMemory;
+      return gb ? gb * 1024 ** 3 : undefined;
+    },
+    // The standalone copy's policy would refuse blob: workers loudly.
+    pracovniciPrijmu: false,
+  };
 }

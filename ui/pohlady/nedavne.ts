@@ -3,7 +3,7 @@
 import { html, type Html } from '../../present/html';
 import { ikona } from '../ramec/ikony';
 import { nedavneCesty, type NedavnaCesta } from '../platforma/miesta';
-import { druhyCiest, podHostitelom } from '../platforma/most';
+import { platforma } from '../platforma/zvolena';
 import { preloz } from '../slovnik';
 
 // Paths found missing in this run; a later check may find them back.
@@ -20,7 +20,7 @@ function polozka(p: NedavnaCesta, i: number): Html {
 
 /** The list under the home screen's buttons; only the desktop program has paths to offer. */
 export function zoznamNedavnych(): Html {
-  const zoznam = podHostitelom() ? nedavneCesty() : [];
+  const zoznam = platforma().cesty ? nedavneCesty() : [];
   if (zoznam.length === 0) return html``;
   return html`<section class="nedavne" aria-labelledby="nedavne-nadpis"><h2 id="nedavne-nadpis">${preloz('nedavne')}</h2><ul>${zoznam.map(polozka)}</ul></section>`;
 }
@@ -42,7 +42,8 @@ export function oznacChybajuce(cesta: string, chyba: boolean): void {
 /** Asks the host once for every shown path and marks those that are gone; called after a render. */
 export async function overNedavne(): Promise<void> {
   const zoznam = nedavneCesty();
-  if (!podHostitelom() || zoznam.length === 0 || !document.querySelector('.nedavne')) return;
-  const druhy = await druhyCiest(zoznam.map((p) => p.cesta));
+  const disk = platforma().cesty;
+  if (!disk || zoznam.length === 0 || !document.querySelector('.nedavne')) return;
+  const druhy = await disk.druhy(zoznam.map((p) => p.cesta));
   zoznam.forEach((p, i) => oznacChybajuce(p.cesta, druhy[i] === null));
 }

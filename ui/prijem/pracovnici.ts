@@ -2,7 +2,7 @@
 // Chunks go to the workers in turn and each worker answers in the order it was given them.
 // Where workers cannot be made (a plain browser's policy, no Worker, a worker that failed),
 // the intake reads on the page's thread with the same results.
-import { podHostitelom } from '../platforma/most';
+import { platforma } from '../platforma/zvolena';
 import type { UlohaPracovnika, VysledokSuboru } from './spravyPracovnika';
 import type { Zdroj } from '../../core/model';
 
@@ -19,8 +19,7 @@ function vytvor(): Pracovnik[] | undefined {
   if (nedostupne) return undefined;
   if (pool) return pool;
   try {
-    // Only the host's policy admits blob: workers; the standalone copy's would refuse them loudly.
-    if (!podHostitelom() || typeof __PRACOVNIK_PRIJMU__ !== 'string' || typeof Worker !== 'function') throw new Error();
+    if (!platforma().pracovniciPrijmu || typeof __PRACOVNIK_PRIJMU__ !== 'string' || typeof Worker !== 'function') throw new Error();
     const url = URL.createObjectURL(new Blob([__PRACOVNIK_PRIJMU__], { type: 'text/javascript' }));
     // One per core, at most three: the page's thread and the host share the cores with them.
     const n = Math.max(1, Math.min(3, globalThis.navigator?.hardwareConcurrency || 2));

@@ -3,12 +3,10 @@ import { html } from '../../present/html';
 import type { Akcia } from './akcie';
 import { zahodAdresar } from '../pohlady/adresar';
 import { otvorDialog, zavriDialog } from './dialog';
-import { otvorWeb, podHostitelom, vyberPriecinok, vyberSubory } from '../platforma/most';
-import { otvorCestyHostitela, zabudniRelaciu } from '../prijem/obnova';
+import { platforma } from '../platforma/zvolena';
+import { zabudniRelaciu } from '../prijem/obnova';
 import { aktualnaTema, nastavTemu, prepniJazyk } from '../platforma/nastavenia';
 import { otvorOPrograme } from './oprograme';
-import { otvorVyberPriecinka, otvorVyberSuborov } from '../platforma/prehliadac';
-import { zaznamenajOtvorene } from '../pohlady/akcieNedavnych';
 import { pridajVstupy } from '../prijem/prijem';
 import { prekresli } from './prekreslenie';
 import { aktualnyJazyk, preloz } from '../slovnik';
@@ -16,20 +14,8 @@ import { stav, vymazStav, type Pohlad } from '../pracovisko/stav';
 import { vstupUkazky } from '../prijem/ukazka';
 
 export const akcieRamca: Readonly<Record<string, Akcia>> = {
-  'otvor-subory': async () => {
-    if (!podHostitelom()) return otvorVyberSuborov();
-    const cesty = await vyberSubory();
-    if (cesty.length === 0) return;
-    zaznamenajOtvorene(cesty.map((cesta) => ({ cesta, druh: 'subor' })));
-    await otvorCestyHostitela(cesty, false);
-  },
-  'otvor-priecinok': async () => {
-    if (!podHostitelom()) return otvorVyberPriecinka();
-    const cesta = await vyberPriecinok(preloz('titulok.otvorPriecinok'));
-    if (cesta === null) return;
-    zaznamenajOtvorene([{ cesta, druh: 'priecinok' }]);
-    await otvorCestyHostitela([cesta], true);
-  },
+  'otvor-subory': () => platforma().otvorSubory(),
+  'otvor-priecinok': () => platforma().otvorPriecinok(),
   ukazka: () => pridajVstupy([vstupUkazky()]),
   domov: () => {
     if (stav.polozky.length > 1) stav.pohlad = 'zoznam';
@@ -71,8 +57,9 @@ export const akcieRamca: Readonly<Record<string, Akcia>> = {
   'modal-zavri': () => zavriDialog(),
   web: (_el, e) => {
     // In a browser the link opens by itself; the host opens it in the desktop's browser instead.
-    if (!podHostitelom()) return;
+    const otvorWeb = platforma().otvorWeb;
+    if (!otvorWeb) return;
     e.preventDefault();
-    return otvorWeb(aktualnyJazyk()).then(() => undefined);
+    return otvorWeb(aktualnyJazyk());
   },
 };

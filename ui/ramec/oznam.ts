@@ -3,7 +3,7 @@
 import { html, type Html } from '../../present/html';
 import type { Akcia } from './akcie';
 import { ikona } from './ikony';
-import { podHostitelom, ukazVSysteme, ulozSubor } from '../platforma/most';
+import { platforma } from '../platforma/zvolena';
 import { preloz } from '../slovnik';
 
 const TRVANIE_MS = 8000;
@@ -15,7 +15,7 @@ function nazovZCesty(cesta: string): string {
 
 /** The button that reveals `cesta` in the desktop's file manager; nothing outside the host. */
 export function tlacidloUkazat(cesta: string | undefined): Html {
-  if (!cesta || !podHostitelom()) return html``;
+  if (!cesta || !platforma().ukazVSysteme) return html``;
   return html`<button type="button" class="tlacidlo" data-akcia="ukaz-v-priecinku" data-cesta="${cesta}">${ikona('priecinok')}<span>${preloz('ukazVPriecinku')}</span></button>`;
 }
 
@@ -53,13 +53,13 @@ export async function ulozSOznamom(
   typ: string,
   ucel: 'ulozit' | 'export' = 'ulozit',
 ): Promise<void> {
-  const cesta = await ulozSubor(nazov, bajty, typ, ucel);
+  const cesta = await platforma().ulozSubor(nazov, bajty, typ, ucel);
   if (cesta !== null) oznamUlozenia(cesta);
 }
 
 export const akcieOznamu: Readonly<Record<string, Akcia>> = {
   'ukaz-v-priecinku': (el) => {
-    if (el.dataset.cesta) ukazVSysteme(el.dataset.cesta);
+    if (el.dataset.cesta) platforma().ukazVSysteme?.(el.dataset.cesta);
   },
   'oznam-zavri': () => zavriOznam(),
 };

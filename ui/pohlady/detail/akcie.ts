@@ -1,6 +1,6 @@
 // Actions of the detail view: opening and leaving it, stepping, tabs, printing and saving.
 import type { Akcia } from '../../ramec/akcie';
-import { tlac } from '../../platforma/most';
+import { platforma } from '../../platforma/zvolena';
 import { ulozSOznamom } from '../../ramec/oznam';
 import { prekresli } from '../../ramec/prekreslenie';
 import { stav, type DetailTab, type Zaznam } from '../../pracovisko/stav';
@@ -72,7 +72,7 @@ export const akcieDetailu: Readonly<Record<string, Akcia>> = {
     stav.detailTab = tab;
     prekresli();
   },
-  tlac: () => tlac(),
+  tlac: () => platforma().tlac(),
   'tlac-vybrane': () => tlacVybranych(vyberNaAkciu()),
   'uloz-xml': () => {
     const z = aktualnyZaznam();

@@ -3,7 +3,7 @@ import { base64NaBajty } from '../../../core/base64';
 import type { Priloha } from '../../../core/model';
 import { html } from '../../../present/html';
 import { otvorDialog } from '../../ramec/dialog';
-import { otvorVAplikacii, podHostitelom, ulozSubor } from '../../platforma/most';
+import { platforma } from '../../platforma/zvolena';
 import { bezpecnyNazov } from '../../export/nazvy';
 import { preloz } from '../../slovnik';
 
@@ -24,7 +24,7 @@ export function maNahlad(p: Priloha): boolean {
 
 export async function ulozPrilohu(p: Priloha | undefined): Promise<void> {
   if (!p?.data) return;
-  await ulozSubor(nazovPrilohy(p), base64NaBajty(p.data), typPrilohy(p));
+  await platforma().ulozSubor(nazovPrilohy(p), base64NaBajty(p.data), typPrilohy(p));
 }
 
 let adresaNahladu: string | undefined;
@@ -48,7 +48,8 @@ export async function otvorPrilohu(p: Priloha | undefined, index: number): Promi
   if (!p?.data) return;
   if (!maNahlad(p)) {
     // The desktop program hands what the window cannot show to the system; a browser saves it.
-    if (!podHostitelom()) return ulozPrilohu(p);
+    const otvorVAplikacii = platforma().otvorVAplikacii;
+    if (!otvorVAplikacii) return ulozPrilohu(p);
     const chyba = await otvorVAplikacii(nazovPrilohy(p), base64NaBajty(p.data));
     if (chyba !== undefined) {
       otvorDialog(html`<h2>${preloz('prilohaNeotvorena')}</h2><p class="hlasenie">${chyba}</p>

@@ -1,6 +1,9 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import { base64NaBajty } from '../../../../core/base64';
-import { kopirujSubory, ulozSubor, zapisSubory } from '../../../../ui/platforma/most';
+import { platformaHostitela } from '../../../../ui/platforma/hostitel';
+
+const { ulozSubor, zapisSubory } = platformaHostitela();
+const kopirujSubory = platformaHostitela().kopirujSubory!;
 
 type Volanie = [string, Record<string, unknown> | undefined];
 
