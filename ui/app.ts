@@ -23,12 +23,13 @@ import { zmerajListu } from './pohlady/render';
 import { prekresli } from './ramec/prekreslenie';
 import { rozpocet, rozpocetPodlaPamate } from './prijem/rozpocet';
 import { stav } from './pracovisko/stav';
+import { textZaznamu } from './pracovisko/obsah';
 import { akcieFiltrov } from './pohlady/akcieFiltrov';
 import { zapniTipy } from './ramec/tip';
 import { akcieZoznamu, pripojUdalostiZoznamu } from './pohlady/akcieZoznamu';
 import { vykresliRiadky } from './pohlady/zoznam';
 
-(globalThis as { __qln?: unknown }).__qln = { pridajVstupy, stav, render: prekresli, klucOdberatela: klucProtistrany, rozpocet };
+(globalThis as { __qln?: unknown }).__qln = { pridajVstupy, stav, render: prekresli, klucOdberatela: klucProtistrany, rozpocet, textZaznamu };
 
 const platforma = zvolPlatformu();
 

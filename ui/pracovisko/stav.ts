@@ -64,7 +64,12 @@ export interface CakajucaZaloha {
 export interface Zaznam {
   id: number;
   zdroj: Zdroj;
-  xml: string;
+  /**
+   * What the entry keeps of its file: its bytes as read, or the text of an entry made from text
+   * (the built-in sample); empty when the file cannot be XML. `textZaznamu` gives the text,
+   * decoding the bytes again on each call; `maText` tells whether there is one without decoding.
+   */
+  readonly obsah: Uint8Array | string;
   doklad?: Doklad;
   chyba?: string;
   upozornenia: Upozornenie[];

@@ -190,14 +190,14 @@ async function dokonciKus(k: Kus, nove: Zaznam[]): Promise<void> {
     const zdroj = k.zdroje[j]!;
     let zaznamy: Zaznam[];
     if (r.status === 'rejected') {
-      zaznamy = [{ id: nahodneId(), zdroj, xml: '', chyba: 'xml:' + dovod(r.reason), upozornenia: [] }];
+      zaznamy = [{ id: nahodneId(), zdroj, obsah: '', chyba: 'xml:' + dovod(r.reason), upozornenia: [] }];
     } else {
       const hotovy = k.uPracovnika[j] ? zPracovnika?.[m++] : undefined;
       try {
         zaznamy = hotovy ? zaznamyZVysledku(hotovy, r.value) : zaznamyZBajtov(r.value, zdroj);
       } catch (e) {
         // A fault in reading one document must not stop the intake and leave it hanging.
-        zaznamy = [{ id: dalsieId(), zdroj, xml: '', chyba: 'parsovanie:' + dovod(e), upozornenia: [] }];
+        zaznamy = [{ id: dalsieId(), zdroj, obsah: '', chyba: 'parsovanie:' + dovod(e), upozornenia: [] }];
       }
     }
     for (const z of zaznamy) {

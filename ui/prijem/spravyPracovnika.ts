@@ -3,7 +3,7 @@
 import type { Zdroj } from '../../core/model';
 import type { Zaznam } from '../pracovisko/stav';
 
-export type ZaznamPracovnika = Omit<Zaznam, 'id' | 'xml'>;
+export type ZaznamPracovnika = Omit<Zaznam, 'id' | 'obsah'>;
 
 /** One file of a chunk: its entries, or the text of a fault that stopped reading it. */
 export type VysledokSuboru = { zaznamy: ZaznamPracovnika[] } | { chyba: string };

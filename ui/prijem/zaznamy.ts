@@ -1,6 +1,5 @@
-// The workspace entries of one file: from its bytes, or from its decoded text.
-// Entries made from bytes do not keep the decoded text: their `xml` decodes the bytes again
-// when read, so that a large workspace does not hold every file twice (bytes and UTF-16 text).
+// The workspace entries of one file: from its bytes, or from its decoded text. Entries made
+// from bytes keep the bytes, not the text (`textZaznamu` decodes them again).
 import { dekodujBajty } from '../../core/dekodovanie';
 import { nacitajDoklady } from '../../core/nacitanie';
 import { dokladZNazvu } from '../../core/nazovSuboru';
@@ -9,31 +8,11 @@ import { skontrolujDoklad } from '../../present/kontrola';
 import { dalsieId, type Zaznam } from '../pracovisko/stav';
 import type { VysledokSuboru } from './spravyPracovnika';
 
-function zaznam(zdroj: Zdroj, xml: string, doklad?: Doklad, chyba?: string): Zaznam {
-  const z: Zaznam = { id: dalsieId(), zdroj, xml, upozornenia: doklad ? skontrolujDoklad(doklad) : [] };
+function zaznam(zdroj: Zdroj, obsah: Uint8Array | string, doklad?: Doklad, chyba?: string): Zaznam {
+  const z: Zaznam = { id: dalsieId(), zdroj, obsah, upozornenia: doklad ? skontrolujDoklad(doklad) : [] };
   if (doklad) z.doklad = doklad;
   if (chyba !== undefined) z.chyba = chyba;
   return z;
-}
-
-// The detail view reads `xml` several times per render: the last file's text is kept.
-let posledny: { bajty: Uint8Array; text: string } | undefined;
-
-function textBajtov(bajty: Uint8Array): string {
-  if (posledny?.bajty !== bajty) posledny = { bajty, text: dekodujBajty(bajty).text };
-  return posledny.text;
-}
-
-/** Gives the entry an `xml` decoded from these bytes on each read; a plain value can replace it. */
-export function pripojText(z: Zaznam, bajty: Uint8Array): void {
-  Object.defineProperty(z, 'xml', {
-    get: () => textBajtov(bajty),
-    set: (hodnota: string) => {
-      Object.defineProperty(z, 'xml', { value: hodnota, writable: true, enumerable: true, configurable: true });
-    },
-    enumerable: true,
-    configurable: true,
-  });
 }
 
 const BIELY_ZNAK = new Set([0x20, 0x09, 0x0a, 0x0d]);
@@ -78,10 +57,7 @@ export function mozeBytXml(b: Uint8Array): boolean {
  */
 function zaznamyBezXml(bajty: Uint8Array, z: Zdroj, koniec: number): Zaznam[] {
   const text = koniec < bajty.length ? dekodujBajty(bajty.subarray(0, koniec + 4)).text : '';
-  return zaznamyZTextu(text, z).map((zaznam) => {
-    zaznam.xml = '';
-    return zaznam;
-  });
+  return zaznamyZTextu(text, z, '');
 }
 
 export function zaznamyZBajtov(bajty: Uint8Array, zdroj: Zdroj): Zaznam[] {
@@ -95,30 +71,24 @@ export function zaznamyZBajtov(bajty: Uint8Array, zdroj: Zdroj): Zaznam[] {
   if (koniec >= 0) return zaznamyBezXml(bajty, z, koniec);
   const { text, kodovanie } = dekodujBajty(bajty);
   z.kodovanie = kodovanie;
-  const zaznamy = zaznamyZTextu(text, z);
-  for (const zaznam of zaznamy) pripojText(zaznam, bajty);
-  return zaznamy;
+  return zaznamyZTextu(text, z, bajty);
 }
 
-export function zaznamyZTextu(text: string, zdroj: Zdroj): Zaznam[] {
+/** The entries of a text; they keep `obsah`, by default the text itself. */
+export function zaznamyZTextu(text: string, zdroj: Zdroj, obsah: Uint8Array | string = text): Zaznam[] {
   const v = nacitajDoklady(text);
-  if (v.doklady.length > 0) return v.doklady.map((d) => zaznam(zdroj, text, d));
+  if (v.doklady.length > 0) return v.doklady.map((d) => zaznam(zdroj, obsah, d));
   if (v.chyba !== undefined && v.chyba !== 'prazdny') {
     const d = dokladZNazvu(zdroj.nazov);
-    if (d) return [zaznam(zdroj, text, d, v.chyba)];
+    if (d) return [zaznam(zdroj, obsah, d, v.chyba)];
   }
   const chyba = v.chyba ?? 'neznamy:' + (v.formatNeznamy?.koren ?? '');
-  return [zaznam(zdroj, text, undefined, chyba)];
+  return [zaznam(zdroj, obsah, undefined, chyba)];
 }
 
-/** The entries a worker made of these bytes, numbered here and given their text; a worker's fault is thrown. */
+/** The entries a worker made of these bytes, numbered here and given the bytes; a worker's fault is thrown. */
 export function zaznamyZVysledku(v: VysledokSuboru, bajty: Uint8Array): Zaznam[] {
   if ('chyba' in v) throw new Error(v.chyba);
-  return v.zaznamy.map((z) => {
-    const zaznam = z as Zaznam;
-    zaznam.id = dalsieId();
-    if (mozeBytXml(bajty)) pripojText(zaznam, bajty);
-    else zaznam.xml = '';
-    return zaznam;
-  });
+  const obsah = mozeBytXml(bajty) ? bajty : '';
+  return v.zaznamy.map((z): Zaznam => ({ ...z, id: dalsieId(), obsah }));
 }

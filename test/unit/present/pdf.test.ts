@@ -432,7 +432,7 @@ describe('file names and folders of exported PDFs', () => {
   function zaznam(uprav: (d: Doklad) => void, nazovSuboru = 'faktura.xml', prijate = false): Zaznam {
     const d = ukazka();
     uprav(d);
-    const z: Zaznam = { id: 1, zdroj: { nazov: nazovSuboru }, xml: '', doklad: d, upozornenia: [] };
+    const z: Zaznam = { id: 1, zdroj: { nazov: nazovSuboru }, obsah: '', doklad: d, upozornenia: [] };
     if (prijate) z.zaloha = { smer: 'prijate', integrita: 'ok' };
     return z;
   }

@@ -32,7 +32,7 @@ export function zaznam(n: Navrh = {}): Zaznam {
   const z: Zaznam = {
     id: ++id,
     zdroj: { nazov: n.nazov ?? `subor${id}.xml` },
-    xml: '<x/>',
+    obsah: '<x/>',
     upozornenia: (n.upozornenia ?? []).map((uroven) => ({ uroven, kluc: 'chybaSuma' })),
   };
   if (n.zaloha) z.zaloha = n.zaloha;

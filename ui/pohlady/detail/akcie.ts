@@ -10,13 +10,14 @@ import { otvorPrilohu, ulozPrilohu } from './prilohy';
 import { aktualnyZaznam } from './pohlad';
 import { dalsieDeti, stromPoslednehoTextu } from './strom';
 import { nastavCielovyRiadok } from './surovyPohlad';
+import { maText, textZaznamu } from '../../pracovisko/obsah';
 
 const TABY: readonly DetailTab[] = ['doklad', 'kontrola', 'validacia', 'strom', 'surove'];
 
 /** Opens an entry's raw XML with the given line marked and scrolled into view. */
 export function otvorSuroveNaRiadku(id: number, riadok: number): void {
   const z = stav.polozky.find((x) => x.id === id);
-  if (!z?.xml) return;
+  if (!z || !maText(z)) return;
   if (stav.pohlad !== 'detail') stav.predosly = stav.pohlad;
   stav.pohlad = 'detail';
   stav.detailId = id;
@@ -27,9 +28,9 @@ export function otvorSuroveNaRiadku(id: number, riadok: number): void {
 
 /** The saved file is the opened one, byte for byte; UTF-8 text only when its bytes are unknown. */
 export async function ulozXml(z: Zaznam): Promise<void> {
-  if (!z.xml) return;
+  if (!maText(z)) return;
   const vstup = stav.vstupy.get(z.id);
-  const bajty = vstup ? await vstup.nacitaj() : new TextEncoder().encode(z.xml);
+  const bajty = vstup ? await vstup.nacitaj() : new TextEncoder().encode(textZaznamu(z));
   await ulozSOznamom(z.zdroj.nazov, bajty, 'application/xml');
 }
 

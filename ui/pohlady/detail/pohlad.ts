@@ -10,6 +10,7 @@ import { hlaskaStromu, obsahStromu } from './strom';
 import { obsahSurovych } from './surovyPohlad';
 import { panelValidacie } from './validacia';
 import { pocetChyb, verdikt } from '../../pracovisko/verdikt';
+import { maText } from '../../pracovisko/obsah';
 
 export function aktualnyZaznam(): Zaznam | undefined {
   return stav.polozky.find((z) => z.id === stav.detailId);
@@ -25,7 +26,7 @@ function obsah(z: Zaznam): Html {
     case 'validacia':
       return html`<section class="karta">${panelValidacie(z)}</section>`;
     case 'surove':
-      return z.xml ? obsahSurovych(z) : hlaskaStromu(z);
+      return maText(z) ? obsahSurovych(z) : hlaskaStromu(z);
     default:
       return obsahStromu(z);
   }
@@ -50,9 +51,9 @@ function zalozky(z: Zaznam): Html {
   return html`<nav class="zalozky detail-zalozky">
 ${z.doklad ? zalozka('doklad', preloz('doklad')) : ''}
 ${z.doklad ? zalozka('kontrola', html`${preloz('kontrola')}${chyby ? html` <span class="stitok chyba" role="img" aria-label="${preloz('stitok.chyby', { n: chyby })}">${chyby}</span>` : ''}`) : ''}
-${z.xml ? zalozka('validacia', html`${preloz('val.nadpis')}${stitokValidacie(z)}`) : ''}
-${z.xml || !z.doklad ? zalozka('strom', preloz('stromXml')) : ''}
-${z.xml ? zalozka('surove', preloz('suroveXml')) : ''}
+${maText(z) ? zalozka('validacia', html`${preloz('val.nadpis')}${stitokValidacie(z)}`) : ''}
+${maText(z) || !z.doklad ? zalozka('strom', preloz('stromXml')) : ''}
+${maText(z) ? zalozka('surove', preloz('suroveXml')) : ''}
 </nav>`;
 }
 
@@ -78,7 +79,7 @@ ${zalozky(z)}
 <div class="detail-vpravo">
 ${z.doklad ? html`<button type="button" class="tlacidlo" data-akcia="tlac">${preloz('tlacit')}</button>
 <button type="button" class="tlacidlo" data-akcia="pdf-jeden">${preloz('ulozPdf')}</button>` : ''}
-${z.xml ? html`<button type="button" class="tlacidlo" data-akcia="uloz-xml">${preloz('ulozXml')}</button>` : ''}
+${maText(z) ? html`<button type="button" class="tlacidlo" data-akcia="uloz-xml">${preloz('ulozXml')}</button>` : ''}
 </div>
 </div>
 <div class="detail-mriezka">

@@ -6,6 +6,7 @@ import { formatujCislo } from '../../../present/format';
 import { preloz, prelozChybuXml } from '../../slovnik';
 import { riadokChyby } from './surovyPohlad';
 import type { Zaznam } from '../../pracovisko/stav';
+import { maText, textZaznamu } from '../../pracovisko/obsah';
 
 const BASE64 = /^[A-Za-z0-9+/=\s]+$/;
 const MAX_TEXT = 1200;
@@ -79,11 +80,14 @@ export function stromPoslednehoTextu(): XmlPrvok | undefined {
   return posledny?.vysledok.dok?.koren;
 }
 
-// Re-parsing a large file at every render would be slow; only the shown entry is kept.
-let posledny: { xml: string; vysledok: VysledokParsovania } | undefined;
+// Reading keeps no element tree (a workspace would hold one per document): the tree tab parses
+// the entry's text again. Re-parsing a large file at every render would be slow, so the shown
+// entry's tree is kept until another entry's is asked for.
+let posledny: { id: number; vysledok: VysledokParsovania } | undefined;
 
-function parsuj(xml: string): VysledokParsovania {
-  if (posledny?.xml !== xml) posledny = { xml, vysledok: parsujXml(xml) };
+/** The entry's text parsed again; only the last entry's result is kept. */
+function parsujZnovu(z: Zaznam): VysledokParsovania {
+  if (posledny?.id !== z.id) posledny = { id: z.id, vysledok: parsujXml(textZaznamu(z)) };
   return posledny.vysledok;
 }
 
@@ -91,12 +95,12 @@ function parsuj(xml: string): VysledokParsovania {
 export function hlaskaStromu(z: Zaznam): Html {
   let text = '';
   if (z.chyba?.startsWith('xml:')) text = preloz('chybaXml', { e: prelozChybuXml(z.chyba.slice(4)) });
-  else if (!z.xml) text = preloz('prazdnySubor');
+  else if (!maText(z)) text = preloz('prazdnySubor');
   else if (!z.doklad) {
-    const p = parsuj(z.xml);
+    const p = parsujZnovu(z);
     if (p.dok) text = preloz('neznamyFormat', { koren: p.dok.koren.nazov });
   }
-  const riadok = z.xml ? riadokChyby(z) : undefined;
+  const riadok = maText(z) ? riadokChyby(z) : undefined;
   const naRiadok =
     riadok === undefined
       ? ''
@@ -106,6 +110,6 @@ export function hlaskaStromu(z: Zaznam): Html {
 
 /** The tree tab: the message, then the tree of the re-parsed text when it parses. */
 export function obsahStromu(z: Zaznam): Html {
-  const p = z.xml ? parsuj(z.xml) : undefined;
+  const p = maText(z) ? parsujZnovu(z) : undefined;
   return html`${hlaskaStromu(z)}${p?.dok ? vykresliStrom(p.dok.koren) : ''}`;
 }

@@ -5,6 +5,7 @@ import { zaregistrujPole, type Akcia } from '../../ramec/akcie';
 import { preloz } from '../../slovnik';
 import { stav, type Zaznam } from '../../pracovisko/stav';
 import { vykresliSurove } from './surove';
+import { textZaznamu } from '../../pracovisko/obsah';
 
 /** The line the parser's message names ("xml:line 12, column 5: …"), if any. */
 export function riadokChyby(z: Zaznam): number | undefined {
@@ -32,7 +33,7 @@ export function obsahSurovych(z: Zaznam): Html {
 <button type="button" class="tlacidlo krok" data-akcia="surove-zhoda" data-smer="1" aria-label="${preloz('dalsiVysledok')}" title="${preloz('dalsiVysledok')}">›</button>
 <span id="surove-pocet" class="muted" aria-live="polite"></span>
 </div>
-${vykresliSurove(z.xml, chybny !== undefined ? { chybnyRiadok: chybny } : {})}`;
+${vykresliSurove(textZaznamu(z), chybny !== undefined ? { chybnyRiadok: chybny } : {})}`;
 }
 
 /** The shown line with this number, or the first after it when it lies in a shortened run. */

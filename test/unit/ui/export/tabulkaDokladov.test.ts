@@ -29,7 +29,7 @@ describe('tabulkaDokladov', () => {
   });
 
   it('leaves the cells of an entry without document empty but for its file and error code', () => {
-    const z: Zaznam = { id: 9, zdroj: { nazov: 'x.xml', relativna: 'a/x.xml' }, xml: '<x/>', chyba: 'neznamy:x', upozornenia: [] };
+    const z: Zaznam = { id: 9, zdroj: { nazov: 'x.xml', relativna: 'a/x.xml' }, obsah: '<x/>', chyba: 'neznamy:x', upozornenia: [] };
     const r = tabulkaDokladov([z])[1]!;
     expect(r).toHaveLength(29);
     expect(r.filter((b) => b !== undefined)).toEqual(['a/x.xml', 'neznamy:x']);

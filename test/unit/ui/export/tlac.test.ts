@@ -27,7 +27,7 @@ describe('tlacVybranych', () => {
     vi.useFakeTimers();
     document.body.innerHTML = '<div id="app">aplikácia</div>';
     const neuplny = { ...zaznamy(1)[0]!, id: 9000, doklad: { ...zaznamy(1)[0]!.doklad!, neuplny: true } };
-    const bezDokladu: Zaznam = { id: 9001, zdroj: { nazov: 'x.xml' }, xml: '', chyba: 'prazdny', upozornenia: [] };
+    const bezDokladu: Zaznam = { id: 9001, zdroj: { nazov: 'x.xml' }, obsah: '', chyba: 'prazdny', upozornenia: [] };
     const vstup = [neuplny, bezDokladu, ...zaznamy(600)];
 
     let pocasTlace: { listy: number; prve: string; posledne: string; trieda: boolean } | undefined;

@@ -5,7 +5,7 @@ import { cielovaCesta, planKopie, SCHEMY, spravaVysledku, zipKopie, type Schema 
 import { docasnyPriecinok, python, zapis } from './pomocnik';
 
 function zaznam(nazov: string, d?: { datum?: string; druh?: Druh; odberatel?: string; dodavatel?: string }, prijate = false): Zaznam {
-  const z: Zaznam = { id: 1, zdroj: { nazov, relativna: 'x/' + nazov }, xml: '<a/>', upozornenia: [] };
+  const z: Zaznam = { id: 1, zdroj: { nazov, relativna: 'x/' + nazov }, obsah: '<a/>', upozornenia: [] };
   if (d) {
     const doklad = novyDoklad('ubl', 'Invoice', 'EUR');
     if (d.datum !== undefined) doklad.datumVystavenia = d.datum;

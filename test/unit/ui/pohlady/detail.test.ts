@@ -17,6 +17,7 @@ import { nastavJazyk } from '../../../../ui/slovnik';
 import { stav, type Zaznam } from '../../../../ui/pracovisko/stav';
 import { ukazkovaFaktura } from '../../../../ui/prijem/ukazka';
 import { zaznamyZBajtov, zaznamyZTextu } from '../../../../ui/prijem/zaznamy';
+import { textZaznamu } from '../../../../ui/pracovisko/obsah';
 
 const repoRoot = path.resolve(import.meta.dirname, '../../../..');
 const korpus = path.resolve(repoRoot, '../shared/corpus');
@@ -151,8 +152,8 @@ describe('vykresliSurove', () => {
     const [z] = zaznamyZBajtov(zKorpusu('ubl/FT G2G_TD01 con Allegato, Bonifico e Split Payment.xml'), { nazov: 'ft.xml' });
     const dlzka = z!.doklad!.prilohy[0]!.data!.length;
     expect(dlzka).toBeGreaterThan(1_000_000);
-    const raw = vykresliSurove(z!.xml).text;
-    const strom = vykresliStrom(koren(z!.xml)).text;
+    const raw = vykresliSurove(textZaznamu(z!)).text;
+    const strom = vykresliStrom(koren(textZaznamu(z!))).text;
     expect(raw.length).toBeLessThan(100_000);
     expect(strom.length).toBeLessThan(100_000);
     expect(raw).toMatch(/\[base64, \d{7} znakov\]/);
@@ -226,7 +227,7 @@ describe('side column', () => {
     expect(dom(bocnyStlpec(z, 'kontrola').text).querySelector('.bok-kontrola')).toBeNull();
     expect(dom(bocnyStlpec(zaznam(), 'doklad').text).querySelector('.bok-kontrola button.vsetky-kontroly')).toBeNull();
     // No document, no checks: no all-clear beside an invalid-XML message.
-    const bezDokladu: Zaznam = { id: 2, zdroj: { nazov: 'x.xml' }, xml: '<a', chyba: 'xml:koniec', upozornenia: [] };
+    const bezDokladu: Zaznam = { id: 2, zdroj: { nazov: 'x.xml' }, obsah: '<a', chyba: 'xml:koniec', upozornenia: [] };
     expect(dom(bocnyStlpec(bezDokladu, 'strom').text).querySelector('.bok-kontrola')).toBeNull();
   });
 
@@ -281,7 +282,7 @@ describe('the message above the tree', () => {
   });
 
   it('takes the invalid-XML text from a read error and escapes it', () => {
-    const z: Zaznam = { id: 1, zdroj: { nazov: 'x' }, xml: '', chyba: 'xml:<b>zlé</b>', upozornenia: [] };
+    const z: Zaznam = { id: 1, zdroj: { nazov: 'x' }, obsah: '', chyba: 'xml:<b>zlé</b>', upozornenia: [] };
     expect(text(dom(hlaskaStromu(z).text).querySelector('.hlaska'))).toBe('Súbor nie je platné XML: <b>zlé</b>');
   });
 });

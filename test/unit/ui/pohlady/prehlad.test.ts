@@ -15,10 +15,10 @@ function zaznam(datum: string | undefined, mena: string, sDph: number, odberatel
   d.odberatel.nazov = odberatel;
   if (ico) d.odberatel.ico = ico;
   d.sumy = { bezDph: sDph / 2, dph: sDph / 2, sDph, naUhradu: sDph };
-  return { id: ++id, zdroj: { nazov: `f${id}.xml` }, xml: '<a/>', doklad: d, upozornenia: [] };
+  return { id: ++id, zdroj: { nazov: `f${id}.xml` }, obsah: '<a/>', doklad: d, upozornenia: [] };
 }
 
-const bezDokladu = (): Zaznam => ({ id: ++id, zdroj: { nazov: 'x.xml' }, xml: '', chyba: 'prazdny', upozornenia: [] });
+const bezDokladu = (): Zaznam => ({ id: ++id, zdroj: { nazov: 'x.xml' }, obsah: '', chyba: 'prazdny', upozornenia: [] });
 
 function zobraz(zaznamy: Zaznam[]): void {
   stav.polozky = zaznamy;

@@ -4,7 +4,7 @@ import { dalsieId, reviziaPracoviska, stav, vymazStav } from '../../../../ui/pra
 describe('clearing the workspace', () => {
   it('empties entries, inputs, selection and backups, keeps search and sort, moves the revision on, and ids go on', () => {
     const id = dalsieId();
-    stav.polozky.push({ id, zdroj: { nazov: 'a.xml' }, xml: '', upozornenia: [] });
+    stav.polozky.push({ id, zdroj: { nazov: 'a.xml' }, obsah: '', upozornenia: [] });
     stav.vstupy.set(id, { nazov: 'a.xml', nacitaj: () => Promise.resolve(new Uint8Array()) });
     stav.vybrane.add(id);
     stav.zalohy.push({ firma: '', dokladov: 0, suborov: 0, ok: 0, zmenene: [], chybajuce: [], mimoIndexu: 0 });

@@ -147,7 +147,7 @@ describe('reading through the host', () => {
     for (const z of zaznamy.slice(1)) {
       expect(z.id).toBeGreaterThanOrEqual(1_000_000_000);
       expect(z.id).toBeLessThan(1_100_000_000);
-      expect(z).toMatchObject({ xml: '', upozornenia: [] });
+      expect(z).toMatchObject({ obsah: '', upozornenia: [] });
     }
   });
 });

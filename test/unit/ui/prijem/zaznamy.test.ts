@@ -2,6 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { dnesUtc, skontrolujDoklad } from '../../../../present/kontrola';
 import { vstupUkazky, ukazkovaFaktura } from '../../../../ui/prijem/ukazka';
 import { zaznamyZBajtov, zaznamyZTextu } from '../../../../ui/prijem/zaznamy';
+import { textZaznamu } from '../../../../ui/pracovisko/obsah';
 import { bajtyKorpusu } from '../korpus';
 
 const NAZOV_S_DOKLADOM = 'Faktúra, 15.10.2026 Firma s.r.o. 2026045.xml';
@@ -33,7 +34,7 @@ describe('zaznamyZBajtov', () => {
     // A name-only document is checked like any other; no document means no findings.
     if (z!.doklad) expect(z!.doklad.neuplny).toBe(true);
     else expect(z!.upozornenia).toEqual([]);
-    expect(z!.xml).toBe(text);
+    expect(textZaznamu(z!)).toBe(text);
   });
 
   it('gives a POHODA pack of three invoices three entries with consecutive ids sharing source and text', () => {
@@ -43,7 +44,9 @@ describe('zaznamyZBajtov', () => {
     expect(zaznamy[1]!.id).toBe(zaznamy[0]!.id + 1);
     expect(zaznamy[2]!.id).toBe(zaznamy[0]!.id + 2);
     expect(zaznamy[1]!.zdroj).toBe(zaznamy[0]!.zdroj);
-    expect(zaznamy[2]!.xml).toBe(zaznamy[0]!.xml);
+    // The three keep the file's bytes once, not a text each.
+    expect(zaznamy[2]!.obsah).toBe(bajty);
+    expect(zaznamy[0]!.obsah).toBe(bajty);
     expect(zaznamy[0]!.zdroj).toMatchObject({ velkost: bajty.length, kodovanie: 'WINDOWS-1250' });
   });
 
