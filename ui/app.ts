@@ -16,6 +16,7 @@ import { akcieObnovy, obnovPoPade, otvorCestyHostitela } from './prijem/obnova';
 import { obnovNastavenia } from './platforma/nastavenia';
 import { akcieOznamu } from './ramec/oznam';
 import type { Prijemca } from './platforma/platforma';
+import { vytvorSkryteVstupy } from './platforma/prehliadac';
 import { zvolPlatformu } from './platforma/zvolena';
 import { pridajVstupy } from './prijem/prijem';
 import { klucProtistrany } from './pracovisko/protistrana';
@@ -79,6 +80,10 @@ function zapniPretahovanie(): void {
 function start(): void {
   obnovNastavenia();
   zistiPamat();
+  // The hidden inputs exist under the host too, unused there.
+  vytvorSkryteVstupy((vstupy) => {
+    prijemca.vstupy(vstupy).catch(() => undefined);
+  });
   zaregistrujAkcie(akcieRamca);
   zaregistrujAkcie(akcieDetailu);
   zaregistrujAkcie(akciePrehladu);

@@ -128,10 +128,11 @@ export async function vstupyZHostitela(cesty: string[], rekurzivne: boolean): Pr
  * queued before the page was ready. Each non-empty list of paths goes to `prijmi`.
  */
 export function pripojHostitela(prijmi: (cesty: string[]) => void): void {
-  const odovzdaj = (cesty: string[]): void => {
-    if (cesty.length > 0) prijmi(cesty);
+  // Payloads come from another process: their shape is checked, not assumed.
+  const odovzdaj = (cesty: unknown): void => {
+    if (Array.isArray(cesty) && cesty.length > 0) prijmi(cesty.filter((c): c is string => typeof c === 'string'));
   };
   pocuvaj('otvorit-subory', odovzdaj);
-  pocuvaj('host://drag-drop', (p) => odovzdaj(p.paths));
+  pocuvaj('host://drag-drop', (p) => odovzdaj(p?.paths));
   vyvolaj('cakajuce_subory').then(odovzdaj, () => undefined);
 }

@@ -239,9 +239,9 @@ export function platformaPrehliadaca(): Platforma {
     prijemca?.vstupy(vstupy).catch(() => undefined);
   };
   return {
+    // The hidden inputs are made at start-up already.
     spusti: (p) => {
       prijemca = p;
-      vytvorSkryteVstupy(prijmi);
     },
     otvorSubory: async () => otvorVyberSuborov(),
     otvorPriecinok: async () => otvorVyberPriecinka(),

@@ -97,5 +97,6 @@ export type ArgumentyVolania<P extends PrikazHostitela> =
 export interface UdalostiHostitela {
   /** Paths handed over by a later start of the program. */
   'otvorit-subory': string[];
-  'host://drag-drop': { paths: string[] };
+  /** A drop on the window; one that carries no files has no paths. */
+  'host://drag-drop': { paths?: string[] };
 }

@@ -11,7 +11,7 @@ export async function spravnePouzitie(): Promise<void> {
   const subory: string[] = await vyvolaj('vyber_subory', {});
   await vyvolaj('prijem_skonceny', { cesty: ['/a'], uspesny: false });
   await vyvolaj('kopiruj_subory', { ciel: '/c', polozky: [{ zdroj: '/a', relativna: 'a' }] });
-  pocuvaj('host://drag-drop', (p) => p.paths.concat(zoznam.map((z) => z.cesta), subory, priecinok ?? [], String(pamat + (obnova?.pad ?? 0))));
+  pocuvaj('host://drag-drop', (p) => (p.paths ?? []).concat(zoznam.map((z) => z.cesta), subory, priecinok ?? [], String(pamat + (obnova?.pad ?? 0))));
 }
 
 export async function nespravneVolania(): Promise<void> {
