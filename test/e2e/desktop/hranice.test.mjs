@@ -15,7 +15,7 @@ const NUL = 'xml:line 1, column 1: character not allowed in XML.';
 
 /** Entries as [relative path, format or null, error or null, text length]. */
 const polozky = (relacia) => relacia.skript(`const s = window.__qln.stav;
-  return s.nacitavanie ? null : s.polozky.map((z) => [z.zdroj.relativna, z.doklad?.format ?? null, z.chyba ?? null, z.xml.length]);`);
+  return s.nacitavanie ? null : s.polozky.map((z) => [z.zdroj.relativna, z.doklad?.format ?? null, z.chyba ?? null, window.__qln.textZaznamu(z).length]);`);
 
 /** The text of the message dialog once one is shown; the dialog is closed. */
 async function hlasenie(relacia) {

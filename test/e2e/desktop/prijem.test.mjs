@@ -45,7 +45,7 @@ async function overPolozky(relacia, priecinok, pocet) {
     else assert.deepEqual([format, chyba], [FORMATY[i % 3], null], subory[k]);
   });
   // The pack's text is shared by its three entries.
-  const texty = await relacia.skript(`const p = window.__qln.stav.polozky; return [p[0].xml, p[100].xml, p[101].xml, p[102].xml];`);
+  const texty = await relacia.skript(`const p = window.__qln.stav.polozky, t = window.__qln.textZaznamu; return [t(p[0]), t(p[100]), t(p[101]), t(p[102])];`);
   assert.equal(texty[0], readFileSync(join(KORPUS, VZORY[0]), 'utf8').replace(/^\ufeff/, ''));
   assert.ok(texty[1].includes('<dat:dataPack'));
   assert.equal(texty[2], texty[1]);
