@@ -1,6 +1,7 @@
 // The complete validation of each new workspace entry, run after intake in short slices
 // between other work, so the list appears as fast as before and stays responsive meanwhile.
 import { validuj, type Validacia } from '../../present/validacia/validacia';
+import { maText, textZaznamu } from '../pracovisko/obsah';
 import type { StrucnaValidacia, Zaznam } from '../pracovisko/stav';
 
 /** Longest stretch of validation work before the page gets a turn again. */
@@ -13,7 +14,8 @@ const cakajuci: Array<() => void> = [];
 
 /** Only what a finding needs outside the validation panel, so each entry keeps little memory. */
 export function strucne(zaznam: Zaznam): StrucnaValidacia {
-  const v = validuj(zaznam.xml);
+  // Decodes the file's bytes again: the workspace keeps no text.
+  const v = validuj(textZaznamu(zaznam));
   const out: StrucnaValidacia = {
     platna: v.platna,
     nalezy: v.nalezy.map((n) => (n.riadok === undefined ? { kod: n.kod, zavaznost: n.zavaznost } : { kod: n.kod, zavaznost: n.zavaznost, riadok: n.riadok })),
@@ -57,7 +59,7 @@ function kus(): void {
 
 /** Queues the entries that hold a document's text; validation starts after the current task. */
 export function overNaPozadi(zaznamy: readonly Zaznam[]): void {
-  for (const z of zaznamy) if (z.xml && z.validacia === undefined) fronta.push(z);
+  for (const z of zaznamy) if (maText(z) && z.validacia === undefined) fronta.push(z);
   if (!naplanovane && dalsi < fronta.length) {
     naplanovane = true;
     naplanuj();
@@ -77,7 +79,8 @@ let posledna: { z: Zaznam; v: Validacia } | undefined;
 /** The complete validation of one entry with paths, business terms and message ids. */
 export function uplnaValidacia(z: Zaznam): Validacia {
   if (posledna?.z === z) return posledna.v;
-  const v = validuj(z.xml);
+  // Decodes the file's bytes again: the workspace keeps no text.
+  const v = validuj(textZaznamu(z));
   posledna = { z, v };
   return v;
 }

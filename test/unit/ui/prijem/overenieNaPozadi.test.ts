@@ -4,6 +4,7 @@ import { describe, expect, it } from 'vitest';
 import { overNaPozadi, overenieDokoncene } from '../../../../ui/prijem/overenieNaPozadi';
 import { zaznamyZBajtov } from '../../../../ui/prijem/zaznamy';
 import type { Zaznam } from '../../../../ui/pracovisko/stav';
+import { textZaznamu } from '../../../../ui/pracovisko/obsah';
 import { bajtyKorpusu } from '../korpus';
 
 const zaznam = (cesta: string): Zaznam => zaznamyZBajtov(bajtyKorpusu(cesta), { nazov: cesta.split('/').pop()! })[0]!;
@@ -33,6 +34,6 @@ describe('validation of workspace entries after intake', () => {
     overNaPozadi([z]);
     await overenieDokoncene();
     const riadok = z.validacia!.nalezy[0]!.riadok!;
-    expect(z.xml.split('\n')[riadok - 1]).toMatch(/schemeID="0007"/);
+    expect(textZaznamu(z).split('\n')[riadok - 1]).toMatch(/schemeID="0007"/);
   });
 });
