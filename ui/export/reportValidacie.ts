@@ -7,6 +7,7 @@ import { ulozSOznamom } from '../ramec/oznam';
 import { dnesUtc } from '../../present/kontrola';
 import type { Zaznam } from '../pracovisko/stav';
 import { stav } from '../pracovisko/stav';
+import { maText } from '../pracovisko/obsah';
 import { vyberNaAkciu } from '../pracovisko/zobrazene';
 import { uplnaValidacia } from '../prijem/overenieNaPozadi';
 import { nazovSady, textNalezuVJazyku, textVerdiktu } from '../pohlady/textyValidacie';
@@ -72,7 +73,7 @@ export function obsahReportu(doklady: readonly DokladNaReport[]): Report {
 
 /** Entries that hold a document's text, with their complete validation. */
 function dokladyNaReport(zaznamy: readonly Zaznam[]): DokladNaReport[] {
-  return zaznamy.filter((z) => z.xml).map((z) => ({ subor: z.zdroj.relativna || z.zdroj.nazov, cislo: z.doklad?.cislo ?? '', validacia: uplnaValidacia(z) }));
+  return zaznamy.filter(maText).map((z) => ({ subor: z.zdroj.relativna || z.zdroj.nazov, cislo: z.doklad?.cislo ?? '', validacia: uplnaValidacia(z) }));
 }
 
 function vybrane(jeden: boolean): Zaznam[] {
