@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "cesty.h"
+#include "zaklad/alebo.h"
 
 namespace qln {
 

@@ -6,22 +6,11 @@
 #include <string_view>
 #include <utility>
 
+#include "zaklad/alebo.h"
+
 struct stat;
 
 namespace qln {
-
-// A value or one error text; the file commands report failures this way, never by throwing.
-template <class T>
-struct Alebo {
-    std::optional<T> hodnota;
-    std::string chyba;
-
-    static Alebo ok(T h) { return {std::move(h), {}}; }
-    static Alebo zle(std::string text) { return {std::nullopt, std::move(text)}; }
-    explicit operator bool() const { return hodnota.has_value(); }
-    const T& operator*() const { return *hodnota; }
-    const T* operator->() const { return &*hodnota; }
-};
 
 // File names on Linux are bytes; the page needs valid UTF-8, so each invalid sequence becomes U+FFFD.
 std::string text_cesty(std::string_view bajty);

@@ -7,7 +7,7 @@
 
 #include <gtk/gtk.h>
 
-#include "lib/glib_ptr.h"
+#include "zaklad/glib_ptr.h"
 
 namespace qln {
 namespace {
@@ -37,13 +37,13 @@ Odpoved zober(GtkFileChooser* chooser, gint odpoved) {
     Odpoved o;
     if (odpoved != GTK_RESPONSE_ACCEPT) return o;
     o.prijate = true;
-    GSList* subory = gtk_file_chooser_get_files(chooser);
-    for (GSList* s = subory; s; s = s->next) {
+    // The list and each file in it are ours.
+    GPtr<GSList, g_slist_free> subory(gtk_file_chooser_get_files(chooser));
+    for (GSList* s = subory.get(); s; s = s->next) {
         GObjPtr<GFile> subor(G_FILE(s->data));
         GText cesta(g_file_get_path(subor.get()));
         if (cesta) o.cesty.emplace_back(cesta.get());
     }
-    g_slist_free(subory);
     return o;
 }
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "lib/prikaz.h"
+#include "zaklad/prikaz.h"
 
 namespace qln {
 

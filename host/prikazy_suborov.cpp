@@ -11,7 +11,7 @@
 #include "base64.h"
 #include "cesty.h"
 #include "dialogy.h"
-#include "lib/glib_ptr.h"
+#include "zaklad/glib_ptr.h"
 #include "shell.h"
 #include "zapis.h"
 #include "zoznam.h"
@@ -67,7 +67,7 @@ Vysledok zoznam_ciest(const Json& argumenty, const Prostredie&) {
         o["zmenene_ms"] = p.zmenene_ms;
         von.push_back(std::move(o));
     }
-    return Vysledok::uspech(std::move(von));
+    return Vysledok::ok(std::move(von));
 }
 
 Vysledok nacitaj_subory(const Json& argumenty, const Prostredie&) {
@@ -86,20 +86,20 @@ Vysledok nacitaj_subory(const Json& argumenty, const Prostredie&) {
         else o["chyba"] = nullptr;
         von.push_back(std::move(o));
     }
-    return Vysledok::uspech(std::move(von));
+    return Vysledok::ok(std::move(von));
 }
 
 Vysledok uloz_subor(const Json& argumenty, const Prostredie& prostredie) {
     const auto& navrh = argumenty.at("navrhNazvu").get_ref<const std::string&>();
     const auto data = base64_dekoduj(argumenty.at("dataB64").get_ref<const std::string&>());
-    if (!data) return Vysledok::zlyhanie("neplatné dáta (base64): " + data.chyba);
+    if (!data) return Vysledok::zle("neplatné dáta (base64): " + data.chyba);
     // Folders of the proposal are dropped: the dialog decides where the file goes.
     const std::string meno = navrh_mena(navrh);
     const auto cesta = dialog_uloz(prostredie.okno, TITULOK_ULOZIT, meno, filter_ulozenia(meno), zaciatok_dialogu(argumenty));
-    if (!cesta) return Vysledok::uspech(nullptr);
+    if (!cesta) return Vysledok::ok(nullptr);
     const auto ulozene = uloz_na_cestu(*cesta, *data);
-    if (!ulozene) return Vysledok::zlyhanie(ulozene.chyba);
-    return Vysledok::uspech(*ulozene);
+    if (!ulozene) return Vysledok::zle(ulozene.chyba);
+    return Vysledok::ok(*ulozene);
 }
 
 Vysledok zapis_subory(const Json& argumenty, const Prostredie&) {
@@ -108,14 +108,14 @@ Vysledok zapis_subory(const Json& argumenty, const Prostredie&) {
         const std::string* relativna = text_clena(s, "relativna");
         const std::string* data = text_clena(s, "data_b64");
         if (!data) data = text_clena(s, "dataB64");
-        if (!relativna || !data) return Vysledok::zlyhanie(chyba_argumentu("zapis_subory", "subory"));
+        if (!relativna || !data) return Vysledok::zle(chyba_argumentu("zapis_subory", "subory"));
         subory.push_back({*relativna, *data});
     }
     const auto v = zapis_subory_do(cesta_zo_stranky(argumenty.at("ciel").get_ref<const std::string&>()), subory);
     Json von = Json::object();
     von["zapisane"] = v.zapisane;
     von["chyby"] = pole_textov(v.chyby);
-    return Vysledok::uspech(std::move(von));
+    return Vysledok::ok(std::move(von));
 }
 
 Vysledok kopiruj_subory(const Json& argumenty, const Prostredie&) {
@@ -123,7 +123,7 @@ Vysledok kopiruj_subory(const Json& argumenty, const Prostredie&) {
     for (const auto& p : argumenty.at("polozky")) {
         const std::string* zdroj = text_clena(p, "zdroj");
         const std::string* relativna = text_clena(p, "relativna");
-        if (!zdroj || !relativna) return Vysledok::zlyhanie(chyba_argumentu("kopiruj_subory", "polozky"));
+        if (!zdroj || !relativna) return Vysledok::zle(chyba_argumentu("kopiruj_subory", "polozky"));
         polozky.push_back({cesta_zo_stranky(*zdroj), *relativna});
     }
     const auto v = kopiruj_subory_do(cesta_zo_stranky(argumenty.at("ciel").get_ref<const std::string&>()), polozky);
@@ -131,7 +131,7 @@ Vysledok kopiruj_subory(const Json& argumenty, const Prostredie&) {
     von["skopirovane"] = v.skopirovane;
     von["preskocene"] = v.preskocene;
     von["chyby"] = pole_textov(v.chyby);
-    return Vysledok::uspech(std::move(von));
+    return Vysledok::ok(std::move(von));
 }
 
 Vysledok vyber_subory(const Json& argumenty, const Prostredie& prostredie) {
@@ -141,7 +141,7 @@ Vysledok vyber_subory(const Json& argumenty, const Prostredie& prostredie) {
     if (cesty) {
         for (const auto& c : *cesty) von.push_back(cesta_pre_stranku(c));
     }
-    return Vysledok::uspech(std::move(von));
+    return Vysledok::ok(std::move(von));
 }
 
 Vysledok vyber_priecinok(const Json& argumenty, const Prostredie& prostredie) {
@@ -150,8 +150,8 @@ Vysledok vyber_priecinok(const Json& argumenty, const Prostredie& prostredie) {
     const bool ma_titulok = titulok && !titulok->empty() && titulok->size() <= 200;
     const auto cesta = dialog_vyber_priecinok(prostredie.okno, ma_titulok ? std::string_view(*titulok) : TITULOK_PRIECINOK,
                                               zaciatok_dialogu(argumenty));
-    if (!cesta) return Vysledok::uspech(nullptr);
-    return Vysledok::uspech(cesta_pre_stranku(*cesta));
+    if (!cesta) return Vysledok::ok(nullptr);
+    return Vysledok::ok(cesta_pre_stranku(*cesta));
 }
 
 Vysledok druhy_ciest(const Json& argumenty, const Prostredie&) {
@@ -162,30 +162,25 @@ Vysledok druhy_ciest(const Json& argumenty, const Prostredie&) {
         if (stat_cesty(cesta, &st) != 0) von.push_back(nullptr);
         else von.push_back(S_ISDIR(st.st_mode) ? "priecinok" : "subor");
     }
-    return Vysledok::uspech(std::move(von));
+    return Vysledok::ok(std::move(von));
 }
 
 Vysledok ukaz_v_systeme(const Json& argumenty, const Prostredie&) {
     const auto cesta = cesta_zo_stranky(argumenty.at("cesta").get_ref<const std::string&>());
     // A missing path is refused before the session bus is even looked up.
-    if (auto chyba = over_existenciu(cesta)) return Vysledok::zlyhanie(*chyba);
+    if (auto existuje = over_existenciu(cesta); !existuje) return Vysledok::zle(existuje.chyba);
     GChybaOut bez_zbernice;
     GObjPtr<GDBusConnection> zbernica(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, bez_zbernice.out()));
-    if (auto chyba = ukaz_cestu(cesta, zbernica.get())) {
-        return Vysledok::zlyhanie(*chyba);
-    }
-    return Vysledok::uspech(nullptr);
+    return ako_odpoved(ukaz_cestu(cesta, zbernica.get()));
 }
 
 Vysledok otvor_web(const Json& argumenty, const Prostredie&) {
     const std::string adresa(adresa_webu(argumenty.at("jazyk").get_ref<const std::string&>()));
-    if (auto chyba = otvor_adresu(adresa)) return Vysledok::zlyhanie(*chyba);
-    return Vysledok::uspech(nullptr);
+    return ako_odpoved(otvor_adresu(adresa));
 }
 
 Vysledok tlacit(const Json&, const Prostredie& prostredie) {
-    if (auto chyba = vytlac(prostredie)) return Vysledok::zlyhanie(*chyba);
-    return Vysledok::uspech(nullptr);
+    return ako_odpoved(vytlac(prostredie));
 }
 
 }  // namespace qln

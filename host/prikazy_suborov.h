@@ -2,7 +2,7 @@
 // Arguments arrive already checked for presence and top-level JSON type by the command table.
 #pragma once
 
-#include "lib/prikaz.h"
+#include "zaklad/prikaz.h"
 
 namespace qln {
 

@@ -11,8 +11,8 @@
 #include <webkit2/webkit2.h>
 
 #include "cesty.h"
-#include "lib/glib_ptr.h"
 #include "tlac_do_suboru.h"
+#include "zaklad/glib_ptr.h"
 
 namespace qln {
 namespace {
@@ -41,7 +41,7 @@ bool ma_spravcu(GDBusConnection* zbernica) {
     if (!mena) return false;
     GVariantPtr zoznam(g_variant_get_child_value(mena.get(), 0));
     gsize pocet = 0;
-    std::unique_ptr<const gchar*, GFreeUvolni> pole(g_variant_get_strv(zoznam.get(), &pocet));
+    GPtr<const gchar*, g_free> pole(g_variant_get_strv(zoznam.get(), &pocet));
     for (gsize i = 0; i < pocet; ++i) {
         if (std::string_view(pole.get()[i]) == SPRAVCA) return true;
     }
@@ -64,12 +64,11 @@ class DocasnyPriecinok {
 public:
     ~DocasnyPriecinok() {
         if (cesta_.empty()) return;
-        if (GDir* d = g_dir_open(cesta_.c_str(), 0, nullptr)) {
-            while (const gchar* meno = g_dir_read_name(d)) {
+        if (GPtr<GDir, g_dir_close> d(g_dir_open(cesta_.c_str(), 0, nullptr)); d) {
+            while (const gchar* meno = g_dir_read_name(d.get())) {
                 GText subor(g_build_filename(cesta_.c_str(), meno, nullptr));
                 ::unlink(subor.get());
             }
-            g_dir_close(d);
         }
         ::rmdir(cesta_.c_str());
     }
@@ -96,43 +95,43 @@ DocasnyPriecinok& docasny_priecinok() {
 
 }  // namespace
 
-std::optional<std::string> otvor_v_aplikacii(const std::string& nazov, const std::string& bajty) {
+Alebo<void> otvor_v_aplikacii(const std::string& nazov, const std::string& bajty) {
     GText meno(g_path_get_basename(nazov.c_str()));
     const std::string_view m(meno.get());
     if (m.empty() || m == "." || m == ".." || m == "/" || nazov.find('\0') != std::string::npos) {
-        return "neplatný názov súboru: " + nazov;
+        return Alebo<void>::zle("neplatný názov súboru: " + nazov);
     }
     GText typ(g_content_type_guess(meno.get(), reinterpret_cast<const guchar*>(bajty.data()), bajty.size(), nullptr));
     GObjPtr<GAppInfo> aplikacia(g_app_info_get_default_for_type(typ.get(), FALSE));
     if (!aplikacia) {
         GText popis(g_content_type_get_description(typ.get()));
-        return std::string("pre typ „") + popis.get() + "“ nie je v systéme nastavená žiadna aplikácia";
+        return Alebo<void>::zle(std::string("pre typ „") + popis.get() + "“ nie je v systéme nastavená žiadna aplikácia");
     }
     const std::string& priecinok = docasny_priecinok().cesta();
-    if (priecinok.empty()) return std::string("dočasný priečinok sa nedá vytvoriť");
+    if (priecinok.empty()) return Alebo<void>::zle(std::string("dočasný priečinok sa nedá vytvoriť"));
     GText cesta(g_build_filename(priecinok.c_str(), meno.get(), nullptr));
     GChybaOut chyba;
     if (!g_file_set_contents_full(cesta.get(), bajty.data(), static_cast<gssize>(bajty.size()),
                                   G_FILE_SET_CONTENTS_CONSISTENT, 0600, chyba.out())) {
-        return std::string(chyba.sprava());
+        return Alebo<void>::zle(std::string(chyba.sprava()));
     }
     GText uri(g_filename_to_uri(cesta.get(), nullptr, chyba.out()));
-    if (!uri) return std::string(chyba.sprava());
+    if (!uri) return Alebo<void>::zle(std::string(chyba.sprava()));
     GList zoznam{uri.get(), nullptr, nullptr};
-    if (!g_app_info_launch_uris(aplikacia.get(), &zoznam, nullptr, chyba.out())) return std::string(chyba.sprava());
-    return std::nullopt;
+    if (!g_app_info_launch_uris(aplikacia.get(), &zoznam, nullptr, chyba.out())) return Alebo<void>::zle(std::string(chyba.sprava()));
+    return Alebo<void>::ok();
 }
 
 std::string_view adresa_webu(std::string_view jazyk) { return jazyk == "en" ? WEB_MEDZINARODNY : WEB_SLOVENSKY; }
 
-std::optional<std::string> over_existenciu(const std::string& cesta) {
+Alebo<void> over_existenciu(const std::string& cesta) {
     struct stat st {};
-    if (stat_cesty(cesta, &st) != 0) return cesta + ": neexistuje";
-    return std::nullopt;
+    if (stat_cesty(cesta, &st) != 0) return Alebo<void>::zle(cesta + ": neexistuje");
+    return Alebo<void>::ok();
 }
 
-std::optional<std::string> ukaz_cestu(const std::string& cesta, GDBusConnection* zbernica) {
-    if (auto chyba = over_existenciu(cesta)) return chyba;
+Alebo<void> ukaz_cestu(const std::string& cesta, GDBusConnection* zbernica) {
+    if (auto existuje = over_existenciu(cesta); !existuje) return existuje;
     struct stat vlastne {};
     const bool priecinok = lstat(cesta.c_str(), &vlastne) == 0 && S_ISDIR(vlastne.st_mode);
 
@@ -140,10 +139,10 @@ std::optional<std::string> ukaz_cestu(const std::string& cesta, GDBusConnection*
     GText nadradeny(g_path_get_dirname(absolutna.get()));
     GChybaOut chyba;
     GText uri_polozky(g_filename_to_uri(absolutna.get(), nullptr, chyba.out()));
-    if (!uri_polozky) return std::string(chyba.sprava());
+    if (!uri_polozky) return Alebo<void>::zle(std::string(chyba.sprava()));
     GText uri_priecinka(priecinok ? g_strdup(uri_polozky.get())
                                   : g_filename_to_uri(nadradeny.get(), nullptr, chyba.out()));
-    if (!uri_priecinka) return std::string(chyba.sprava());
+    if (!uri_priecinka) return Alebo<void>::zle(std::string(chyba.sprava()));
 
     if (zbernica && ma_spravcu(zbernica)) {
         GVariantBuilder uris;
@@ -153,31 +152,31 @@ std::optional<std::string> ukaz_cestu(const std::string& cesta, GDBusConnection*
         g_dbus_connection_call(zbernica, SPRAVCA, SPRAVCA_OBJEKT, SPRAVCA,
                                priecinok ? "ShowFolders" : "ShowItems", g_variant_new("(ass)", &uris, ""), nullptr,
                                G_DBUS_CALL_FLAGS_NONE, -1, nullptr, po_ukazani, zalozny.release());
-        return std::nullopt;
+        return Alebo<void>::ok();
     }
     GChybaOut spustenie;
     if (!g_app_info_launch_default_for_uri(uri_priecinka.get(), nullptr, spustenie.out())) {
-        return std::string(spustenie.sprava());
+        return Alebo<void>::zle(std::string(spustenie.sprava()));
     }
-    return std::nullopt;
+    return Alebo<void>::ok();
 }
 
-std::optional<std::string> otvor_adresu(const std::string& adresa) {
+Alebo<void> otvor_adresu(const std::string& adresa) {
     GChybaOut chyba;
-    if (!g_app_info_launch_default_for_uri(adresa.c_str(), nullptr, chyba.out())) return std::string(chyba.sprava());
-    return std::nullopt;
+    if (!g_app_info_launch_default_for_uri(adresa.c_str(), nullptr, chyba.out())) return Alebo<void>::zle(std::string(chyba.sprava()));
+    return Alebo<void>::ok();
 }
 
-std::optional<std::string> vytlac(const Prostredie& prostredie) {
+Alebo<void> vytlac(const Prostredie& prostredie) {
     if (!prostredie.web || !prostredie.okno ||
         gtk_widget_get_toplevel(GTK_WIDGET(prostredie.web)) != GTK_WIDGET(prostredie.okno)) {
-        return std::string(CHYBA_TLACE_MIMO_OKNA);
+        return Alebo<void>::zle(std::string(CHYBA_TLACE_MIMO_OKNA));
     }
-    if (tlac_do_pdf_pre_testy(prostredie.web)) return std::nullopt;
+    if (tlac_do_pdf_pre_testy(prostredie.web)) return Alebo<void>::ok();
     // Exactly what the page's own call would do, after this command has answered.
     webkit_web_view_evaluate_javascript(prostredie.web, "setTimeout(() => window.print(), 0)", -1, nullptr, nullptr,
                                         nullptr, nullptr, nullptr);
-    return std::nullopt;
+    return Alebo<void>::ok();
 }
 
 }  // namespace qln

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "lib/prikaz.h"
+#include "zaklad/prikaz.h"
 
 typedef struct _GDBusConnection GDBusConnection;
 
@@ -21,17 +21,17 @@ inline constexpr std::string_view CHYBA_TLACE_MIMO_OKNA = "tlač je dostupná le
 std::string_view adresa_webu(std::string_view jazyk);
 
 // "…: neexistuje" when nothing is at the path (links followed).
-std::optional<std::string> over_existenciu(const std::string& cesta);
+Alebo<void> over_existenciu(const std::string& cesta);
 
-// Each answers an error text, or nothing when the request was handed to the desktop.
+// Each fails with an error text, or succeeds once the request was handed to the desktop.
 // `zbernica` is the session bus, or null when there is none (then the folder opens the ordinary way).
-std::optional<std::string> ukaz_cestu(const std::string& cesta, GDBusConnection* zbernica);
-std::optional<std::string> otvor_adresu(const std::string& adresa);
-std::optional<std::string> vytlac(const Prostredie& prostredie);
+Alebo<void> ukaz_cestu(const std::string& cesta, GDBusConnection* zbernica);
+Alebo<void> otvor_adresu(const std::string& adresa);
+Alebo<void> vytlac(const Prostredie& prostredie);
 
 // Opens bytes the window cannot show in the desktop's default application for their type: written
 // to a private folder under the program's cache folder, which goes away when the program ends.
 // `nazov` is only the file's name (a path is cut to its last part).
-std::optional<std::string> otvor_v_aplikacii(const std::string& nazov, const std::string& bajty);
+Alebo<void> otvor_v_aplikacii(const std::string& nazov, const std::string& bajty);
 
 }  // namespace qln

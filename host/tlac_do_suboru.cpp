@@ -5,7 +5,7 @@
 
 #include <glib/gstdio.h>
 
-#include "lib/glib_ptr.h"
+#include "zaklad/glib_ptr.h"
 
 namespace qln {
 
@@ -29,8 +29,7 @@ bool tlac_do_pdf_pre_testy(WebKitWebView* web) {
     gtk_print_settings_set_printer(nastavenia.get(), "Print to File");
     gtk_print_settings_set(nastavenia.get(), GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "pdf");
     gtk_print_settings_set(nastavenia.get(), GTK_PRINT_SETTINGS_OUTPUT_URI, uri.get());
-    std::unique_ptr<GtkPaperSize, decltype(&gtk_paper_size_free)> a4(gtk_paper_size_new(GTK_PAPER_NAME_A4),
-                                                                      gtk_paper_size_free);
+    GPtr<GtkPaperSize, gtk_paper_size_free> a4(gtk_paper_size_new(GTK_PAPER_NAME_A4));
     GObjPtr<GtkPageSetup> strana(gtk_page_setup_new());
     gtk_page_setup_set_paper_size(strana.get(), a4.get());
     GObjPtr<WebKitPrintOperation> operacia(webkit_print_operation_new(web));

@@ -18,7 +18,7 @@
 #include "base64.h"
 #include "cesty.h"
 #include "deskriptor.h"
-#include "lib/glib_ptr.h"
+#include "zaklad/glib_ptr.h"
 
 namespace qln {
 namespace {

@@ -12,7 +12,7 @@
 #include <gdk/gdkwayland.h>
 #endif
 
-#include "glib_ptr.h"
+#include "zaklad/glib_ptr.h"
 #include "jedina_instancia.h"
 #include "most.h"
 #include "okno.h"
@@ -85,8 +85,7 @@ int bez(int argc, char** argv) {
     stav.prijmi(vlastne);  // the page does not exist yet: always queued
 
     Okno okno = vytvor_hlavne_okno(volby.automatizacia);
-    Most most(okno.obsah, tabulka);
-    most.nastav_prostredie({GTK_WINDOW(okno.okno), okno.web});
+    Most most(okno.obsah, tabulka, {GTK_WINDOW(okno.okno), okno.web});
 
     instancia.nastav_prijemcu([&](std::vector<std::string> cudzie, std::string cudzi_priecinok) {
         auto cesty = cesty_z_argumentov(cudzie, cudzi_priecinok);
@@ -109,7 +108,8 @@ int bez(int argc, char** argv) {
     gtk_widget_show_all(okno.okno);
     gtk_window_present(GTK_WINDOW(okno.okno));
     gtk_main();
-    most.nastav_prostredie({});
+    // Before the table and the state go: commands still running use them.
+    most.zastav();
     return 0;
 }
 

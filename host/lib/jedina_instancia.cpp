@@ -31,7 +31,7 @@ void JedinaInstancia::volanie_metody(GDBusConnection*, const gchar*, const gchar
     std::string priecinok = g_variant_get_bytestring(priecinok_v.get());
     std::vector<std::string> argumenty;
     gsize pocet = 0;
-    std::unique_ptr<const gchar*, GFreeUvolni> pole(g_variant_get_bytestring_array(argumenty_v.get(), &pocet));
+    GPtr<const gchar*, g_free> pole(g_variant_get_bytestring_array(argumenty_v.get(), &pocet));
     for (gsize i = 0; i < pocet; ++i) argumenty.emplace_back(pole.get()[i]);
     // Answer first: the later start waits for this reply and should end at once.
     g_dbus_method_invocation_return_value(volanie, nullptr);
@@ -46,8 +46,7 @@ JedinaInstancia::Stav JedinaInstancia::zaber_alebo_odovzdaj(const std::vector<st
 
     // The object exists before the name is owned, so no hand-over can arrive unanswered.
     GChybaOut chyba_popisu;
-    std::unique_ptr<GDBusNodeInfo, decltype(&g_dbus_node_info_unref)> uzol(
-        g_dbus_node_info_new_for_xml(POPIS, chyba_popisu.out()), g_dbus_node_info_unref);
+    GPtr<GDBusNodeInfo, g_dbus_node_info_unref> uzol(g_dbus_node_info_new_for_xml(POPIS, chyba_popisu.out()));
     static const GDBusInterfaceVTable tabulka = {volanie_metody, nullptr, nullptr, {}};
     registracia_ = g_dbus_connection_register_object(zbernica_.get(), OBJEKT, uzol->interfaces[0], &tabulka,
                                                      this, nullptr, nullptr);

@@ -8,7 +8,7 @@
 
 #include <gio/gio.h>
 
-#include "glib_ptr.h"
+#include "zaklad/glib_ptr.h"
 
 namespace qln {
 

@@ -1,9 +1,12 @@
 #include "most.h"
 
+#include <cstdio>
 #include <memory>
 
-#include "glib_ptr.h"
-#include "../json_text.h"
+#include <unistd.h>
+
+#include "json_text.h"
+#include "zaklad/glib_ptr.h"
 
 namespace qln {
 namespace {
@@ -12,22 +15,19 @@ constexpr const char* KANAL = "qln";
 // Dialogs hold a worker while they wait for the user, so there are more workers than cores.
 constexpr int PRACOVNIKOV = 16;
 
-struct JscContextUvolni {
-    void operator()(JSCContext* c) const { if (c) g_object_unref(c); }
-};
-struct OdpovedUvolni {
-    void operator()(WebKitScriptMessageReply* r) const { if (r) webkit_script_message_reply_unref(r); }
-};
+// Sent as text and parsed in the page: an object handed over as a value loses its member order.
+Alebo<std::string> ako_text(const Vysledok& vysledok) {
+    return vysledok ? Alebo<std::string>::ok(json_text(*vysledok)) : Alebo<std::string>::zle(vysledok.chyba);
+}
 
 }  // namespace
 
 struct Most::Uloha {
     const Prikaz* prikaz = nullptr;
     Json argumenty;
-    std::unique_ptr<WebKitScriptMessageReply, OdpovedUvolni> odpoved;
-    std::unique_ptr<JSCContext, JscContextUvolni> kontext;
-    Most* most = nullptr;
-    Text odpoved_text;
+    GPtr<WebKitScriptMessageReply, webkit_script_message_reply_unref> odpoved;
+    GObjPtr<JSCContext> kontext;
+    Alebo<std::string> odpoved_text;
 };
 
 std::string Most::skript() {
@@ -58,35 +58,36 @@ std::string Most::skript() {
 })();)JS";
 }
 
-Most::Most(WebKitUserContentManager* spravca, const TabulkaPrikazov& tabulka) : tabulka_(tabulka) {
-    pracovnici_ = g_thread_pool_new(vykonaj_ulohu, this, PRACOVNIKOV, FALSE, nullptr);
-    WebKitUserScript* skript_mosta = webkit_user_script_new(
+Most::Most(WebKitUserContentManager* spravca, const TabulkaPrikazov& tabulka, Prostredie prostredie)
+    : tabulka_(tabulka), prostredie_(prostredie), pracovnici_(PRACOVNIKOV) {
+    GPtr<WebKitUserScript, webkit_user_script_unref> skript_mosta(webkit_user_script_new(
         skript().c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START,
-        nullptr, nullptr);
-    webkit_user_content_manager_add_script(spravca, skript_mosta);
-    webkit_user_script_unref(skript_mosta);
+        nullptr, nullptr));
+    webkit_user_content_manager_add_script(spravca, skript_mosta.get());
     webkit_user_content_manager_register_script_message_handler_with_reply(spravca, KANAL, nullptr);
     g_signal_connect(spravca, "script-message-with-reply-received::qln", G_CALLBACK(prijata_sprava), this);
 }
 
-Most::~Most() {
-    // Running commands finish; queued ones are dropped with the window.
-    if (pracovnici_) g_thread_pool_free(pracovnici_, TRUE, FALSE);
+Most::~Most() { zastav(); }
+
+void Most::zastav() {
+    if (zastaveny_) return;
+    zastaveny_ = true;
+    if (pracovnici_.zastav(LIMIT_ZASTAVENIA)) return;
+    std::fprintf(stderr, "quillon: %d príkaz(y) stále bežia ani %lld s po zatvorení okna, končím bez nich\n",
+                 pracovnici_.bezi(), static_cast<long long>(LIMIT_ZASTAVENIA.count() / 1000));
+    std::fflush(nullptr);
+    ::_exit(0);
 }
 
-Most::Text Most::ako_text(const Vysledok& vysledok) {
-    // Sent as text and parsed in the page: an object handed over as a value loses its member order.
-    return vysledok.ok ? Text{true, json_text(vysledok.hodnota)} : Text{false, vysledok.chyba};
-}
-
-void Most::odpovedz(Uloha& uloha, const Text& text) {
-    if (!text.ok) {
-        webkit_script_message_reply_return_error_message(uloha.odpoved.get(), text.obsah.c_str());
+void Most::odpovedz(Uloha& uloha, const Alebo<std::string>& text) {
+    if (!text) {
+        webkit_script_message_reply_return_error_message(uloha.odpoved.get(), text.chyba.c_str());
         return;
     }
     // From bytes: the text of a batch of read files is megabytes of ASCII, which this keeps in
     // single bytes instead of widening it to UTF-16 first.
-    GBytesPtr bajty(g_bytes_new_static(text.obsah.data(), text.obsah.size()));
+    GBytesPtr bajty(g_bytes_new_static(text->data(), text->size()));
     GObjPtr<JSCValue> hodnota(jsc_value_new_string_from_bytes(uloha.kontext.get(), bajty.get()));
     webkit_script_message_reply_return_value(uloha.odpoved.get(), hodnota.get());
 }
@@ -97,44 +98,45 @@ gboolean Most::prijata_sprava(WebKitUserContentManager*, JSCValue* sprava, WebKi
     auto uloha = std::make_unique<Uloha>();
     uloha->odpoved.reset(webkit_script_message_reply_ref(odpoved));
     uloha->kontext.reset(JSC_CONTEXT(g_object_ref(jsc_value_get_context(sprava))));
-    uloha->most = most;
 
     Json obsah;
     GText json(jsc_value_to_json(sprava, 0));
     if (json) obsah = Json::parse(json.get(), nullptr, false);
     if (!obsah.is_object() || !obsah.contains("prikaz") || !obsah["prikaz"].is_string()) {
-        odpovedz(*uloha, ako_text(Vysledok::zlyhanie(chyba_neznameho_prikazu(""))));
+        odpovedz(*uloha, ako_text(Vysledok::zle(chyba_neznameho_prikazu(""))));
         return TRUE;
     }
     const std::string nazov = obsah["prikaz"].get<std::string>();
     uloha->argumenty = obsah.contains("argumenty") ? obsah["argumenty"] : Json();
     uloha->prikaz = most->tabulka_.najdi(nazov);
     if (!uloha->prikaz) {
-        odpovedz(*uloha, ako_text(Vysledok::zlyhanie(chyba_neznameho_prikazu(nazov))));
+        odpovedz(*uloha, ako_text(Vysledok::zle(chyba_neznameho_prikazu(nazov))));
         return TRUE;
     }
     if (uloha->prikaz->vlakno == Vlakno::hlavne) {
         odpovedz(*uloha, ako_text(most->tabulka_.vykonaj(nazov, uloha->argumenty, most->prostredie_)));
         return TRUE;
     }
-    g_thread_pool_push(most->pracovnici_, uloha.release(), nullptr);
+    // The job owns the task until it hands it to the main loop, which releases it: WebKit's objects
+    // are released on the main thread only.
+    Uloha* u = uloha.release();
+    const bool prijata = most->pracovnici_.prijmi([&tabulka = most->tabulka_, prostredie = most->prostredie_, u] {
+        // The text is built here so that a large answer never holds up the window.
+        u->odpoved_text = ako_text(tabulka.vykonaj(u->prikaz->nazov, u->argumenty, prostredie));
+        // Always through the main loop, never on this thread, also when the loop has ended and
+        // nobody owns its context any more (then the answer is never sent: the page is gone).
+        g_idle_add_full(
+            G_PRIORITY_DEFAULT,
+            [](gpointer d) -> gboolean {
+                auto* u = static_cast<Uloha*>(d);
+                odpovedz(*u, u->odpoved_text);
+                return G_SOURCE_REMOVE;
+            },
+            u, [](gpointer d) { delete static_cast<Uloha*>(d); });
+    });
+    // Refused once closing has begun: the page is going away, its call stays unanswered.
+    if (!prijata) delete u;
     return TRUE;
-}
-
-void Most::vykonaj_ulohu(gpointer data, gpointer most_data) {
-    auto* uloha = static_cast<Uloha*>(data);
-    auto* most = static_cast<Most*>(most_data);
-    // The text is built here so that a large answer never holds up the window.
-    uloha->odpoved_text = ako_text(most->tabulka_.vykonaj(uloha->prikaz->nazov, uloha->argumenty, most->prostredie_));
-    // The answer goes back on the main thread, where the page's context lives.
-    g_main_context_invoke_full(
-        nullptr, G_PRIORITY_DEFAULT,
-        [](gpointer d) -> gboolean {
-            auto* u = static_cast<Uloha*>(d);
-            odpovedz(*u, u->odpoved_text);
-            return G_SOURCE_REMOVE;
-        },
-        uloha, [](gpointer d) { delete static_cast<Uloha*>(d); });
 }
 
 void Most::posli_udalost(const std::string& nazov, const Json& payload) {

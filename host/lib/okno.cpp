@@ -4,7 +4,7 @@
 
 #include <gio/gio.h>
 
-#include "glib_ptr.h"
+#include "zaklad/glib_ptr.h"
 #include "zdroje_ui.h"
 
 namespace qln {
@@ -30,19 +30,16 @@ void obsluz_schemu(WebKitURISchemeRequest* poziadavka, gpointer) {
     try {
         zdroj = zdroj_ui(cesta ? cesta : "");
     } catch (const std::exception& e) {
-        GError* chyba = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_FAILED, e.what());
-        webkit_uri_scheme_request_finish_error(poziadavka, chyba);
-        g_error_free(chyba);
+        GChyba chyba(g_error_new_literal(G_IO_ERROR, G_IO_ERROR_FAILED, e.what()));
+        webkit_uri_scheme_request_finish_error(poziadavka, chyba.get());
         return;
     }
     if (!zdroj) {
-        GError* chyba = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "nenájdené");
-        webkit_uri_scheme_request_finish_error(poziadavka, chyba);
-        g_error_free(chyba);
+        GChyba chyba(g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "nenájdené"));
+        webkit_uri_scheme_request_finish_error(poziadavka, chyba.get());
         return;
     }
-    std::unique_ptr<GBytes, decltype(&g_bytes_unref)> bajty(
-        g_bytes_new(zdroj->telo.data(), zdroj->telo.size()), g_bytes_unref);
+    GBytesPtr bajty(g_bytes_new(zdroj->telo.data(), zdroj->telo.size()));
     GObjPtr<GInputStream> prud(g_memory_input_stream_new_from_bytes(bajty.get()));
     GObjPtr<WebKitURISchemeResponse> odpoved(
         webkit_uri_scheme_response_new(prud.get(), static_cast<gint64>(zdroj->telo.size())));
@@ -102,11 +99,10 @@ WebKitWebsiteDataManager* spravca_dat() {
 WebKitWebView* na_automatizaciu(WebKitAutomationSession*, gpointer web) { return WEBKIT_WEB_VIEW(web); }
 
 void automatizacia_zacala(WebKitWebContext*, WebKitAutomationSession* relacia, gpointer web) {
-    WebKitApplicationInfo* info = webkit_application_info_new();
-    webkit_application_info_set_name(info, "Quillon");
-    webkit_application_info_set_version(info, 0, 2, 0);
-    webkit_automation_session_set_application_info(relacia, info);
-    webkit_application_info_unref(info);
+    GPtr<WebKitApplicationInfo, webkit_application_info_unref> info(webkit_application_info_new());
+    webkit_application_info_set_name(info.get(), "Quillon");
+    webkit_application_info_set_version(info.get(), 0, 2, 0);
+    webkit_automation_session_set_application_info(relacia, info.get());
     g_signal_connect(relacia, "create-web-view", G_CALLBACK(na_automatizaciu), web);
 }
 
@@ -128,11 +124,12 @@ Okno vytvor_hlavne_okno(bool automatizacia) {
     webkit_security_manager_register_uri_scheme_as_cors_enabled(bezpecnost, SCHEMA);
 
     Okno okno;
-    okno.obsah = webkit_user_content_manager_new();
+    // The view holds its own reference; ours goes at the end of this scope.
+    GObjPtr<WebKitUserContentManager> obsah(webkit_user_content_manager_new());
+    okno.obsah = obsah.get();
     okno.web = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", kontext.get(),
                                             "user-content-manager", okno.obsah, "is-controlled-by-automation",
                                             automatizacia ? TRUE : FALSE, nullptr));
-    g_object_unref(okno.obsah);  // the view holds it now
     // The page is lists, forms and sheets: painting it on the processor is cheap, while GL
     // compositing falls back to a slow software renderer where no GPU is usable (virtual
     // machines, remote sessions), where it cost more than reading the files themselves.

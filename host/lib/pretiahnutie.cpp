@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "../cesty.h"
-#include "glib_ptr.h"
+#include "cesty.h"
+#include "zaklad/glib_ptr.h"
 
 namespace qln {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <unistd.h>
 
-#include "../base64.h"
-#include "../prikazy_suborov.h"
-#include "../shell.h"
+#include "base64.h"
+#include "prikazy_suborov.h"
+#include "shell.h"
 
 namespace qln {
 
@@ -26,47 +26,44 @@ TabulkaPrikazov tabulka_prikazov(StavAppky& stav) {
         {"otvor_v_aplikacii", hlavne, {{"nazov", text}, {"dataB64", text}},
          [](const Json& a, const Prostredie&) {
              const auto data = base64_dekoduj(a.at("dataB64").get_ref<const std::string&>());
-             if (!data) return Vysledok::zlyhanie("neplatné dáta (base64): " + data.chyba);
-             if (auto chyba = otvor_v_aplikacii(a.at("nazov").get_ref<const std::string&>(), *data)) {
-                 return Vysledok::zlyhanie(*chyba);
-             }
-             return Vysledok::uspech(nullptr);
+             if (!data) return Vysledok::zle("neplatné dáta (base64): " + data.chyba);
+             return ako_odpoved(otvor_v_aplikacii(a.at("nazov").get_ref<const std::string&>(), *data));
          }},
         {"cakajuce_subory", hlavne, {},
-         [&stav](const Json&, const Prostredie&) { return Vysledok::uspech(Json(stav.cakajuce_subory())); }},
+         [&stav](const Json&, const Prostredie&) { return Vysledok::ok(Json(stav.cakajuce_subory())); }},
         // The page bounds the bytes it holds by the machine's memory; 0 when it cannot be told.
         {"pamat_stroja", hlavne, {},
          [](const Json&, const Prostredie&) {
              const long stranky = sysconf(_SC_PHYS_PAGES);
              const long velkost = sysconf(_SC_PAGESIZE);
              const double bajtov = stranky > 0 && velkost > 0 ? static_cast<double>(stranky) * static_cast<double>(velkost) : 0.0;
-             return Vysledok::uspech(Json(bajtov));
+             return Vysledok::ok(Json(bajtov));
          }},
         // The session's list of opened paths, kept for a view that has to be restored.
         {"prijem_zacaty", hlavne, {{"cesty", pole_textov}},
          [&stav](const Json& a, const Prostredie&) {
              stav.prijem_zacaty(a.at("cesty").get<std::vector<std::string>>());
-             return Vysledok::uspech(Json());
+             return Vysledok::ok(Json());
          }},
         {"prijem_skonceny", hlavne, {{"cesty", pole_textov}, {"uspesny", logicka}},
          [&stav](const Json& a, const Prostredie&) {
              stav.prijem_skonceny(a.at("cesty").get<std::vector<std::string>>(), a.at("uspesny").get<bool>());
-             return Vysledok::uspech(Json());
+             return Vysledok::ok(Json());
          }},
         {"vycisti_relaciu", hlavne, {},
          [&stav](const Json&, const Prostredie&) {
              stav.vycisti_relaciu();
-             return Vysledok::uspech(Json());
+             return Vysledok::ok(Json());
          }},
         {"obnova", hlavne, {},
          [&stav](const Json&, const Prostredie&) {
              auto obnova = stav.vezmi_obnovu();
-             if (!obnova) return Vysledok::uspech(Json());
+             if (!obnova) return Vysledok::ok(Json());
              Json odpoved;
              odpoved["pad"] = obnova->pad;
              odpoved["znovu"] = obnova->znovu;
              odpoved["nedokoncene"] = obnova->nedokoncene;
-             return Vysledok::uspech(odpoved);
+             return Vysledok::ok(odpoved);
          }},
     });
 }

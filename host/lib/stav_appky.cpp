@@ -5,8 +5,8 @@
 #include <glib.h>
 #include <glib/gstdio.h>
 
-#include "../cesty.h"
-#include "glib_ptr.h"
+#include "cesty.h"
+#include "zaklad/glib_ptr.h"
 
 namespace qln {
 
@@ -27,11 +27,6 @@ std::vector<std::string> StavAppky::cakajuce_subory() {
     vzate.swap(cakajuce_);
     zaradene_.clear();
     return vzate;
-}
-
-bool StavAppky::pripravene() const {
-    std::lock_guard zamok(mutex_);
-    return pripravene_;
 }
 
 namespace {

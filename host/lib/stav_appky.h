@@ -20,8 +20,6 @@ public:
     // The page takes the queue: from now on every hand-over goes straight to it.
     std::vector<std::string> cakajuce_subory();
 
-    bool pripravene() const;
-
     // The page reads the paths now; once done, successfully read paths join the session's list.
     void prijem_zacaty(const std::vector<std::string>& cesty);
     void prijem_skonceny(const std::vector<std::string>& cesty, bool uspesny);
@@ -41,7 +39,7 @@ public:
     std::optional<Obnova> vezmi_obnovu();
 
 private:
-    mutable std::mutex mutex_;
+    std::mutex mutex_;
     std::vector<std::string> cakajuce_;
     std::unordered_set<std::string> zaradene_;
     bool pripravene_ = false;

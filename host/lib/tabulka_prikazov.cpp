@@ -2,14 +2,6 @@
 
 namespace qln {
 
-std::string chyba_neznameho_prikazu(std::string_view prikaz) {
-    return "neznámy príkaz " + std::string(prikaz);
-}
-
-std::string chyba_argumentu(std::string_view prikaz, std::string_view argument) {
-    return "neplatný alebo chýbajúci argument " + std::string(argument) + " príkazu " + std::string(prikaz);
-}
-
 namespace {
 bool ma_typ(const Json& hodnota, TypArgumentu typ) {
     switch (typ) {
@@ -48,13 +40,13 @@ std::string TabulkaPrikazov::skontroluj(const Prikaz& prikaz, const Json& argume
 Vysledok TabulkaPrikazov::vykonaj(std::string_view nazov, const Json& argumenty,
                                   const Prostredie& prostredie) const {
     const Prikaz* prikaz = najdi(nazov);
-    if (!prikaz) return Vysledok::zlyhanie(chyba_neznameho_prikazu(nazov));
-    if (auto chyba = skontroluj(*prikaz, argumenty); !chyba.empty()) return Vysledok::zlyhanie(chyba);
+    if (!prikaz) return Vysledok::zle(chyba_neznameho_prikazu(nazov));
+    if (auto chyba = skontroluj(*prikaz, argumenty); !chyba.empty()) return Vysledok::zle(chyba);
     try {
         return prikaz->spracuj(argumenty, prostredie);
     } catch (const std::exception& e) {
         // A fault inside a command must not take the window down; the page gets the text.
-        return Vysledok::zlyhanie(std::string("chyba príkazu ") + prikaz->nazov + ": " + e.what());
+        return Vysledok::zle(std::string("chyba príkazu ") + prikaz->nazov + ": " + e.what());
     }
 }
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "prikaz.h"
+#include "zaklad/prikaz.h"
 
 namespace qln {
 

@@ -172,7 +172,7 @@ TEST(TabulkaPrikazov, RejectsUnknownCommandsAndBadArgumentsWithoutRunningTheBody
     Prostredie prostredie;
 
     auto neznamy = tabulka.vykonaj("zmaz_vsetko", Json::object(), prostredie);
-    EXPECT_FALSE(neznamy.ok);
+    EXPECT_FALSE(neznamy);
     EXPECT_NE(neznamy.chyba.find("zmaz_vsetko"), std::string::npos);
 
     struct Pripad { const char* prikaz; Json argumenty; const char* argument; };
@@ -186,13 +186,13 @@ TEST(TabulkaPrikazov, RejectsUnknownCommandsAndBadArgumentsWithoutRunningTheBody
     };
     for (const auto& p : pripady) {
         auto v = tabulka.vykonaj(p.prikaz, p.argumenty, prostredie);
-        EXPECT_FALSE(v.ok) << p.prikaz;
+        EXPECT_FALSE(v) << p.prikaz;
         EXPECT_EQ(v.chyba, chyba_argumentu(p.prikaz, p.argument)) << p.prikaz;
     }
 
     auto cakajuce = tabulka.vykonaj("cakajuce_subory", Json(), prostredie);
-    ASSERT_TRUE(cakajuce.ok);
-    EXPECT_EQ(cakajuce.hodnota, Json::array({"/x"}));
+    ASSERT_TRUE(cakajuce);
+    EXPECT_EQ(*cakajuce, Json::array({"/x"}));
 }
 
 TEST(ZdrojeUi, ServesBothDocumentsDecompressedAndNothingElse) {

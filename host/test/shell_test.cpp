@@ -7,7 +7,7 @@
 #include <gio/gio.h>
 
 #include "docasny_priecinok.h"
-#include "lib/glib_ptr.h"
+#include "zaklad/glib_ptr.h"
 #include "prikazy_suborov.h"
 #include "shell.h"
 
@@ -27,14 +27,14 @@ TEST(OtvorWeb, JazykVyberaAdresu) {
 
 TEST(Tlac, MimoHlavnehoOknaOdmietne) {
     const auto v = tlacit(Json(), Prostredie{});
-    EXPECT_FALSE(v.ok);
+    EXPECT_FALSE(v);
     EXPECT_EQ(v.chyba, CHYBA_TLACE_MIMO_OKNA);
 }
 
 TEST(UkazVSysteme, ChybajucaCesta) {
     DocasnyPriecinok t;
     const auto v = ukaz_v_systeme({{"cesta", t / "nie/je.xml"}}, {});
-    EXPECT_FALSE(v.ok);
+    EXPECT_FALSE(v);
     EXPECT_EQ(v.chyba, t / "nie/je.xml" + ": neexistuje");
 }
 
@@ -82,7 +82,7 @@ protected:
                 Volanie v{metoda, {}};
                 GVariantPtr uris(g_variant_get_child_value(parametre, 0));
                 gsize pocet = 0;
-                std::unique_ptr<const gchar*, GFreeUvolni> pole(g_variant_get_strv(uris.get(), &pocet));
+                GPtr<const gchar*, g_free> pole(g_variant_get_strv(uris.get(), &pocet));
                 for (gsize i = 0; i < pocet; ++i) v.uris.emplace_back(pole.get()[i]);
                 static_cast<SukromnaZbernica*>(data)->volania_.push_back(std::move(v));
                 g_dbus_method_invocation_return_value(volanie, nullptr);
@@ -119,7 +119,7 @@ TEST_F(SukromnaZbernica, SuborSaUkazeVybranyPriecinokSaOtvori) {
     spusti_spravcu();
     DocasnyPriecinok t;
     zapis(t.cesta() / "F" / "faktúra 1.xml", "x");
-    ASSERT_FALSE(ukaz_cestu(t / "F/faktúra 1.xml", zbernica_.get()));
+    ASSERT_TRUE(ukaz_cestu(t / "F/faktúra 1.xml", zbernica_.get()));
     cakaj_na_volanie();
     ASSERT_EQ(volania_.size(), 1u);
     EXPECT_EQ(volania_[0].metoda, "ShowItems");
@@ -128,14 +128,14 @@ TEST_F(SukromnaZbernica, SuborSaUkazeVybranyPriecinokSaOtvori) {
     EXPECT_NE(std::string(uri.get()).find("fakt%C3%BAra%201.xml"), std::string::npos);
 
     volania_.clear();
-    ASSERT_FALSE(ukaz_cestu(t / "F/", zbernica_.get()));
+    ASSERT_TRUE(ukaz_cestu(t / "F/", zbernica_.get()));
     cakaj_na_volanie();
     ASSERT_EQ(volania_.size(), 1u);
     EXPECT_EQ(volania_[0].metoda, "ShowFolders");
     GText uri_priecinka(g_filename_to_uri((t / "F").c_str(), nullptr, nullptr));
     EXPECT_EQ(volania_[0].uris, std::vector<std::string>{uri_priecinka.get()});
 
-    EXPECT_EQ(ukaz_cestu(t / "nie", zbernica_.get()), t / "nie" + ": neexistuje");
+    EXPECT_EQ(ukaz_cestu(t / "nie", zbernica_.get()).chyba, t / "nie" + ": neexistuje");
 }
 
 }  // namespace

@@ -353,13 +353,13 @@ TEST(PrikazyZapisu, ArgumentyAOdpovede) {
                            {"subory", Json::array({{{"relativna", "a.xml"}, {"dataB64", "MQ=="}},
                                                    {{"relativna", "b.xml"}, {"data_b64", "!!!!"}}})}};
     const auto z = zapis_subory(zapis_ok, {});
-    ASSERT_TRUE(z.ok);
-    EXPECT_EQ(z.hodnota.dump(),
+    ASSERT_TRUE(z);
+    EXPECT_EQ(z->dump(),
               R"({"zapisane":1,"chyby":["b.xml: neplatné dáta (base64): neplatný znak „!“ na pozícii 0"]})");
 
     const Json bez_dat = {{"ciel", t.cesta().string()}, {"subory", Json::array({{{"relativna", "c.xml"}}})}};
     const auto zle = zapis_subory(bez_dat, {});
-    EXPECT_FALSE(zle.ok);
+    EXPECT_FALSE(zle);
     EXPECT_EQ(zle.chyba, chyba_argumentu("zapis_subory", "subory"));
     EXPECT_FALSE(fs::exists(t / "c.xml"));
 
@@ -368,11 +368,11 @@ TEST(PrikazyZapisu, ArgumentyAOdpovede) {
     EXPECT_EQ(kopiruj_subory(zly_typ, {}).chyba, chyba_argumentu("kopiruj_subory", "polozky"));
 
     const Json kopia = {{"ciel", t / "k"}, {"polozky", Json::array({{{"zdroj", t / "a.xml"}, {"relativna", "a.xml"}}})}};
-    EXPECT_EQ(kopiruj_subory(kopia, {}).hodnota.dump(), R"({"skopirovane":1,"preskocene":0,"chyby":[]})");
+    EXPECT_EQ(kopiruj_subory(kopia, {})->dump(), R"({"skopirovane":1,"preskocene":0,"chyby":[]})");
 
     // Broken data is refused before any dialog could be shown (no display is needed here).
     const auto uloz = uloz_subor({{"navrhNazvu", "a.pdf"}, {"dataB64", "QU=D"}}, {});
-    EXPECT_FALSE(uloz.ok);
+    EXPECT_FALSE(uloz);
     EXPECT_EQ(uloz.chyba, "neplatné dáta (base64): znak „=“ na pozícii 2 pred koncom");
 }
 

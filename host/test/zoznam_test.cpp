@@ -148,7 +148,7 @@ TEST(PrikazyCitania, MenaMimoUtf8PodlaBajtov) {
         {"z\xEF\xBF\xBDloha.xml", "<a>333</a>"},
     };
     for (const auto& [meno, obsah] : subory) zapis(t.cesta() / "F\xFF" / meno, obsah);
-    const auto odpoved = [](const Vysledok& v) { return Json::parse(json_text(v.hodnota)); };
+    const auto odpoved = [](const Vysledok& v) { return Json::parse(json_text(*v)); };
 
     const auto zoznam = odpoved(zoznam_ciest({{"cesty", {cesta_pre_stranku(t / "F\xFF")}}, {"rekurzivne", true}}, {}));
     ASSERT_EQ(zoznam.size(), subory.size());
@@ -267,13 +267,13 @@ TEST(PrikazyCitania, JsonOdpovedeBajtPoBajte) {
     nastav_cas(t / "F/a.xml", 1'700'000'000);
     const Json z = Json::parse(R"({"cesty":[")" + t / "F" + R"("],"rekurzivne":false})");
     const auto zoznam = zoznam_ciest(z, {});
-    ASSERT_TRUE(zoznam.ok);
-    EXPECT_EQ(zoznam.hodnota.dump(), R"([{"cesta":")" + t / "F/a.xml" +
+    ASSERT_TRUE(zoznam);
+    EXPECT_EQ(zoznam->dump(), R"([{"cesta":")" + t / "F/a.xml" +
                                          R"(","nazov":"a.xml","relativna":"F/a.xml","velkost":4,"zmenene_ms":1700000000000}])");
     const Json n = Json::parse(R"({"cesty":[")" + t / "F/a.xml" + R"(",")" + t / "F" + R"("]})");
     const auto citanie = nacitaj_subory(n, {});
-    ASSERT_TRUE(citanie.ok);
-    EXPECT_EQ(citanie.hodnota.dump(),
+    ASSERT_TRUE(citanie);
+    EXPECT_EQ(citanie->dump(),
               R"([{"cesta":")" + t / "F/a.xml" + R"(","nazov":"a.xml","velkost":4,"data_b64":"PGEvPg==","chyba":null},)" +
                   R"({"cesta":")" + t / "F" + R"(","nazov":"F","velkost":0,"data_b64":"","chyba":"nie je súbor"}])");
     // A link to a folder counts as a folder; a dangling link and a missing path as gone.
@@ -281,8 +281,8 @@ TEST(PrikazyCitania, JsonOdpovedeBajtPoBajte) {
     std::filesystem::create_symlink(t.cesta() / "nie", t.cesta() / "mrtvy");
     const Json d = Json{{"cesty", {t / "F/a.xml", t / "F", t / "odkaz", t / "mrtvy", t / "nie.xml"}}};
     const auto druhy = druhy_ciest(d, {});
-    ASSERT_TRUE(druhy.ok);
-    EXPECT_EQ(druhy.hodnota.dump(), R"(["subor","priecinok","priecinok",null,null])");
+    ASSERT_TRUE(druhy);
+    EXPECT_EQ(druhy->dump(), R"(["subor","priecinok","priecinok",null,null])");
 }
 
 }  // namespace

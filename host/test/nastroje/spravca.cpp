@@ -5,7 +5,7 @@
 
 #include <gio/gio.h>
 
-#include "../../lib/glib_ptr.h"
+#include "../../zaklad/glib_ptr.h"
 
 using namespace qln;
 
@@ -21,7 +21,7 @@ void volanie(GDBusConnection*, const gchar*, const gchar*, const gchar*, const g
              GDBusMethodInvocation* odpoved, gpointer) {
     GVariantPtr uris(g_variant_get_child_value(parametre, 0));
     gsize pocet = 0;
-    std::unique_ptr<const gchar*, GFreeUvolni> pole(g_variant_get_strv(uris.get(), &pocet));
+    GPtr<const gchar*, g_free> pole(g_variant_get_strv(uris.get(), &pocet));
     std::printf("%s", metoda);
     for (gsize i = 0; i < pocet; ++i) std::printf(" %s", pole.get()[i]);
     std::printf("\n");

@@ -3,9 +3,10 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include <nlohmann/json.hpp>
+
+#include "zaklad/alebo.h"
 
 typedef struct _GtkWindow GtkWindow;
 typedef struct _WebKitWebView WebKitWebView;
@@ -15,17 +16,16 @@ namespace qln {
 // Answers keep the member order in which they were built.
 using Json = nlohmann::ordered_json;
 
-// A command answers with JSON or rejects with one Slovak text; never throws past its boundary.
-struct Vysledok {
-    bool ok = true;
-    Json hodnota;
-    std::string chyba;
+// A command answers with JSON or rejects with one Slovak text.
+using Vysledok = Alebo<Json>;
 
-    static Vysledok uspech(Json h) { return {true, std::move(h), {}}; }
-    static Vysledok zlyhanie(std::string text) { return {false, nullptr, std::move(text)}; }
-};
+// An action's outcome as a command's answer: null once it happened.
+inline Vysledok ako_odpoved(const Alebo<void>& akcia) {
+    return akcia ? Vysledok::ok(nullptr) : Vysledok::zle(akcia.chyba);
+}
 
 // The window a command may use as a dialog parent or print; both live on the main thread only.
+// Set once before the first command and never changed, so workers read it without a lock.
 struct Prostredie {
     GtkWindow* okno = nullptr;
     WebKitWebView* web = nullptr;
