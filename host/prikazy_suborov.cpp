@@ -111,9 +111,14 @@ Vysledok zapis_subory(const Json& argumenty, const Prostredie&) {
         if (!relativna || !data) return Vysledok::zle(chyba_argumentu("zapis_subory", "subory"));
         subory.push_back({*relativna, *data});
     }
-    const auto v = zapis_subory_do(cesta_zo_stranky(argumenty.at("ciel").get_ref<const std::string&>()), subory);
+    // Optional: only the sorted copy skips what is already there; exports number their names.
+    const auto preskoc = argumenty.find("preskocRovnake");
+    const bool preskoc_rovnake = preskoc != argumenty.end() && preskoc->is_boolean() && preskoc->get<bool>();
+    const auto v = zapis_subory_do(cesta_zo_stranky(argumenty.at("ciel").get_ref<const std::string&>()), subory,
+                                   preskoc_rovnake);
     Json von = Json::object();
     von["zapisane"] = v.zapisane;
+    von["preskocene"] = v.preskocene;
     von["chyby"] = pole_textov(v.chyby);
     return Vysledok::ok(std::move(von));
 }

@@ -122,6 +122,13 @@ std::uint64_t pridaj_do_odtlacku(std::uint64_t odtlacok, std::string_view blok) 
     return (odtlacok ^ std::hash<std::string_view>{}(blok)) * 0x100000001B3ULL + blok.size();
 }
 
+// The same fingerprint of bytes held in memory.
+std::uint64_t odtlacok_bajtov(std::string_view bajty) {
+    std::uint64_t h = 0;
+    for (std::size_t od = 0; od < bajty.size(); od += KUS_POROVNANIA) h = pridaj_do_odtlacku(h, bajty.substr(od, KUS_POROVNANIA));
+    return h;
+}
+
 std::optional<std::uint64_t> odtlacok(int fd) {
     auto buf = std::make_unique_for_overwrite<char[]>(KUS_POROVNANIA);
     std::uint64_t h = 0;
@@ -298,6 +305,45 @@ int zaznamenaj(StavMena& m, const std::string& kandidat) {
     return 0;
 }
 
+// Where a whole temporary file ended up.
+struct Umiestnenie {
+    int chyba = 0;             // errno of the failed move; EEXIST when no number was left
+    bool preskocene = false;   // the same bytes were already under one of the names
+    std::string cesta;         // the name it went to, or the one the failure names
+};
+
+// Moves the temporary file under the first free "name (n)" of the target, never replacing a file.
+// With `porovnaj` (an open descriptor of the same bytes, or -1), each name found taken is noted
+// and compared, and the same bytes already there end it as skipped. `m` keeps the numbers of one
+// call, so same-named files of a call probe each number once.
+Umiestnenie umiestni(DocasnySubor& docasny, const std::string& cielova, StavMena& m, int porovnaj,
+                     std::uint64_t velkost, std::uint64_t odtlacok_obsahu) {
+    Umiestnenie u;
+    for (; m.dalsie <= MAX_POKUSOV; ++m.dalsie) {
+        u.cesta = cesta_s_poradim(cielova, m.dalsie);
+        u.chyba = docasny.presun(u.cesta);
+        if (u.chyba == 0) {
+            m.zname.push_back({u.cesta, velkost, true, odtlacok_obsahu});
+            ++m.dalsie;
+            return u;
+        }
+        if (u.chyba != EEXIST) return u;
+        if (porovnaj < 0) continue;
+        // Another writer may take a name meanwhile: the file that appeared is noted and compared too.
+        zaznamenaj(m, u.cesta);
+        std::optional<std::uint64_t> odtlacok_zdroja = odtlacok_obsahu;
+        if (je_uz_tam(m, porovnaj, velkost, odtlacok_zdroja)) {
+            ++m.dalsie;
+            u.chyba = 0;
+            u.preskocene = true;
+            return u;
+        }
+    }
+    u.chyba = EEXIST;
+    u.cesta = cielova;
+    return u;
+}
+
 std::string prilis_vela(const std::string& ciel) {
     return text_cesty(ciel) + ": príliš veľa súborov s rovnakým menom";
 }
@@ -427,19 +473,33 @@ struct Priecinky {
     }
 };
 
+// One call's target: the folder, its sub-folders prepared once, and what the call knows of the
+// names under each final path.
+struct Ciel {
+    std::string priecinok;
+    Priecinky priecinky;
+    std::unordered_map<std::string, StavMena> mena;
+};
+
+// The target folder made ready, or nothing with the reason added to `chyby`.
+std::optional<Ciel> otvor_ciel(std::string_view text, std::vector<std::string>& chyby) {
+    auto priecinok = priprav_ciel(text);
+    if (!priecinok) {
+        chyby.push_back(priecinok.chyba);
+        return std::nullopt;
+    }
+    return Ciel{std::move(*priecinok), {}, {}};
+}
+
 }  // namespace
 
-VysledokZapisu zapis_subory_do(std::string_view ciel, const std::vector<SuborNaZapis>& subory) {
+VysledokZapisu zapis_subory_do(std::string_view ciel, const std::vector<SuborNaZapis>& subory,
+                               bool preskoc_rovnake) {
     VysledokZapisu v;
-    const auto priecinok = priprav_ciel(ciel);
-    if (!priecinok) {
-        v.chyby.push_back(priecinok.chyba);
-        return v;
-    }
-    Priecinky priecinky;
-    // First number worth trying per target: names this call took stay taken, so ten thousand
-    // files under one name probe each number once instead of from 1 every time.
-    std::unordered_map<std::string, int> dalsie_cislo;
+    // Names this call took stay taken, so ten thousand files under one name probe each number
+    // once instead of from 1 every time.
+    auto c = otvor_ciel(ciel, v.chyby);
+    if (!c) return v;
     for (const auto& s : subory) {
         const auto relativna = bezpecna_relativna(s.relativna);
         if (!relativna) {
@@ -451,14 +511,14 @@ VysledokZapisu zapis_subory_do(std::string_view ciel, const std::vector<SuborNaZ
             v.chyby.push_back(std::string(s.relativna) + ": neplatné dáta (base64): " + data.chyba);
             continue;
         }
-        const std::string cielova = spoj_cestu(*priecinok, *relativna);
+        const std::string cielova = spoj_cestu(c->priecinok, *relativna);
         const std::string nadradeny = rodic(cielova);
-        if (int e = priecinky.priprav(nadradeny)) {
+        if (int e = c->priecinky.priprav(nadradeny)) {
             v.chyby.push_back(so_systemom(nadradeny, e));
             continue;
         }
-        int& prve = dalsie_cislo.try_emplace(cielova, 1).first->second;
-        if (prve > MAX_POKUSOV) {
+        StavMena& m = c->mena[cielova];
+        if (m.dalsie > MAX_POKUSOV) {
             v.chyby.push_back(prilis_vela(cielova));
             continue;
         }
@@ -469,29 +529,27 @@ VysledokZapisu zapis_subory_do(std::string_view ciel, const std::vector<SuborNaZ
             v.chyby.push_back(so_systemom(cielova, e));
             continue;
         }
-        bool hotovo = false;
-        for (; prve <= MAX_POKUSOV && !hotovo; ++prve) {
-            const std::string kandidat = cesta_s_poradim(cielova, prve);
-            e = docasny.presun(kandidat);
-            if (e == EEXIST) continue;
-            if (e != 0) v.chyby.push_back(so_systemom(kandidat, e));
-            else ++v.zapisane;
-            hotovo = true;
+        // The written temporary file is what a taken name is compared with, first the names this
+        // call already met (the same bytes twice in one call), then each name found taken.
+        const std::uint64_t h = odtlacok_bajtov(*data);
+        std::optional<std::uint64_t> odtlacok_zdroja = h;
+        if (preskoc_rovnake && je_uz_tam(m, docasny.fd(), data->size(), odtlacok_zdroja)) {
+            ++v.preskocene;
+            continue;
         }
-        if (!hotovo) v.chyby.push_back(prilis_vela(cielova));
+        const Umiestnenie u = umiestni(docasny, cielova, m, preskoc_rovnake ? docasny.fd() : -1, data->size(), h);
+        if (u.chyba == EEXIST) v.chyby.push_back(prilis_vela(cielova));
+        else if (u.chyba != 0) v.chyby.push_back(so_systemom(u.cesta, u.chyba));
+        else if (u.preskocene) ++v.preskocene;
+        else ++v.zapisane;
     }
     return v;
 }
 
 VysledokKopie kopiruj_subory_do(std::string_view ciel, const std::vector<PolozkaKopie>& polozky) {
     VysledokKopie v;
-    const auto priecinok = priprav_ciel(ciel);
-    if (!priecinok) {
-        v.chyby.push_back(priecinok.chyba);
-        return v;
-    }
-    Priecinky priecinky;
-    std::unordered_map<std::string, StavMena> mena;
+    auto c = otvor_ciel(ciel, v.chyby);
+    if (!c) return v;
     for (const auto& p : polozky) {
         // The copied names are names of files on disk: a backslash there is part of the name.
         const auto relativna = bezpecna_relativna(s_menom_zdroja(p), false);
@@ -500,7 +558,7 @@ VysledokKopie kopiruj_subory_do(std::string_view ciel, const std::vector<Polozka
             continue;
         }
         const std::string& zdroj = p.zdroj;
-        const std::string cielova = spoj_cestu(*priecinok, *relativna);
+        const std::string cielova = spoj_cestu(c->priecinok, *relativna);
         Deskriptor z;
         struct stat sz {};
         if (int e = otvor_na_citanie(zdroj, z, sz)) {
@@ -514,11 +572,11 @@ VysledokKopie kopiruj_subory_do(std::string_view ciel, const std::vector<Polozka
             continue;
         }
         const std::string nadradeny = rodic(cielova);
-        if (int e = priecinky.priprav(nadradeny)) {
+        if (int e = c->priecinky.priprav(nadradeny)) {
             v.chyby.push_back(so_systemom(nadradeny, e));
             continue;
         }
-        StavMena& m = mena[cielova];
+        StavMena& m = c->mena[cielova];
         // Names taken so far are noted once; a free one ends the probing.
         int e = 0;
         for (; m.dalsie <= MAX_POKUSOV; ++m.dalsie) {
@@ -549,27 +607,11 @@ VysledokKopie kopiruj_subory_do(std::string_view ciel, const std::vector<Polozka
         }
         const struct timespec casy[2] = {{0, UTIME_OMIT}, sz.st_mtim};
         (void)::futimens(docasny.fd(), casy);
-        // Another writer may take a name meanwhile: the file that appeared is noted and compared too.
-        bool hotovo = false;
-        while (!hotovo && m.dalsie <= MAX_POKUSOV) {
-            const std::string kandidat = cesta_s_poradim(cielova, m.dalsie);
-            e = docasny.presun(kandidat);
-            if (e == 0) {
-                m.zname.push_back({kandidat, velkost, true, h});
-                ++v.skopirovane;
-            } else if (e == EEXIST) {
-                zaznamenaj(m, kandidat);
-                odtlacok_zdroja = h;
-                ++m.dalsie;
-                if (!je_uz_tam(m, z.fd(), velkost, odtlacok_zdroja)) continue;
-                ++v.preskocene;
-            } else {
-                v.chyby.push_back(text_cesty(zdroj) + " → " + so_systemom(kandidat, e));
-            }
-            hotovo = true;
-        }
-        if (e == 0) ++m.dalsie;
-        if (!hotovo) v.chyby.push_back(prilis_vela(cielova));
+        const Umiestnenie u = umiestni(docasny, cielova, m, z.fd(), velkost, h);
+        if (u.chyba == EEXIST) v.chyby.push_back(prilis_vela(cielova));
+        else if (u.chyba != 0) v.chyby.push_back(text_cesty(zdroj) + " → " + so_systemom(u.cesta, u.chyba));
+        else if (u.preskocene) ++v.preskocene;
+        else ++v.skopirovane;
     }
     return v;
 }

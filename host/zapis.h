@@ -30,6 +30,7 @@ struct PolozkaKopie {
 
 struct VysledokZapisu {
     std::uint64_t zapisane = 0;
+    std::uint64_t preskocene = 0;
     std::vector<std::string> chyby;
 };
 
@@ -54,7 +55,11 @@ std::string cesta_s_poradim(std::string_view cesta, int n);
 // Creates the folder and its missing parents; 0 or the errno of the failure.
 int vytvor_priecinky(const std::string& cesta);
 
-VysledokZapisu zapis_subory_do(std::string_view ciel, const std::vector<SuborNaZapis>& subory);
+// With `preskoc_rovnake` a file whose bytes already sit under its name or one of its numbered
+// names is skipped (a second sorted copy), as copies of files on disk always are; otherwise it
+// gets the first free numbered name (exports).
+VysledokZapisu zapis_subory_do(std::string_view ciel, const std::vector<SuborNaZapis>& subory,
+                               bool preskoc_rovnake = false);
 // Both write each file under a temporary name in its folder and move it to its final name only
 // whole, never replacing a file; leftovers of a killed run in a folder are removed when a later
 // call writes there.

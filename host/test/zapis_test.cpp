@@ -134,6 +134,52 @@ TEST(ZapisSuborov, PoradieMienAChyby) {
     EXPECT_EQ(precitaj(t / "vystup/2024/01/Faktúra_ 12_3_.xml"), "");
 }
 
+// A second sorted copy of members written from their bytes finds them already there; an export
+// written twice keeps both runs under numbered names.
+TEST(ZapisSuborov, RovnakeBajtyPreskociLenKopiaNieExport) {
+    struct Pripad {
+        bool preskoc_rovnake;
+        std::uint64_t zapisane_prvykrat, preskocene_prvykrat, zapisane_druhykrat, preskocene_druhykrat;
+        std::vector<std::string> mena;
+    };
+    const std::vector<Pripad> pripady = {
+        {true, 3, 1, 1, 4, {"a (2).xml", "a (3).xml", "a.xml", "sub", "sub/b.xml"}},
+        {false, 4, 0, 5, 0, {"a (2).xml", "a (3).xml", "a (4).xml", "a (5).xml", "a.xml", "sub", "sub/b (2).xml",
+                             "sub/b (3).xml", "sub/b (4).xml", "sub/b.xml"}},
+    };
+    for (const auto& p : pripady) {
+        DocasnyPriecinok t;
+        const std::string ciel = t / "kopia";
+        // Two different files of one name, and the same member twice in one call.
+        const std::vector<SuborNaZapis> prvy_beh = {{"a.xml", "MQ=="}, {"a.xml", "Mg=="}, {"sub/b.xml", "Yg=="},
+                                                    {"sub/b.xml", "Yg=="}};
+        const auto prva = zapis_subory_do(ciel, prvy_beh, p.preskoc_rovnake);
+        EXPECT_EQ(prva.zapisane, p.zapisane_prvykrat) << p.preskoc_rovnake;
+        EXPECT_EQ(prva.preskocene, p.preskocene_prvykrat) << p.preskoc_rovnake;
+        // Again, plus a third file of that name with the same size but other bytes.
+        auto druhy_beh = prvy_beh;
+        druhy_beh.push_back({"a.xml", "Mw=="});
+        const auto druha = zapis_subory_do(ciel, druhy_beh, p.preskoc_rovnake);
+        EXPECT_EQ(druha.zapisane, p.zapisane_druhykrat) << p.preskoc_rovnake;
+        EXPECT_EQ(druha.preskocene, p.preskocene_druhykrat) << p.preskoc_rovnake;
+        EXPECT_TRUE(druha.chyby.empty());
+        EXPECT_EQ(mena_v(ciel), p.mena) << p.preskoc_rovnake;
+        EXPECT_EQ(precitaj(t / "kopia/a.xml"), "1");
+        EXPECT_EQ(precitaj(t / "kopia/a (2).xml"), "2");
+        EXPECT_EQ(precitaj(t / "kopia/a (3).xml"), p.preskoc_rovnake ? "3" : "1");
+    }
+
+    // The command takes it as an optional member; without it nothing is skipped.
+    DocasnyPriecinok t;
+    const Json raz = {{"ciel", t.cesta().string()}, {"subory", Json::array({{{"relativna", "a.xml"}, {"data_b64", "MQ=="}}})}};
+    ASSERT_TRUE(zapis_subory(raz, {}));
+    Json kopia = raz;
+    kopia["preskocRovnake"] = true;
+    EXPECT_EQ(zapis_subory(kopia, {})->dump(), R"({"zapisane":0,"preskocene":1,"chyby":[]})");
+    EXPECT_EQ(zapis_subory(raz, {})->dump(), R"({"zapisane":1,"preskocene":0,"chyby":[]})");
+    EXPECT_EQ(mena_v(t.cesta()), (std::vector<std::string>{"a (2).xml", "a.xml"}));
+}
+
 TEST(ZapisSuborov, CielNeabsolutnyAleboZlyRodic) {
     DocasnyPriecinok t;
     const auto v = zapis_subory_do("faktury", {{"a.xml", "MQ=="}});
@@ -355,7 +401,7 @@ TEST(PrikazyZapisu, ArgumentyAOdpovede) {
     const auto z = zapis_subory(zapis_ok, {});
     ASSERT_TRUE(z);
     EXPECT_EQ(z->dump(),
-              R"({"zapisane":1,"chyby":["b.xml: neplatné dáta (base64): neplatný znak „!“ na pozícii 0"]})");
+              R"({"zapisane":1,"preskocene":0,"chyby":["b.xml: neplatné dáta (base64): neplatný znak „!“ na pozícii 0"]})");
 
     const Json bez_dat = {{"ciel", t.cesta().string()}, {"subory", Json::array({{{"relativna", "c.xml"}}})}};
     const auto zle = zapis_subory(bez_dat, {});

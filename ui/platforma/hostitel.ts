@@ -94,8 +94,10 @@ export async function kopirujSubory(
       }
     }
     if (!kus.length) continue;
-    const z = await vyvolaj('zapis_subory', { ciel, subory: kus });
+    // A copy made again finds its files there: the same bytes are skipped, as copied files are.
+    const z = await vyvolaj('zapis_subory', { ciel, subory: kus, preskocRovnake: true });
     r.zapisane += z.zapisane;
+    r.preskocene += z.preskocene;
     r.chyby.push(...z.chyby);
   }
   ukazVSysteme(ciel);

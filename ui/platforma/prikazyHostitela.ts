@@ -60,7 +60,11 @@ export interface PrikazyHostitela {
   druhy_ciest: { argumenty: { cesty: string[] }; odpoved: ('subor' | 'priecinok' | null)[] };
   /** The save dialog and the write; the saved path, or null when cancelled. */
   uloz_subor: { argumenty: { navrhNazvu: string; dataB64: string } & Zaciatok; odpoved: string | null };
-  zapis_subory: { argumenty: { ciel: string; subory: SuborBase64[] }; odpoved: { zapisane: number; chyby: string[] } };
+  /** With `preskocRovnake`, a file whose bytes are already there under its name is skipped, not numbered. */
+  zapis_subory: {
+    argumenty: { ciel: string; subory: SuborBase64[]; preskocRovnake?: boolean };
+    odpoved: { zapisane: number; preskocene: number; chyby: string[] };
+  };
   kopiruj_subory: {
     argumenty: { ciel: string; polozky: PolozkaKopie[] };
     odpoved: { skopirovane: number; preskocene: number; chyby: string[] };

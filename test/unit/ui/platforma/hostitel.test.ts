@@ -48,6 +48,8 @@ describe('zapisSubory under the host', () => {
     expect(v).toEqual({ zapisane: 247, chyby: ['r/0.pdf: existuje', 'r/100.pdf: existuje', 'r/200.pdf: existuje'], ciel: '/ciel' });
     const davky = volania.filter(([c]) => c === 'zapis_subory').map(([, a]) => a!.subory as { relativna: string; data_b64: string }[]);
     expect(davky.map((d) => d.length)).toEqual([100, 100, 50]);
+    // Exports keep numbering a name that is taken.
+    expect(volania.filter(([c]) => c === 'zapis_subory').every(([, a]) => !('preskocRovnake' in a!))).toBe(true);
     expect(Array.from(base64NaBajty(davky[2]![49]!.data_b64))).toEqual([249, 1]);
     expect(volania[0]).toEqual(['vyber_priecinok', { titulok: 'Na PDF' }]);
     expect(volania.at(-1)).toEqual(['ukaz_v_systeme', { cesta: '/ciel' }]);
@@ -68,7 +70,8 @@ describe('zapisSubory under the host', () => {
     const volania = hostitel({
       vyber_priecinok: () => '/c',
       kopiruj_subory: () => ({ skopirovane: 1, preskocene: 0, chyby: [] }),
-      zapis_subory: (a) => ({ zapisane: (a!.subory as unknown[]).length, chyby: [] }),
+      // The member was there already from an earlier copy.
+      zapis_subory: (a) => ({ zapisane: 0, preskocene: (a!.subory as unknown[]).length, chyby: [] }),
       ukaz_v_systeme: () => null,
     });
     const r = await kopirujSubory(
@@ -79,9 +82,9 @@ describe('zapisSubory under the host', () => {
         { relativna: '2026/zmiznuty.xml', nacitaj: async () => { throw new Error('archív sa zmenil'); } },
       ],
     );
-    expect(r).toEqual({ skopirovane: 1, preskocene: 0, zapisane: 1, chyby: ['2026/zmiznuty.xml: archív sa zmenil'], ciel: '/c' });
+    expect(r).toEqual({ skopirovane: 1, preskocene: 1, zapisane: 0, chyby: ['2026/zmiznuty.xml: archív sa zmenil'], ciel: '/c' });
     expect(volania.map(([c]) => c)).toEqual(['vyber_priecinok', 'kopiruj_subory', 'zapis_subory', 'ukaz_v_systeme']);
-    expect(volania[2]![1]).toEqual({ ciel: '/c', subory: [{ relativna: '2026/clen.xml', data_b64: 'PGEvPg==' }] });
+    expect(volania[2]![1]).toEqual({ ciel: '/c', subory: [{ relativna: '2026/clen.xml', data_b64: 'PGEvPg==' }], preskocRovnake: true });
   });
 });
 
