@@ -5,46 +5,56 @@
 
 namespace qln {
 
-struct Pracovnici::Uloha {
-    std::function<void()> praca;
-    std::shared_ptr<Spolocne> spolocne;
-};
-
-Pracovnici::Pracovnici(int vlakien) {
-    pool_ = g_thread_pool_new(vykonaj, nullptr, vlakien, FALSE, nullptr);
-}
-
 Pracovnici::~Pracovnici() {
-    if (!zastav(std::chrono::milliseconds(0))) {
-        // The last job to end frees the pool itself; its shared state lives as long as the jobs.
-        g_thread_pool_free(pool_, FALSE, FALSE);
-        return;
-    }
-    g_thread_pool_free(pool_, FALSE, TRUE);
-}
-
-bool Pracovnici::prijmi(std::function<void()> praca) {
+    bool vsetko_skoncilo = false;
     {
         std::lock_guard zamok(spolocne_->mutex);
-        if (spolocne_->zastavene) return false;
-        ++spolocne_->bezi;
+        spolocne_->zastavene = true;
+        spolocne_->koniec = true;
+        vsetko_skoncilo = spolocne_->bezi == 0;
     }
-    g_thread_pool_push(pool_, new Uloha{std::move(praca), spolocne_}, nullptr);
+    spolocne_->je_praca.notify_all();
+    for (auto& vlakno : vlakna_) {
+        // A thread still in a job keeps the shared state alive and ends by itself when it can.
+        if (vsetko_skoncilo) vlakno.join();
+        else vlakno.detach();
+    }
+}
+
+bool Pracovnici::prijmi(std::function<void()> uloha) {
+    std::lock_guard zamok(spolocne_->mutex);
+    if (spolocne_->zastavene) return false;
+    ++spolocne_->bezi;
+    spolocne_->fronta.push_back(std::move(uloha));
+    // Each idle thread takes one queued job; a job no idle thread will take gets a new thread.
+    if (static_cast<int>(spolocne_->fronta.size()) > spolocne_->volnych && static_cast<int>(vlakna_.size()) < najviac_) {
+        vlakna_.emplace_back(slucka, spolocne_);
+    } else {
+        spolocne_->je_praca.notify_one();
+    }
     return true;
 }
 
-void Pracovnici::vykonaj(gpointer data, gpointer) {
-    std::unique_ptr<Uloha> uloha(static_cast<Uloha*>(data));
-    try {
-        uloha->praca();
-    } catch (const std::exception& e) {
-        // A job's own fault must not end the thread pool's thread; commands answer their errors themselves.
-        std::fprintf(stderr, "quillon: úloha zlyhala: %s\n", e.what());
+void Pracovnici::slucka(std::shared_ptr<Spolocne> s) {
+    std::unique_lock zamok(s->mutex);
+    for (;;) {
+        ++s->volnych;
+        s->je_praca.wait(zamok, [&] { return !s->fronta.empty() || s->koniec; });
+        --s->volnych;
+        if (s->fronta.empty()) return;
+        auto uloha = std::move(s->fronta.front());
+        s->fronta.pop_front();
+        zamok.unlock();
+        try {
+            uloha();
+        } catch (const std::exception& e) {
+            // Commands answer their own errors; a fault that escapes one must not end the thread.
+            std::fprintf(stderr, "quillon: úloha zlyhala: %s\n", e.what());
+        }
+        uloha = nullptr;  // whatever the job holds goes before its end is reported
+        zamok.lock();
+        if (--s->bezi == 0) s->skoncila.notify_all();
     }
-    uloha->praca = nullptr;  // whatever the job holds goes before its end is reported
-    const auto spolocne = uloha->spolocne;
-    std::lock_guard zamok(spolocne->mutex);
-    if (--spolocne->bezi == 0) spolocne->skoncila.notify_all();
 }
 
 bool Pracovnici::zastav(std::chrono::milliseconds limit) {

@@ -5,17 +5,19 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
-
-#include <glib.h>
+#include <thread>
+#include <vector>
 
 namespace qln {
 
 class Pracovnici {
 public:
-    explicit Pracovnici(int vlakien);
+    // Threads are started as jobs need them, up to `vlakien`.
+    explicit Pracovnici(int vlakien) : najviac_(vlakien) {}
     ~Pracovnici();
     Pracovnici(const Pracovnici&) = delete;
     Pracovnici& operator=(const Pracovnici&) = delete;
@@ -31,18 +33,22 @@ public:
     int bezi() const;
 
 private:
-    // Shared with every job, so a job that outlives its pool still has where to report its end.
+    // Shared with every thread, so a thread that outlives its pool still has its queue and where
+    // to report a job's end.
     struct Spolocne {
         std::mutex mutex;
-        std::condition_variable skoncila;
+        std::condition_variable je_praca, skoncila;
+        std::deque<std::function<void()>> fronta;
         int bezi = 0;
+        int volnych = 0;
         bool zastavene = false;
+        bool koniec = false;
     };
-    struct Uloha;
-    static void vykonaj(gpointer uloha, gpointer);
+    static void slucka(std::shared_ptr<Spolocne> spolocne);
 
+    const int najviac_;
     std::shared_ptr<Spolocne> spolocne_ = std::make_shared<Spolocne>();
-    GThreadPool* pool_ = nullptr;
+    std::vector<std::thread> vlakna_;
 };
 
 }  // namespace qln
