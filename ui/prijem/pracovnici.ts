@@ -1,66 +1,136 @@
-// A small pool of intake workers, made from the worker's script that the build embeds as text.
-// Chunks go to the workers in turn and each worker answers in the order it was given them.
-// Where workers cannot be made (a plain browser's policy, no Worker, a worker that failed),
-// the intake reads on the page's thread with the same results.
+// The intake's workers: a small pool of web workers made from the worker's script that the build
+// embeds as text, or, where workers cannot be made (a plain browser's policy, no Worker, a worker
+// that failed), one stand-in with a worker's interface that does the same job on the page's
+// thread. Chunks go to the workers in turn and each answers in the order it was given them.
 import { platforma } from '../platforma/zvolena';
 import type { UlohaPracovnika, VysledokSuboru } from './spravyPracovnika';
 import type { Zdroj } from '../../core/model';
+import { spracujUlohu } from './zaznamy';
+
+/** What the pool uses of a worker. */
+interface RozhraniePracovnika {
+  /** True for a web worker: it reads while the page goes on. */
+  readonly vPozadi: boolean;
+  onmessage: ((e: { data: VysledokSuboru[] }) => void) | null;
+  onerror: (() => void) | null;
+  onmessageerror: (() => void) | null;
+  postMessage(uloha: UlohaPracovnika): void;
+  terminate(): void;
+}
+
+/** A worker on the page's thread: the job is done at once, the answer comes as a worker's would. */
+class PracovnikNaStranke implements RozhraniePracovnika {
+  readonly vPozadi = false;
+  onmessage: ((e: { data: VysledokSuboru[] }) => void) | null = null;
+  onerror: (() => void) | null = null;
+  onmessageerror: (() => void) | null = null;
+
+  postMessage(uloha: UlohaPracovnika): void {
+    const data = spracujUlohu(uloha);
+    queueMicrotask(() => this.onmessage?.({ data }));
+  }
+
+  terminate(): void {
+    this.onmessage = null;
+  }
+}
+
+/** A web worker; a view is sent as its own copy, since it would take its whole buffer along (an archive, for a member). */
+class PracovnikVPozadi implements RozhraniePracovnika {
+  readonly vPozadi = true;
+  private readonly w: Worker;
+
+  constructor(url: string) {
+    this.w = new Worker(url);
+  }
+
+  set onmessage(f: ((e: { data: VysledokSuboru[] }) => void) | null) {
+    this.w.onmessage = f;
+  }
+
+  set onerror(f: (() => void) | null) {
+    this.w.onerror = f;
+  }
+
+  set onmessageerror(f: (() => void) | null) {
+    this.w.onmessageerror = f;
+  }
+
+  postMessage(uloha: UlohaPracovnika): void {
+    const bajty = uloha.bajty.map((b) => (b.byteOffset === 0 && b.byteLength === b.buffer.byteLength ? b : b.slice()));
+    this.w.postMessage({ ...uloha, bajty });
+  }
+
+  terminate(): void {
+    this.w.terminate();
+  }
+}
 
 interface Pracovnik {
-  w: Worker;
-  cakajuce: Array<{ ok: (v: VysledokSuboru[]) => void; zle: (e: Error) => void }>;
+  w: RozhraniePracovnika;
+  cakajuce: Array<{ uloha: UlohaPracovnika; ok: (v: VysledokSuboru[]) => void }>;
 }
 
 let pool: Pracovnik[] | undefined;
-let nedostupne = false;
 let dalsi = 0;
 
-function vytvor(): Pracovnik[] | undefined {
-  if (nedostupne) return undefined;
-  if (pool) return pool;
+function pripoj(w: RozhraniePracovnika): Pracovnik {
+  const p: Pracovnik = { w, cakajuce: [] };
+  w.onmessage = (e) => p.cakajuce.shift()?.ok(e.data);
+  w.onerror = w.onmessageerror = () => zrus();
+  return p;
+}
+
+function naStranke(): Pracovnik[] {
+  return [pripoj(new PracovnikNaStranke())];
+}
+
+function skutocni(): Pracovnik[] | undefined {
   try {
-    if (!platforma().pracovniciPrijmu || typeof __PRACOVNIK_PRIJMU__ !== 'string' || typeof Worker !== 'function') throw new Error();
+    if (!platforma().pracovniciPrijmu || typeof __PRACOVNIK_PRIJMU__ !== 'string' || typeof Worker !== 'function') return undefined;
     const url = URL.createObjectURL(new Blob([__PRACOVNIK_PRIJMU__], { type: 'text/javascript' }));
     // One per core, at most three: the page's thread and the host share the cores with them.
     const n = Math.max(1, Math.min(3, globalThis.navigator?.hardwareConcurrency || 2));
-    pool = Array.from({ length: n }, () => {
-      const p: Pracovnik = { w: new Worker(url), cakajuce: [] };
-      p.w.onmessage = (e: MessageEvent<VysledokSuboru[]>) => p.cakajuce.shift()?.ok(e.data);
-      p.w.onerror = p.w.onmessageerror = () => zrus();
-      return p;
-    });
+    return Array.from({ length: n }, () => pripoj(new PracovnikVPozadi(url)));
   } catch {
-    nedostupne = true;
     return undefined;
   }
+}
+
+function vytvor(): Pracovnik[] {
+  if (!pool) pool = skutocni() ?? naStranke();
   return pool;
 }
 
-/** A worker that cannot start or broke: every waiting chunk is read on the page instead, and so is the rest. */
+/** A worker that broke: every worker goes, and what they were given is done by the stand-in. */
 function zrus(): void {
-  nedostupne = true;
-  const p = pool ?? [];
-  pool = undefined;
-  for (const { w, cakajuce } of p) {
+  const stare = pool ?? [];
+  pool = naStranke();
+  for (const { w, cakajuce } of stare) {
     w.terminate();
-    for (const c of cakajuce.splice(0)) c.zle(new Error('pracovník zlyhal'));
+    for (const c of cakajuce.splice(0)) posli(c.uloha).then(c.ok);
   }
 }
 
-/** Hands the files of one chunk to the next worker; undefined when no worker serves. */
-export function odosliPracovnikovi(bajty: Uint8Array[], zdroje: Zdroj[]): Promise<VysledokSuboru[]> | undefined {
+function posli(uloha: UlohaPracovnika): Promise<VysledokSuboru[]> {
   const p = vytvor();
-  if (!p || bajty.length === 0) return undefined;
   const pracovnik = p[dalsi++ % p.length]!;
-  // A view is sent with its whole buffer: a member of a stored archive would take the archive along.
-  const vlastne = bajty.map((b) => (b.byteOffset === 0 && b.byteLength === b.buffer.byteLength ? b : b.slice()));
-  const uloha: UlohaPracovnika = { bajty: vlastne, zdroje };
-  return new Promise((ok, zle) => {
-    pracovnik.cakajuce.push({ ok, zle });
+  return new Promise((ok) => {
+    pracovnik.cakajuce.push({ uloha, ok });
     try {
       pracovnik.w.postMessage(uloha);
     } catch {
       zrus();
     }
   });
+}
+
+/** True while web workers read in the background; the stand-in reads on the page at once. */
+export function vPozadi(): boolean {
+  return vytvor().every((p) => p.w.vPozadi);
+}
+
+/** Hands the files of one chunk to the next worker. */
+export function odosliPracovnikovi(bajty: Uint8Array[], zdroje: Zdroj[]): Promise<VysledokSuboru[]> {
+  return bajty.length === 0 ? Promise.resolve([]) : posli({ bajty, zdroje });
 }

@@ -19,8 +19,8 @@ import {
 import { overNaPozadi, overenieDokoncene } from './overenieNaPozadi';
 import { poSnimke, uvolni } from '../ramec/snimka';
 import type { Zdroj } from '../../core/model';
-import { mozeBytXml, zaznamyZBajtov, zaznamyZVysledku } from './zaznamy';
-import { odosliPracovnikovi } from './pracovnici';
+import { mozeBytXml, spracujUlohu, zaznamyZVysledku } from './zaznamy';
+import { odosliPracovnikovi, vPozadi } from './pracovnici';
 import type { VysledokSuboru } from './spravyPracovnika';
 import { LIMITY_ZIP, precitajZip, totoznostClena, vstupyClenov } from './zip';
 import { overZalohu } from './zaloha/overenie';
@@ -169,7 +169,7 @@ interface Kus {
   uPracovnika: boolean[];
   /** Items done once this chunk's entries are made. */
   hotovo: number;
-  vPracovnikovi?: Promise<VysledokSuboru[]>;
+  vPracovnikovi: Promise<VysledokSuboru[]>;
 }
 
 // Chunks handed to the workers and not yet taken back: enough to keep each worker busy while
@@ -178,12 +178,7 @@ const V_PRACOVNIKOCH = 8;
 
 /** Makes the entries of a read chunk in file order, numbering them here whoever read them. */
 async function dokonciKus(k: Kus, nove: Zaznam[]): Promise<void> {
-  let zPracovnika: VysledokSuboru[] | undefined;
-  try {
-    zPracovnika = await k.vPracovnikovi;
-  } catch {
-    // The workers are gone: this chunk is read here like any other.
-  }
+  const zPracovnika = await k.vPracovnikovi;
   let m = 0;
   k.vstupy.forEach((v, j) => {
     const r = k.bajty[j]!;
@@ -192,9 +187,10 @@ async function dokonciKus(k: Kus, nove: Zaznam[]): Promise<void> {
     if (r.status === 'rejected') {
       zaznamy = [{ id: nahodneId(), zdroj, obsah: '', chyba: 'xml:' + dovod(r.reason), upozornenia: [] }];
     } else {
-      const hotovy = k.uPracovnika[j] ? zPracovnika?.[m++] : undefined;
+      // Bytes that cannot be XML were not worth a copy to a worker: their entries are made here.
+      const hotovy = k.uPracovnika[j] ? zPracovnika[m++]! : spracujUlohu({ bajty: [r.value], zdroje: [zdroj] })[0]!;
       try {
-        zaznamy = hotovy ? zaznamyZVysledku(hotovy, r.value) : zaznamyZBajtov(r.value, zdroj);
+        zaznamy = zaznamyZVysledku(hotovy, r.value);
       } catch (e) {
         // A fault in reading one document must not stop the intake and leave it hanging.
         zaznamy = [{ id: dalsieId(), zdroj, obsah: '', chyba: 'parsovanie:' + dovod(e), upozornenia: [] }];
@@ -231,7 +227,6 @@ export async function nacitajZaznamy(faktury: Vstup[], poKuse?: (hotovo: number)
     const zdroje = vstupy.map(zdrojZVstupu);
     // Bytes that cannot be XML are not worth a copy to a worker: the page answers them at once.
     const uPracovnika = bajty.map((r) => r.status === 'fulfilled' && mozeBytXml(r.value));
-    const k: Kus = { vstupy, zdroje, bajty, uPracovnika, hotovo: Math.min(i + vstupy.length, faktury.length) };
     const precitane: Uint8Array[] = [];
     const ichZdroje: Zdroj[] = [];
     bajty.forEach((r, j) => {
@@ -241,9 +236,9 @@ export async function nacitajZaznamy(faktury: Vstup[], poKuse?: (hotovo: number)
       }
     });
     const vPracovnikovi = odosliPracovnikovi(precitane, ichZdroje);
-    if (vPracovnikovi) k.vPracovnikovi = vPracovnikovi;
+    const k: Kus = { vstupy, zdroje, bajty, uPracovnika, hotovo: Math.min(i + vstupy.length, faktury.length), vPracovnikovi };
     rozpracovane.push(k);
-    while (rozpracovane.length > (k.vPracovnikovi ? V_PRACOVNIKOCH : 0)) await dokonciPrvy();
+    while (rozpracovane.length > (vPozadi() ? V_PRACOVNIKOCH : 0)) await dokonciPrvy();
   }
   while (rozpracovane.length) await dokonciPrvy();
   // The last state, all files read, is drawn too before the view moves on.

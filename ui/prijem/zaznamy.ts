@@ -6,13 +6,18 @@ import { dokladZNazvu } from '../../core/nazovSuboru';
 import type { Doklad, Zdroj } from '../../core/model';
 import { skontrolujDoklad } from '../../present/kontrola';
 import { dalsieId, type Zaznam } from '../pracovisko/stav';
-import type { VysledokSuboru } from './spravyPracovnika';
+import type { UlohaPracovnika, VysledokSuboru, ZaznamPracovnika } from './spravyPracovnika';
 
-function zaznam(zdroj: Zdroj, obsah: Uint8Array | string, doklad?: Doklad, chyba?: string): Zaznam {
-  const z: Zaznam = { id: dalsieId(), zdroj, obsah, upozornenia: doklad ? skontrolujDoklad(doklad) : [] };
+
+function zaznam(zdroj: Zdroj, doklad?: Doklad, chyba?: string): ZaznamPracovnika {
+  const z: ZaznamPracovnika = { zdroj, upozornenia: doklad ? skontrolujDoklad(doklad) : [] };
   if (doklad) z.doklad = doklad;
   if (chyba !== undefined) z.chyba = chyba;
   return z;
+}
+
+function ocisluj(zaznamy: ZaznamPracovnika[], obsah: Uint8Array | string): Zaznam[] {
+  return zaznamy.map((z) => ({ id: dalsieId(), ...z, obsah }));
 }
 
 const BIELY_ZNAK = new Set([0x20, 0x09, 0x0a, 0x0d]);
@@ -55,40 +60,66 @@ export function mozeBytXml(b: Uint8Array): boolean {
  * Entries of bytes that cannot be XML, without decoding them: their error is the parser's on
  * the text up to the first wrong character, which is where it stops on the whole text too.
  */
-function zaznamyBezXml(bajty: Uint8Array, z: Zdroj, koniec: number): Zaznam[] {
+function zaznamyBezXml(bajty: Uint8Array, z: Zdroj, koniec: number): ZaznamPracovnika[] {
   const text = koniec < bajty.length ? dekodujBajty(bajty.subarray(0, koniec + 4)).text : '';
-  return zaznamyZTextu(text, z, '');
+  return citajText(text, z);
 }
 
-export function zaznamyZBajtov(bajty: Uint8Array, zdroj: Zdroj): Zaznam[] {
+/** The entries of a file's bytes, not yet numbered: what an intake worker makes. */
+export function citajBajty(bajty: Uint8Array, zdroj: Zdroj): ZaznamPracovnika[] {
   const z: Zdroj = { ...zdroj };
   if (z.velkost === undefined) z.velkost = bajty.length;
   if (bajty.length === 0) {
     const d = dokladZNazvu(z.nazov);
-    return [d ? zaznam(z, '', d) : zaznam(z, '', undefined, 'prazdny')];
+    return [d ? zaznam(z, d) : zaznam(z, undefined, 'prazdny')];
   }
   const koniec = koniecMoznehoXml(bajty);
   if (koniec >= 0) return zaznamyBezXml(bajty, z, koniec);
   const { text, kodovanie } = dekodujBajty(bajty);
   z.kodovanie = kodovanie;
-  return zaznamyZTextu(text, z, bajty);
+  return citajText(text, z);
 }
 
-/** The entries of a text; they keep `obsah`, by default the text itself. */
-export function zaznamyZTextu(text: string, zdroj: Zdroj, obsah: Uint8Array | string = text): Zaznam[] {
+/** What an entry of these bytes keeps: the bytes when they may be XML, else nothing. */
+function obsahBajtov(bajty: Uint8Array): Uint8Array | string {
+  return mozeBytXml(bajty) ? bajty : '';
+}
+
+export function zaznamyZBajtov(bajty: Uint8Array, zdroj: Zdroj): Zaznam[] {
+  return ocisluj(citajBajty(bajty, zdroj), obsahBajtov(bajty));
+}
+
+function citajText(text: string, zdroj: Zdroj): ZaznamPracovnika[] {
   const v = nacitajDoklady(text);
-  if (v.doklady.length > 0) return v.doklady.map((d) => zaznam(zdroj, obsah, d));
+  if (v.doklady.length > 0) return v.doklady.map((d) => zaznam(zdroj, d));
   if (v.chyba !== undefined && v.chyba !== 'prazdny') {
     const d = dokladZNazvu(zdroj.nazov);
-    if (d) return [zaznam(zdroj, obsah, d, v.chyba)];
+    if (d) return [zaznam(zdroj, d, v.chyba)];
   }
   const chyba = v.chyba ?? 'neznamy:' + (v.formatNeznamy?.koren ?? '');
-  return [zaznam(zdroj, obsah, undefined, chyba)];
+  return [zaznam(zdroj, undefined, chyba)];
+}
+
+/** The entries of a text, keeping the text. */
+export function zaznamyZTextu(text: string, zdroj: Zdroj): Zaznam[] {
+  return ocisluj(citajText(text, zdroj), text);
 }
 
 /** The entries a worker made of these bytes, numbered here and given the bytes; a worker's fault is thrown. */
 export function zaznamyZVysledku(v: VysledokSuboru, bajty: Uint8Array): Zaznam[] {
   if ('chyba' in v) throw new Error(v.chyba);
-  const obsah = mozeBytXml(bajty) ? bajty : '';
-  return v.zaznamy.map((z): Zaznam => ({ ...z, id: dalsieId(), obsah }));
+  return ocisluj(v.zaznamy, obsahBajtov(bajty));
+}
+
+/** A worker's job, done wherever it runs: the entries of each file of a chunk, or its fault. */
+export function spracujUlohu(u: UlohaPracovnika): VysledokSuboru[] {
+  return u.bajty.map((b, i) => {
+    try {
+      // Without the bytes: the page has them already, sending them back would copy every file again.
+      const zaznamy = citajBajty(b, u.zdroje[i]!);
+      return { zaznamy };
+    } catch (e) {
+      return { chyba: e instanceof Error ? e.message : String(e) };
+    }
+  });
 }

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { spracujUlohu } from '../../../../ui/prijem/pracovnik';
+import { spracujUlohu } from '../../../../ui/prijem/zaznamy';
 import type { Zaznam } from '../../../../ui/pracovisko/stav';
 import { zaznamyZBajtov, zaznamyZVysledku } from '../../../../ui/prijem/zaznamy';
 import { textZaznamu } from '../../../../ui/pracovisko/obsah';
