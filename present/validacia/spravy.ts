@@ -279,7 +279,7 @@ const RODINY: Record<string, Texty> = {
   nepouzity: ['Prvok {h} sa v EN 16931 nepoužíva.', 'Prvok vynechajte; príjemca ho nemusí spracovať.', 'Element {h} is not used in EN 16931.', 'Leave the element out; the recipient need not process it.'],
   jedenRaz: ['Prvok {h} sa tu smie vyskytnúť najviac raz.', 'Ponechajte jeden výskyt a ostatné zlúčte alebo vynechajte.', 'Element {h} may occur only once here.', 'Keep one occurrence and merge or drop the others.'],
   nepouzityAtribut: ['Atribút {h} sa v EN 16931 nepoužíva.', 'Atribút vynechajte.', 'Attribute {h} is not used in EN 16931.', 'Leave the attribute out.'],
-  ciselnik: ['Kód „{h}“ nie je v povolenom číselníku.', 'Použite kód z príslušného číselníka ({pojem}); skontrolujte preklepy a veľké písmená.', 'Code "{h}" is not in the allowed code list.', 'Use a code of the list for {pojem}; check for typos and letter case.'],
+  ciselnik: ['Kód „{h}“ nie je v povolenom číselníku.', 'Použite kód z príslušného číselníka ({pojem}); skontrolujte preklepy a veľké písmená.', 'Code "{h}" is not in the allowed code list.', 'Use a code of the allowed list ({pojem}); check for typos and letter case.'],
   desatinne: ['Suma {h} má viac ako dve desatinné miesta.', 'Zaokrúhlite sumu na centy.', 'Amount {h} has more than two decimals.', 'Round the amount to cents.'],
 };
 
@@ -302,7 +302,13 @@ export function textNalezu(n: Nalez, jazyk: JazykSpravy): TextNalezu {
   }
   if (!t) return jazyk === 'sk' ? { sprava: `Pravidlo ${n.kod} nie je splnené.`, rada: '' } : { sprava: `Rule ${n.kod} is not met.`, rada: '' };
   const vypln = (s: string) =>
-    s.replace(/\{k\}/g, k).replace(/\{p\}/g, p).replace(/\{h\}/g, n.hodnota ?? '').replace(/\{pojem\}/g, n.pojem ?? '');
+    s
+      .replace(/\{k\}/g, k)
+      .replace(/\{p\}/g, p)
+      .replace(/\{h\}/g, n.hodnota ?? '')
+      // A rule without a business term drops the bracket that would name it.
+      .replace(/ \(\{pojem\}\)/g, n.pojem ? ` (${n.pojem})` : '')
+      .replace(/\{pojem\}/g, n.pojem ?? '');
   return { sprava: vypln(t[i]!), rada: vypln(t[i + 1]!) };
 }
 

@@ -212,4 +212,23 @@ describe('file commands under the host', () => {
     assert.match(text, /2026045/);
     assert.match(text, /Testovací odberateľ a\.s\./);
   });
+
+  test("the validation tab saves the shown invoice's validation report as a PDF through the native save dialog", async () => {
+    await relacia.skript(`document.querySelector('.detail-zalozky [data-t="validacia"]').click()`);
+    await pockaj(() => relacia.skript(`return !!document.querySelector('[data-akcia="val-pdf"]')`), { popis: 'validation tab' });
+    const verdikt = await relacia.skript(`return document.querySelector('.panel-validacie .v-verdikt').textContent.trim()`);
+    await relacia.skript(`document.querySelector('[data-akcia="val-pdf"]').click()`);
+    const cesta = join(t, 'validacia.pdf');
+    const okno = await oknoDialogu('Uložiť');
+    xdotool('windowfocus', '--sync', okno);
+    xdotool('key', '--clearmodifiers', 'ctrl+a');
+    xdotool('type', '--delay', '5', cesta);
+    xdotool('key', 'Return');
+    await pockaj(() => { try { execFileSync('qpdf', ['--check', cesta], { stdio: 'ignore' }); return true; } catch { return false; } },
+      { popis: 'saved report', krok: 200 });
+    const text = execFileSync('pdftotext', ['-raw', cesta, '-'], { encoding: 'utf8' });
+    assert.match(text, /^(Správa o validácii|Validation report)\n/);
+    assert.ok(text.includes(verdikt), `the report states the panel's verdict "${verdikt}"`);
+    assert.match(text, /2026045/);
+  });
 });

@@ -46,6 +46,10 @@ describe('findings', () => {
     expect(n).toMatchObject({ zavaznost: 'fatal', sada: 'cen', sprava: 'ciselnik', hodnota: 'KS', pojem: 'BT-130, BT-150' });
     expect(textNalezu(n, 'sk').sprava).toContain('„KS“');
     expect(textNalezu(n, 'en').sprava).toContain('"KS"');
+    expect(textNalezu(n, 'en').rada).toContain('(BT-130, BT-150)');
+    // A code-list rule without a business term leaves no empty brackets or dangling words.
+    const bezPojmu = { ...n, pojem: undefined };
+    for (const jazyk of ['sk', 'en'] as const) expect(textNalezu(bezPojmu, jazyk).rada).not.toMatch(/\(\)|for ;/);
   });
 
   it('every implemented rule has its own words in both languages', () => {
