@@ -1,7 +1,7 @@
 // Reading ZIP archives: central directory (ZIP64 included), stored and deflated members.
 // Inflation is bounded per member and per archive so that a tiny hostile archive cannot
 // exhaust the page's memory.
-import { Inflate } from 'fflate';
+import { rozbalObmedzene } from '../../core/rozbalenie';
 import type { Vstup } from '../pracovisko/stav';
 
 export interface ClenZip {
@@ -29,7 +29,6 @@ const SIG_CENTRALNY = 0x02014b50;
 const SIG_LOKALNY = 0x04034b50;
 const MAX_KOMENTAR = 0xffff;
 const ZIP64_32 = 0xffffffff;
-const KUS_VSTUPU = 64 * 1024;
 
 function chyba(text: string): never {
   throw new Error(text);
@@ -59,32 +58,6 @@ function najdiKoniec(v: DataView): number {
     if (v.getUint32(o, true) === SIG_KONIEC) return o;
   }
   return chyba('chýba koncový záznam ZIP');
-}
-
-/** Inflates raw deflate data; null when the output would pass `max` bytes. */
-function rozbal(data: Uint8Array, max: number): Uint8Array | null {
-  const kusy: Uint8Array[] = [];
-  let dlzka = 0;
-  let prilis = false;
-  const inf = new Inflate((kus) => {
-    dlzka += kus.length;
-    if (dlzka > max) prilis = true;
-    else kusy.push(kus);
-  });
-  for (let o = 0; o < data.length || o === 0; o += KUS_VSTUPU) {
-    const koniec = o + KUS_VSTUPU >= data.length;
-    inf.push(data.subarray(o, o + KUS_VSTUPU), koniec);
-    if (prilis) return null;
-    if (koniec) break;
-  }
-  if (kusy.length === 1) return kusy[0] ?? new Uint8Array(0);
-  const vysledok = new Uint8Array(dlzka);
-  let p = 0;
-  for (const k of kusy) {
-    vysledok.set(k, p);
-    p += k.length;
-  }
-  return vysledok;
 }
 
 /**
@@ -180,7 +153,7 @@ export function precitajZip(
       }
     } else {
       const max = Math.min(limity.clen, zostava);
-      data = rozbal(surove, max);
+      data = rozbalObmedzene(surove, max);
       // Past the archive's budget: stop; past the member limit: leave this member out.
       if (!data && max < limity.clen) {
         orezany = true;
