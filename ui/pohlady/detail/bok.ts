@@ -5,6 +5,8 @@ import { html, type Html } from '../../../present/html';
 import { preloz } from '../../slovnik';
 import type { DetailTab, Zaznam, ZalohaZaznamu } from '../../pracovisko/stav';
 import { panelKontroly } from './kontroly';
+import { verdikt } from '../../pracovisko/verdikt';
+import { textVerdiktu } from '../textyValidacie';
 
 /** The side card shows at most this many findings; the tab shows all. */
 export const MAX_V_KARTE = 12;
@@ -20,6 +22,17 @@ function kartaKontroly(z: Zaznam): Html {
 <h3>${preloz('kontrola')}</h3>
 ${panelKontroly(z.upozornenia.slice(0, MAX_V_KARTE))}
 ${n > MAX_V_KARTE ? html`<button type="button" class="tlacidlo tiche mala vsetky-kontroly" data-akcia="detail-tab" data-t="kontrola">… ${n}</button>` : ''}
+</section>`;
+}
+
+/** The complete validation's verdict, with the way to its findings. */
+function kartaValidacie(z: Zaznam): Html | '' {
+  const v = z.validacia;
+  if (!v) return '';
+  return html`<section class="karta bok-validacia">
+<h3>${preloz('val.nadpis')}</h3>
+<div class="v-verdikt ${verdikt(v)}">${textVerdiktu(v)}</div>
+${v.nalezy.length > 0 ? html`<button type="button" class="tlacidlo tiche mala" data-akcia="detail-tab" data-t="validacia">${preloz('val.otvor')}</button>` : ''}
 </section>`;
 }
 
@@ -63,6 +76,7 @@ ${kv('extra.formular', d?.extra.find((e) => e.kluc === 'formular')?.hodnota)}
 export function bocnyStlpec(z: Zaznam, tab: DetailTab): Html {
   return html`<aside class="detail-bok">
 ${tab !== 'kontrola' && z.doklad ? kartaKontroly(z) : ''}
+${tab !== 'validacia' ? kartaValidacie(z) : ''}
 ${z.zaloha ? kartaZalohy(z.zaloha) : ''}
 ${kartaSuboru(z)}
 </aside>`;

@@ -231,6 +231,18 @@ describe('side column', () => {
     expect(dom(bocnyStlpec(bezDokladu, 'strom').text).querySelector('.bok-kontrola')).toBeNull();
   });
 
+  it('shows the validation verdict once it is there, with a way to the findings, and not on the validation tab', () => {
+    expect(dom(bocnyStlpec(zaznam(), 'doklad').text).querySelector('.bok-validacia')).toBeNull();
+    const z = zaznam({ validacia: { platna: false, nalezy: [{ kod: 'BR-02', zavaznost: 'fatal', riadok: 3 }, { kod: 'SK-01', zavaznost: 'warning' }] } });
+    const karta = dom(bocnyStlpec(z, 'doklad').text).querySelector('.bok-validacia')!;
+    expect(text(karta.querySelector('.v-verdikt.neplatna'))).toBe('Neplatná (1 chyba)');
+    expect(karta.querySelector('button')!.getAttribute('data-t')).toBe('validacia');
+    expect(dom(bocnyStlpec(z, 'validacia').text).querySelector('.bok-validacia')).toBeNull();
+    const platna = dom(bocnyStlpec(zaznam({ validacia: { platna: true, nalezy: [] } }), 'doklad').text).querySelector('.bok-validacia')!;
+    expect(text(platna.querySelector('.v-verdikt.platna'))).toBe('Platná');
+    expect(platna.querySelector('button')).toBeNull();
+  });
+
   it('shows backup metadata with state texts and colours, and the file card rows', () => {
     const z = zaznam({
       zdroj: { nazov: 'f.xml', relativna: 'zaloha/2024/f.xml', velkost: 4321, kodovanie: 'UTF-8' },
