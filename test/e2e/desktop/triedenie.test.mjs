@@ -131,7 +131,7 @@ describe('sorted copy of a ZIP member and a pack of several documents under the 
     writeFileSync(join(zdroj, 'archiv.zip'), zipSync({ 'doklady/clen.xml': clen }));
   }, 4);
 
-  test('copies each file once, writes the member from its bytes into the chosen folder and counts files', async () => {
+  test('copies each file once, writes the member from its bytes into the chosen folder and counts files; a repeat writes nothing', async () => {
     const ciel = join(p.kopia.priecinok, 'ciel');
     const { plan, sprava } = await roztried(p.relacia, ciel, 'rokMesiac');
     assert.match(plan, /Súbory na kopírovanie: 3 \(dokladov: 4\)/);
@@ -139,5 +139,10 @@ describe('sorted copy of a ZIP member and a pack of several documents under the 
     assert.deepEqual(strom(ciel), ['2019/2019-01/clen.xml', '2026/2026-10/faktura.xml', 'bez-datumu/bez-datumu/pohoda.xml']);
     assert.deepEqual(readFileSync(join(ciel, '2019/2019-01/clen.xml')), clen);
     assert.deepEqual(readFileSync(join(ciel, 'bez-datumu/bez-datumu/pohoda.xml')), balik);
+
+    // Again into the same folder: the member's bytes are already there, so it is skipped like the files.
+    const { sprava: znova } = await roztried(p.relacia, ciel, 'rokMesiac');
+    assert.equal(znova, 'Skopírované: 0\nPreskočené (už existujú): 3\nSúbor s viacerými dokladmi sa kopíruje raz (dokladov: 4, súborov: 3)');
+    assert.deepEqual(strom(ciel), ['2019/2019-01/clen.xml', '2026/2026-10/faktura.xml', 'bez-datumu/bez-datumu/pohoda.xml']);
   });
 });
