@@ -38,6 +38,22 @@ function napisCestu(okno, cesta) {
   xdotool('key', 'Return');
 }
 
+// The save dialog's name field holds the proposal and has the focus: replace it with a full path.
+async function ulozDialogom(cesta) {
+  const okno = await oknoDialogu('Uložiť');
+  xdotool('windowfocus', '--sync', okno);
+  xdotool('key', '--clearmodifiers', 'ctrl+a');
+  xdotool('type', '--delay', '5', cesta);
+  xdotool('key', 'Return');
+}
+
+// A saved PDF is complete once qpdf accepts it; answers its text.
+async function textUlozenehoPdf(cesta, popis) {
+  await pockaj(() => { try { execFileSync('qpdf', ['--check', cesta], { stdio: 'ignore' }); return true; } catch { return false; } },
+    { popis, krok: 200 });
+  return execFileSync('pdftotext', ['-raw', cesta, '-'], { encoding: 'utf8' });
+}
+
 describe('file commands under the host', () => {
   let zbernica, kopia, relacia, t;
 
@@ -185,12 +201,7 @@ describe('file commands under the host', () => {
     await relacia.skript(`window.__dialog = null;
       window.__HOST__.core.invoke('uloz_subor', { navrhNazvu: '2024/jan/faktura.pdf', dataB64: 'JVBERi0=' })
         .then((h) => { window.__dialog = { h }; }, (c) => { window.__dialog = { c }; });`);
-    const okno = await oknoDialogu('Uložiť');
-    xdotool('windowfocus', '--sync', okno);
-    // The name field holds the proposal and has the focus: replace it with a full path.
-    xdotool('key', '--clearmodifiers', 'ctrl+a');
-    xdotool('type', '--delay', '5', cesta);
-    xdotool('key', 'Return');
+    await ulozDialogom(cesta);
     assert.deepEqual(await pockaj(() => relacia.skript('return window.__dialog'), { popis: 'save answer' }), { h: cesta });
     assert.equal(readFileSync(cesta, 'latin1'), '%PDF-');
   });
@@ -200,15 +211,8 @@ describe('file commands under the host', () => {
     await pockaj(() => relacia.skript(`return !!document.querySelector('[data-akcia="pdf-jeden"]')`), { popis: 'detail view' });
     await relacia.skript(`document.querySelector('[data-akcia="pdf-jeden"]').click()`);
     const cesta = join(t, 'sample.pdf');
-    const okno = await oknoDialogu('Uložiť');
-    xdotool('windowfocus', '--sync', okno);
-    xdotool('key', '--clearmodifiers', 'ctrl+a');
-    xdotool('type', '--delay', '5', cesta);
-    xdotool('key', 'Return');
-    // The file is complete once qpdf accepts it.
-    await pockaj(() => { try { execFileSync('qpdf', ['--check', cesta], { stdio: 'ignore' }); return true; } catch { return false; } },
-      { popis: 'saved PDF', krok: 200 });
-    const text = execFileSync('pdftotext', ['-raw', cesta, '-'], { encoding: 'utf8' });
+    await ulozDialogom(cesta);
+    const text = await textUlozenehoPdf(cesta, 'saved PDF');
     assert.match(text, /2026045/);
     assert.match(text, /Testovací odberateľ a\.s\./);
   });
@@ -219,14 +223,8 @@ describe('file commands under the host', () => {
     const verdikt = await relacia.skript(`return document.querySelector('.panel-validacie .v-verdikt').textContent.trim()`);
     await relacia.skript(`document.querySelector('[data-akcia="val-pdf"]').click()`);
     const cesta = join(t, 'validacia.pdf');
-    const okno = await oknoDialogu('Uložiť');
-    xdotool('windowfocus', '--sync', okno);
-    xdotool('key', '--clearmodifiers', 'ctrl+a');
-    xdotool('type', '--delay', '5', cesta);
-    xdotool('key', 'Return');
-    await pockaj(() => { try { execFileSync('qpdf', ['--check', cesta], { stdio: 'ignore' }); return true; } catch { return false; } },
-      { popis: 'saved report', krok: 200 });
-    const text = execFileSync('pdftotext', ['-raw', cesta, '-'], { encoding: 'utf8' });
+    await ulozDialogom(cesta);
+    const text = await textUlozenehoPdf(cesta, 'saved report');
     assert.match(text, /^(Správa o validácii|Validation report)\n/);
     assert.ok(text.includes(verdikt), `the report states the panel's verdict "${verdikt}"`);
     assert.match(text, /2026045/);
