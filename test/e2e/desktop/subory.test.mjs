@@ -106,7 +106,7 @@ describe('file commands under the host', () => {
       { relativna: 'a.xml', dataB64: Buffer.from('druhy').toString('base64') },
       { relativna: '../von.xml', data_b64: '' },
     ] });
-    assert.deepEqual(zapis, { ok: true, text: '{"zapisane":2,"chyby":["cesta nesmie obsahovať „..“: ../von.xml"]}' });
+    assert.deepEqual(zapis, { ok: true, text: '{"zapisane":2,"preskocene":0,"chyby":["cesta nesmie obsahovať „..“: ../von.xml"]}' });
     assert.equal(readFileSync(join(ciel, 'a.xml'), 'utf8'), 'prvy');
     assert.equal(readFileSync(join(ciel, 'a (2).xml'), 'utf8'), 'druhy');
 
@@ -120,7 +120,7 @@ describe('file commands under the host', () => {
     assert.deepEqual(await volaj(relacia, 'kopiruj_subory', { ciel, polozky: polozky.slice(0, 1) }),
       { ok: true, text: '{"skopirovane":0,"preskocene":1,"chyby":[]}' });
     assert.deepEqual(await volaj(relacia, 'zapis_subory', { ciel: 'faktury', subory: [] }),
-      { ok: true, text: '{"zapisane":0,"chyby":["cieľový priečinok musí byť absolútna cesta"]}' });
+      { ok: true, text: '{"zapisane":0,"preskocene":0,"chyby":["cieľový priečinok musí byť absolútna cesta"]}' });
     assert.deepEqual(await volaj(relacia, 'zapis_subory', { ciel, subory: [{ relativna: 'b.xml' }] }),
       { ok: false, chyba: 'neplatný alebo chýbajúci argument subory príkazu zapis_subory' });
     assert.deepEqual(await volaj(relacia, 'ukaz_v_systeme', { cesta: join(t, 'nie') }),
