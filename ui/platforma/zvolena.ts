@@ -13,8 +13,9 @@ export function platforma(): Platforma {
 
 /** At start-up: the desktop host when its bridge is there, else the browser. */
 export function zvolPlatformu(): Platforma {
-  zvolena = most() ? platformaHostitela() : platformaPrehliadaca();
+  const podHostitelom = most() !== undefined;
+  zvolena = podHostitelom ? platformaHostitela() : platformaPrehliadaca();
   // The printed sheet is laid out for the engine of the window it runs in.
-  document.documentElement.dataset.platforma = most() ? 'hostitel' : 'prehliadac';
+  document.documentElement.dataset.platforma = podHostitelom ? 'hostitel' : 'prehliadac';
   return zvolena;
 }
