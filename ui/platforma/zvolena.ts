@@ -13,9 +13,8 @@ export function platforma(): Platforma {
 
 /** At start-up: the desktop host when its bridge is there, else the browser. */
 export function zvolPlatformu(): Platforma {
-  const podHostitelom = most() !== undefined;
-  zvolena = podHostitelom ? platformaHostitela() : platformaPrehliadaca();
+  zvolena = most() ? platformaHostitela() : platformaPrehliadaca();
   // The printed sheet is laid out for the engine of the window it runs in.
-  document.documentElement.dataset.platforma = podHostitelom ? 'hostitel' : 'prehliadac';
+  document.documentElement.dataset.platforma = most() ? 'hostitel' : 'prehliadac';
   return zvolena;
 }
