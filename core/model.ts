@@ -298,4 +298,20 @@ export interface Zdroj {
   zmenene?: number;
   /** Encoding found when decoding the bytes; absent for empty and unreadable files. */
   kodovanie?: string;
+  /** Set when the file is a PDF or an ISDOC package: the document was read from a file inside it. */
+  obal?: ObalZdroja;
+}
+
+/**
+ * The container an entry's document came out of. The container stays the entry's file (saved,
+ * copied and backed up as it is); the entry's text is the inner invoice XML.
+ */
+export interface ObalZdroja {
+  druh: 'pdf' | 'isdocx';
+  /** Name of the inner file the document was read from; absent when none was found. */
+  subor?: string;
+  /** Other invoice files inside (a ZUGFeRD 1.0 beside a newer one). */
+  ine?: string[];
+  /** The PDF is encrypted: nothing inside was read. */
+  sifrovany?: true;
 }
