@@ -266,17 +266,22 @@ function nazovFormatuFiltra(format: string): string {
 
 const VERDIKTY = ['platna', 'neplatna', 'varovania', 'nemozno'] as const;
 
-/** By verdict and by rule, once some entry has its complete validation. */
-function filtreValidacie(): Html | '' {
+/**
+ * By verdict and by rule, once some entry has its complete validation; the box is there before, so
+ * that the end of the background validation can fill it alone.
+ */
+export function filtreValidacie(): Html {
   const f = stav.filter;
+  if (!stav.polozky.some((z) => z.validacia) && f.validacia === undefined && f.pravidlo === undefined) {
+    return html`<div class="filtre-validacie"></div>`;
+  }
   const pravidla = pravidlaVPracovisku(stav.polozky);
-  if (!stav.polozky.some((z) => z.validacia) && f.validacia === undefined && f.pravidlo === undefined) return '';
   if (f.pravidlo !== undefined && !pravidla.some((p) => p.kod === f.pravidlo)) pravidla.push({ kod: f.pravidlo, pocet: 0 });
-  return html`${vyber('validacia', preloz('f.validacia'), VERDIKTY.map((v) => ({ v, t: preloz('f.validacia.' + v) })))}${vyber(
+  return html`<div class="filtre-validacie">${vyber('validacia', preloz('f.validacia'), VERDIKTY.map((v) => ({ v, t: preloz('f.validacia.' + v) })))}${vyber(
     'pravidlo',
     preloz('f.pravidlo'),
     pravidla.map((p) => ({ v: p.kod, t: `${p.kod} (${p.pocet})` })),
-  )}`;
+  )}</div>`;
 }
 
 export function panelFiltrov(): Html {

@@ -1,7 +1,7 @@
 // One row of the list and the header row above them: columns, tags, status and sort buttons.
 import { html, type Html } from '../../present/html';
 import { formatujDatum, formatujSumu } from '../../present/format';
-import { podoba, skupinyDokladov, type Podoba } from '../pracovisko/duplikaty';
+import { mozneDuplikaty } from '../pracovisko/duplikaty';
 import { dnesUtc } from '../../present/kontrola';
 import { jePoSplatnosti, maProblemZalohy } from '../pracovisko/filtrovanie';
 import { klucStlpcaProtistrany } from './panelFiltrov';
@@ -44,17 +44,10 @@ function stitokZalohy(z: Zaznam): Html | '' {
   return html` ${stitok('chyba sha', textProblemuZalohy(z), 'SHA')}`;
 }
 
-const NAZVY_PODOB: Readonly<Record<Podoba, string>> = { xml: 'XML', pdf: 'PDF', isdocx: 'ISDOCX' };
-
-/** Possible duplicates warn; one invoice in several forms (its XML and its PDF) only says so. */
 function stitokDuplikatu(z: Zaznam): Html | '' {
-  const skupiny = skupinyDokladov(stav.polozky);
-  const n = skupiny.duplikaty.get(z);
-  if (n !== undefined) return html` ${stitok('varovanie dup', preloz('duplikat', { n }), `${n}×`)}`;
-  const podoby = skupiny.podoby.get(z);
-  if (!podoby) return '';
-  const nazvy = (['xml', 'pdf', 'isdocx'] as const).filter((f) => podoby.some((x) => podoba(x) === f)).map((f) => NAZVY_PODOB[f]);
-  return html` ${stitok('info podoby', preloz('podoby', { podoby: nazvy.join(' + ') }), nazvy.join('+'))}`;
+  const n = mozneDuplikaty(stav.polozky).get(z);
+  if (n === undefined) return '';
+  return html` ${stitok('varovanie dup', preloz('duplikat', { n }), `${n}×`)}`;
 }
 
 function splatnost(z: Zaznam, dnes: string): Html {
@@ -91,6 +84,11 @@ function sumaSDph(z: Zaznam): Html | '' {
   return html`<b>${minus}${formatujSumu(d.sumy.sDph, d.mena)}</b>`;
 }
 
+/** The tags of the status column: checks, validation, backup, duplicate. */
+export function stitkyStavu(z: Zaznam): Html {
+  return html`${stitokStavu(z)}${stitokValidacie(z)}${stitokZalohy(z)}${stitokDuplikatu(z)}`;
+}
+
 /**
  * One row of the grid: `poradie` is its place in the displayed list (0 first), `fokus` marks the row
  * the keyboard stands on. The box is left out of the tab order: Space on the row ticks it.
@@ -108,7 +106,7 @@ export function riadok(z: Zaznam, dnes: string = dnesUtc(), poradie = 0, fokus =
 <span class="c-n c-bez" role="gridcell">${formatujSumu(d?.sumy.bezDph)}</span>
 <span class="c-n c-suma" role="gridcell">${sumaSDph(z)}</span>
 <span class="c-datum c-spl" role="gridcell">${splatnost(z, dnes)}</span>
-<span class="c-stav" role="gridcell">${stitokStavu(z)}${stitokValidacie(z)}${stitokZalohy(z)}${stitokDuplikatu(z)}</span>
+<span class="c-stav" role="gridcell">${stitkyStavu(z)}</span>
 </div>`;
 }
 

@@ -5,7 +5,7 @@ import { maAkciu, vykonajAkciu } from '../ramec/akcie';
 import { dnesUtc } from '../../present/kontrola';
 import { pripravHladanie } from '../pracovisko/filtrovanie';
 import { panelFiltrov, popisyAktivnychFiltrov } from './panelFiltrov';
-import { hlavickaZoznamu, riadok } from './riadok';
+import { hlavickaZoznamu, riadok, stitkyStavu } from './riadok';
 import { preloz } from '../slovnik';
 import { stav } from '../pracovisko/stav';
 import { kartyZaloh } from './suhrnZaloh';
@@ -203,6 +203,24 @@ export function vykresliRiadky(): void {
   const mriezka = document.getElementById('zoz-mriezka');
   if (fokus >= prvy && fokus < posledny) mriezka?.setAttribute('aria-activedescendant', `r-${fokusId}`);
   else mriezka?.removeAttribute('aria-activedescendant');
+}
+
+/**
+ * The status tags of the drawn rows again, each cell in place: the rows stay, so that a press on one
+ * is not lost. Rows that no longer match the displayed list are all drawn again.
+ */
+export function obnovStitkyRiadkov(): void {
+  const telo = document.getElementById('zoz-telo');
+  if (!telo) return;
+  for (const r of telo.querySelectorAll<HTMLElement>('.riadok[data-id]')) {
+    const z = stav.zobrazene[Number(r.getAttribute('aria-rowindex')) - 2];
+    const bunka = r.querySelector('.c-stav');
+    if (z?.id !== Number(r.dataset.id) || !bunka) {
+      vykresliRiadky();
+      return;
+    }
+    bunka.innerHTML = stitkyStavu(z).text;
+  }
 }
 
 /** The grid's own listeners: the focus coming to it, and presses of the mouse inside it. */

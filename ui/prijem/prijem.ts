@@ -1,6 +1,7 @@
 // Intake: the one pipeline through which files from every source become workspace entries.
 import { aktualizujNacitavanie } from '../pohlady/nacitavanie';
 import { prekresli } from '../ramec/prekreslenie';
+import { ukazValidaciu } from '../pohlady/poValidacii';
 import { bajtyPracoviska, rozpocet } from './rozpocet';
 import { preloz } from '../slovnik';
 import { hlasenieHotovo } from '../ramec/dialog';
@@ -327,10 +328,8 @@ async function prijmi(vstupy: Vstup[], obmedzenia: ObmedzeniaPrijmu): Promise<vo
   });
   for (const z of nove) stav.polozky.push(z);
   overNaPozadi(nove);
-  // The list and the detail show the verdicts once they are all there.
-  void overenieDokoncene().then(() => {
-    if (stav.pohlad === 'zoznam' || stav.pohlad === 'detail') prekresli();
-  });
+  // The views show the verdicts once they are all there.
+  void overenieDokoncene().then(ukazValidaciu);
   zmenaPracoviska();
 
   for (const z of zalohy) {

@@ -115,3 +115,91 @@ describe('validation in the views', () => {
     assert.deepEqual(p.chyby, []);
   });
 });
+
+describe('the end of the background validation', () => {
+  // Enough documents that the validation still runs when the user reaches for a control.
+  const POCET = 1500;
+  let p;
+  before(async () => {
+    p = await spustiPrehliadac({ locale: 'sk-SK' });
+  });
+  after(() => p.zatvor());
+
+  /** Opens POCET copies of a corpus invoice, each buyer a company of its own, and waits for the list. */
+  async function otvorKopie(subor) {
+    const s = p.stranka;
+    await s.goto(adresaDokumentu);
+    const text = readFileSync(join(korpus, subor), 'utf8');
+    await s.evaluate(
+      ({ text, pocet }) => {
+        const kodovac = new TextEncoder();
+        const vstupy = Array.from({ length: pocet }, (_, i) => {
+          const t = text.replace(/<cac:AccountingCustomerParty>[\s\S]*?<\/cac:AccountingCustomerParty>/, (blok) =>
+            blok.replace(/(<cbc:(?:RegistrationName|Name|CompanyID|EndpointID)[^>]*>)[^<]*/g, `$1Firma ${i}`),
+          );
+          const bajty = kodovac.encode(t);
+          return { nazov: `f${i}.xml`, nacitaj: async () => bajty };
+        });
+        void globalThis.__qln.pridajVstupy(vstupy);
+      },
+      { text, pocet: POCET },
+    );
+    await s.waitForFunction((n) => globalThis.__qln.stav.polozky.length === n && !globalThis.__qln.stav.nacitavanie, POCET, {
+      timeout: 120_000,
+    });
+  }
+
+  /** The control in use is kept aside, to tell later whether it is still the one on the page and focused. */
+  const zapamatajFokus = (s) => s.evaluate(() => (globalThis.__vPouziti = document.activeElement) !== document.body);
+  const fokusOstal = (s) => s.evaluate(() => globalThis.__vPouziti.isConnected && document.activeElement === globalThis.__vPouziti);
+  const vsetkyOverene = (s) => s.evaluate(() => globalThis.__qln.stav.polozky.every((z) => z.validacia !== undefined));
+
+  it('leaves a select the user opened as it is, and brings the tags, counts and validation filters', async () => {
+    const s = p.stranka;
+    await otvorKopie('ubl/BIS_Billing_30-Elnat.xml');
+    // The company select holds back its many options until pressed: the press fills and opens it.
+    await s.click('#f-firma');
+    assert.ok(await zapamatajFokus(s));
+    await s.locator('#f-validacia').waitFor({ timeout: 120_000 });
+    assert.ok(await vsetkyOverene(s));
+    assert.ok(await fokusOstal(s), 'the opened select was replaced');
+    assert.equal(await s.locator('#f-firma option').count(), POCET + 1);
+    assert.equal(await s.locator('#zoz-telo .riadok').first().locator('.stitok.val').textContent(), '✗1');
+    assert.deepEqual(await s.locator('#f-pravidlo option').evaluateAll((o) => o.map((x) => x.textContent)), [
+      'Všetko',
+      `PEPPOL-COMMON-R049 (${POCET})`,
+    ]);
+    // The filters the validation brought work on the list it updated.
+    await s.keyboard.press('Escape');
+    await s.selectOption('#f-validacia', 'platna');
+    await s.waitForFunction(() => document.getElementById('pocet').textContent.startsWith('Zobrazené: 0 z'));
+    assert.deepEqual(p.chyby, []);
+  });
+
+  for (const { tab, ukazuje, cakaj } of [
+    { tab: 'doklad', ukazuje: '.bok-validacia .v-verdikt', cakaj: '.bok-validacia' },
+    { tab: 'validacia', ukazuje: '.panel-validacie .v-verdikt', cakaj: '.panel-validacie .v-verdikt:not(.caka)' },
+  ]) {
+    it(`keeps the focused button of the detail on its ${tab} tab, and shows the verdict and the tab's count`, async () => {
+      const s = p.stranka;
+      await otvorKopie('ubl/BIS_Billing_30-Elnat.xml');
+      // The last document opened is the last one validated.
+      await s.evaluate(() => globalThis.__qln.stav.polozky.at(-1).id).then((id) =>
+        s.evaluate((id) => {
+          const q = globalThis.__qln;
+          Object.assign(q.stav, { pohlad: 'detail', detailId: id, detailTab: 'doklad' });
+          q.render();
+        }, id),
+      );
+      if (tab !== 'doklad') await s.click(`.detail-zalozky [data-t="${tab}"]`);
+      await s.focus('[data-akcia="spat"]');
+      assert.ok(await zapamatajFokus(s));
+      await s.locator(cakaj).waitFor({ timeout: 120_000 });
+      assert.ok(await vsetkyOverene(s));
+      assert.ok(await fokusOstal(s), 'the focused button was replaced');
+      assert.equal((await s.locator(ukazuje).textContent()).trim(), 'Neplatná (1 chyba)');
+      assert.equal(await s.locator('.detail-zalozky [data-t="validacia"] .stitok').textContent(), '1');
+      assert.deepEqual(p.chyby, []);
+    });
+  }
+});

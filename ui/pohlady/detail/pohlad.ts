@@ -11,7 +11,6 @@ import { obsahSurovych } from './surovyPohlad';
 import { panelValidacie } from './validacia';
 import { pocetChyb, verdikt } from '../../pracovisko/verdikt';
 import { maText } from '../../pracovisko/obsah';
-import { maOriginal } from './original';
 
 export function aktualnyZaznam(): Zaznam | undefined {
   return stav.polozky.find((z) => z.id === stav.detailId);
@@ -47,12 +46,17 @@ function stitokValidacie(z: Zaznam): Html | '' {
   return html` <span class="stitok chyba" role="img" aria-label="${preloz('stavChyby', { n })}">${n}</span>`;
 }
 
+/** The validation tab's label, with the count of errors once the validation has reached the entry. */
+export function popisValidacie(z: Zaznam): Html {
+  return html`${preloz('val.nadpis')}${stitokValidacie(z)}`;
+}
+
 function zalozky(z: Zaznam): Html {
   const chyby = z.upozornenia.filter((u) => u.uroven === 'chyba').length;
   return html`<nav class="zalozky detail-zalozky">
 ${z.doklad ? zalozka('doklad', preloz('doklad')) : ''}
 ${z.doklad ? zalozka('kontrola', html`${preloz('kontrola')}${chyby ? html` <span class="stitok chyba" role="img" aria-label="${preloz('stitok.chyby', { n: chyby })}">${chyby}</span>` : ''}`) : ''}
-${maText(z) ? zalozka('validacia', html`${preloz('val.nadpis')}${stitokValidacie(z)}`) : ''}
+${maText(z) ? zalozka('validacia', popisValidacie(z)) : ''}
 ${maText(z) || !z.doklad ? zalozka('strom', preloz('stromXml')) : ''}
 ${maText(z) ? zalozka('surove', preloz('suroveXml')) : ''}
 </nav>`;
@@ -68,12 +72,6 @@ function krokovanie(z: Zaznam): Html {
 <button type="button" class="tlacidlo krok" data-akcia="dalsi" data-smer="1" aria-label="${preloz('dalsia')}" title="${preloz('dalsia')}"${posledna ? html` disabled` : ''}>›</button>`;
 }
 
-/** The container the document was read from: shown (a PDF) and saved as it is. */
-function tlacidlaOriginalu(z: Zaznam): Html {
-  return html`${z.zdroj.obal?.druh === 'pdf' ? html`<button type="button" class="tlacidlo" data-akcia="ukaz-original">${preloz('ukazPdf')}</button>` : ''}
-<button type="button" class="tlacidlo" data-akcia="uloz-original" title="${z.zdroj.nazov}">${preloz('ulozOriginal')}</button>`;
-}
-
 export function vykresliDetail(): Html {
   const z = aktualnyZaznam();
   if (!z) return uvod();
@@ -87,7 +85,6 @@ ${zalozky(z)}
 ${z.doklad ? html`<button type="button" class="tlacidlo" data-akcia="tlac">${preloz('tlacit')}</button>
 <button type="button" class="tlacidlo" data-akcia="pdf-jeden">${preloz('ulozPdf')}</button>` : ''}
 ${maText(z) ? html`<button type="button" class="tlacidlo" data-akcia="uloz-xml">${preloz('ulozXml')}</button>` : ''}
-${maOriginal(z) ? tlacidlaOriginalu(z) : ''}
 </div>
 </div>
 <div class="detail-mriezka">

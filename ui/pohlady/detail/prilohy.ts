@@ -1,8 +1,7 @@
-// Attachments embedded in the document: saved as files, PDFs and images previewed in a dialog
-// (the dialog also shows an entry's own PDF).
+// Attachments embedded in the document: saved as files, PDFs and images previewed in a dialog.
 import { base64NaBajty } from '../../../core/base64';
 import type { Priloha } from '../../../core/model';
-import { html, type Html } from '../../../present/html';
+import { html } from '../../../present/html';
 import { otvorDialog } from '../../ramec/dialog';
 import { platforma } from '../../platforma/zvolena';
 import { bezpecnyNazov } from '../../export/nazvy';
@@ -58,19 +57,16 @@ export async function otvorPrilohu(p: Priloha | undefined, index: number): Promi
     }
     return;
   }
-  ukazNahlad(nazovPrilohy(p), base64NaBajty(p.data), typPrilohy(p), html`<button type="button" class="tlacidlo hlavne" data-akcia="priloha-uloz" data-i="${index}">${preloz('ulozit')}</button>`);
-}
-
-/** A PDF or an image in the preview dialog, with the actions below it. */
-export function ukazNahlad(nazov: string, bajty: Uint8Array, typ: string, akcie: Html): void {
+  const bajty = base64NaBajty(p.data);
   uvolniNahlad();
-  adresaNahladu = URL.createObjectURL(new Blob([bajty as BlobPart], { type: typ }));
+  adresaNahladu = URL.createObjectURL(new Blob([bajty as BlobPart], { type: typPrilohy(p) }));
+  const nazov = nazovPrilohy(p);
   otvorDialog(html`<div class="nahlad">
 <h2 class="nahlad-nazov">${nazov}</h2>
-${typ === 'application/pdf'
+${p.mime === 'application/pdf'
     ? html`<iframe class="nahlad-obsah" src="${adresaNahladu}" title="${nazov}"></iframe>`
     : html`<img class="nahlad-obsah" src="${adresaNahladu}" alt="${nazov}">`}
-<div class="nahlad-akcie">${akcie}</div>
+<div class="nahlad-akcie"><button type="button" class="tlacidlo hlavne" data-akcia="priloha-uloz" data-i="${index}">${preloz('ulozit')}</button></div>
 </div>`);
   const modal = document.getElementById('modal');
   if (modal) sledujZatvorenie(modal);

@@ -1,0 +1,53 @@
+// The end of the background validation draws again only what shows validation: a full render
+// would replace the control the user is working with, such as a select they have just opened.
+import { mimoFokusu } from '../ramec/prekreslenie';
+import { stav, zmenaPracoviska, type Zaznam } from '../pracovisko/stav';
+import { prepocitajZobrazene } from '../pracovisko/zobrazene';
+import { bocnyStlpec } from './detail/bok';
+import { aktualnyZaznam, popisValidacie } from './detail/pohlad';
+import { panelValidacie } from './detail/validacia';
+import { filtreValidacie, obsahSuctov } from './panelFiltrov';
+import { obnovStitkyRiadkov, obsahPoctu, vykresliRiadky } from './zoznam';
+
+function vZozname(pred: readonly Zaznam[]): void {
+  const po = stav.zobrazene;
+  // A filter by verdict or rule changes the displayed list, else only the rows' tags change.
+  if (po.length === pred.length && po.every((z, i) => z === pred[i])) {
+    obnovStitkyRiadkov();
+  } else {
+    vykresliRiadky();
+    document.getElementById('zoz-mriezka')?.setAttribute('aria-rowcount', String(po.length + 1));
+  }
+  mimoFokusu(document.getElementById('pocet'), (e) => {
+    e.innerHTML = obsahPoctu().text;
+  });
+}
+
+function vDetaile(): void {
+  const z = aktualnyZaznam();
+  if (!z) return;
+  // The tab's label in place: the tab button itself may hold the focus.
+  const zalozka = document.querySelector('.detail-zalozky [data-t="validacia"]');
+  if (zalozka) zalozka.innerHTML = popisValidacie(z).text;
+  mimoFokusu(document.querySelector('.panel-validacie'), (e) => {
+    e.outerHTML = panelValidacie(z).text;
+  });
+  mimoFokusu(document.querySelector('.detail-bok'), (e) => {
+    e.outerHTML = bocnyStlpec(z, stav.detailTab).text;
+  });
+}
+
+/** Shows the verdicts that have come: list tags, counts and filters, or the detail's panel and card. */
+export function ukazValidaciu(): void {
+  const pred = stav.zobrazene;
+  // The verdicts are part of the entries: the displayed list and the choices are derived again.
+  zmenaPracoviska();
+  prepocitajZobrazene();
+  if (document.getElementById('zoz-okno')) vZozname(pred);
+  else if (document.querySelector('main.detail')) vDetaile();
+  mimoFokusu(document.querySelector('.filtre-validacie'), (e) => {
+    e.outerHTML = filtreValidacie().text;
+  });
+  const sucty = document.getElementById('sucty');
+  if (sucty) sucty.innerHTML = obsahSuctov().text;
+}
