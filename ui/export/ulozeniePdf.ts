@@ -29,9 +29,9 @@ export const pdfModul = (): Promise<typeof import('../../present/pdf')> => {
 const SCHEMY_SUBOROV: readonly SchemaPdf[] = ['plocho', 'rokMesiac', 'firma'];
 const PDF = 'application/pdf';
 
-/** "<number> <counterparty>.pdf"; the file name without ".xml" stands in for a missing number. */
+/** "<number> <counterparty>.pdf"; the file name without its extension stands in for a missing number. */
 export function nazovPdf(z: Zaznam): string {
-  const cislo = z.doklad?.cislo || z.zdroj.nazov.replace(/\.xml$/i, '');
+  const cislo = z.doklad?.cislo || z.zdroj.nazov.replace(/\.(xml|isdoc|pdf|isdocx)$/i, '');
   return bezpecnyNazov(`${cislo} ${protistrana(z)?.nazov ?? ''}`.trim(), 90) + '.pdf';
 }
 

@@ -3,6 +3,7 @@
 import { formatujDatum, formatujSumu } from '../../present/format';
 import { html, type Html } from '../../present/html';
 import { panelFiltrov } from './panelFiltrov';
+import { inePodoby } from '../pracovisko/duplikaty';
 import { zlucAdresar, type Firma, type RolaFirmy } from '../pracovisko/firmy';
 import { aktualnyJazyk, preloz } from '../slovnik';
 import { stav, type Zaznam } from '../pracovisko/stav';
@@ -23,7 +24,9 @@ export function aktualnyAdresar(): Firma[] {
   const role = roleAdresara();
   const kluc = JSON.stringify([stav.zobrazene.length, stav.zobrazene[0]?.id ?? 0, role, aktualnyJazyk()]);
   if (cache && cache.kluc === kluc && cache.zobrazene === stav.zobrazene) return cache.firmy;
-  const doklady = stav.zobrazene.flatMap((z) => (z.doklad && !z.doklad.neuplny ? [z.doklad] : []));
+  // An invoice shown as its XML and its PDF counts once in a company's documents and turnover.
+  const mimo = inePodoby(stav.zobrazene);
+  const doklady = stav.zobrazene.flatMap((z) => (z.doklad && !z.doklad.neuplny && !mimo.has(z) ? [z.doklad] : []));
   cache = { kluc, zobrazene: stav.zobrazene, firmy: zlucAdresar(doklady, role) };
   return cache.firmy;
 }

@@ -42,7 +42,7 @@ function bunkaSumy(s: Skupina, hlavne: SuctyMeny | undefined, pole: 'bezDph' | '
 function riadok(s: Skupina, typ: Zoskupenie): Html {
   const sucty = suctyNaZobrazenie(s);
   return html`<tr data-akcia="prehlad-filter" data-typ="${typ}" data-k="${s.kluc}">
-<td class="p-popis" title="${popis(s, typ)}">${popis(s, typ)}</td><td class="c-n">${s.polozky.length}</td>
+<td class="p-popis" title="${popis(s, typ)}">${popis(s, typ)}</td><td class="c-n">${s.pocet}</td>
 ${bunkaSumy(s, sucty, 'bezDph')}${bunkaSumy(s, sucty, 'dph')}${bunkaSumy(s, sucty, 'sDph')}${
     typ === 'firma' ? html`<td class="c-n">${formatujDatum(s.posledna)}</td>` : ''
   }</tr>`;

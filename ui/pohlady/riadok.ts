@@ -1,7 +1,7 @@
 // One row of the list and the header row above them: columns, tags, status and sort buttons.
 import { html, type Html } from '../../present/html';
 import { formatujDatum, formatujSumu } from '../../present/format';
-import { mozneDuplikaty } from '../pracovisko/duplikaty';
+import { podoba, skupinyDokladov, type Podoba } from '../pracovisko/duplikaty';
 import { dnesUtc } from '../../present/kontrola';
 import { jePoSplatnosti, maProblemZalohy } from '../pracovisko/filtrovanie';
 import { klucStlpcaProtistrany } from './panelFiltrov';
@@ -44,10 +44,17 @@ function stitokZalohy(z: Zaznam): Html | '' {
   return html` ${stitok('chyba sha', textProblemuZalohy(z), 'SHA')}`;
 }
 
+const NAZVY_PODOB: Readonly<Record<Podoba, string>> = { xml: 'XML', pdf: 'PDF', isdocx: 'ISDOCX' };
+
+/** Possible duplicates warn; one invoice in several forms (its XML and its PDF) only says so. */
 function stitokDuplikatu(z: Zaznam): Html | '' {
-  const n = mozneDuplikaty(stav.polozky).get(z);
-  if (n === undefined) return '';
-  return html` ${stitok('varovanie dup', preloz('duplikat', { n }), `${n}×`)}`;
+  const skupiny = skupinyDokladov(stav.polozky);
+  const n = skupiny.duplikaty.get(z);
+  if (n !== undefined) return html` ${stitok('varovanie dup', preloz('duplikat', { n }), `${n}×`)}`;
+  const podoby = skupiny.podoby.get(z);
+  if (!podoby) return '';
+  const nazvy = (['xml', 'pdf', 'isdocx'] as const).filter((f) => podoby.some((x) => podoba(x) === f)).map((f) => NAZVY_PODOB[f]);
+  return html` ${stitok('info podoby', preloz('podoby', { podoby: nazvy.join(' + ') }), nazvy.join('+'))}`;
 }
 
 function splatnost(z: Zaznam, dnes: string): Html {

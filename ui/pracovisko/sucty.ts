@@ -1,5 +1,6 @@
 // Totals per currency and groups of entries by year, month or company.
 import { zaokruhliCenty } from '../../present/format';
+import { inePodoby } from './duplikaty';
 import { klucProtistrany, protistrana } from './protistrana';
 import type { Zaznam } from './stav';
 import { porovnajText } from './poradieZoznamu';
@@ -13,12 +14,16 @@ export interface SuctyMeny {
   naUhradu: number;
 }
 
-/** Totals per currency, in order of first appearance; incomplete and missing documents are left out. */
+/**
+ * Totals per currency, in order of first appearance; incomplete and missing documents are left out,
+ * and an invoice present as its XML and its PDF counts once.
+ */
 export function suctyPodlaMeny(zaznamy: readonly Zaznam[]): SuctyMeny[] {
   const podlaMeny = new Map<string, SuctyMeny>();
+  const mimo = inePodoby(zaznamy);
   for (const z of zaznamy) {
     const d = z.doklad;
-    if (!d || d.neuplny) continue;
+    if (!d || d.neuplny || mimo.has(z)) continue;
     let s = podlaMeny.get(d.mena);
     if (!s) {
       s = { mena: d.mena, pocet: 0, bezDph: 0, dph: 0, sDph: 0, naUhradu: 0 };
@@ -42,6 +47,8 @@ export interface Skupina {
   kluc: string;
   nazov: string;
   polozky: Zaznam[];
+  /** How many documents the entries are: an invoice's XML and its PDF are one. */
+  pocet: number;
   /** Earliest and latest non-empty issue date; absent when no entry has one. */
   prva?: string;
   posledna?: string;
@@ -69,7 +76,7 @@ export function zoskupZaznamy(zaznamy: readonly Zaznam[], podla: Zoskupenie): Sk
     const k = klucSkupiny(z, podla);
     let s = skupiny.get(k);
     if (!s) {
-      s = { kluc: k, nazov: k, polozky: [], sucty: [], najnovsi: '' };
+      s = { kluc: k, nazov: k, polozky: [], pocet: 0, sucty: [], najnovsi: '' };
       if (podla === 'firma') s.nazov = BEZ_KLUCA;
       skupiny.set(k, s);
     }
@@ -85,8 +92,10 @@ export function zoskupZaznamy(zaznamy: readonly Zaznam[], podla: Zoskupenie): Sk
       if (s.posledna === undefined || datum > s.posledna) s.posledna = datum;
     }
   }
+  const mimo = inePodoby(zaznamy);
   const vysledok: Skupina[] = [...skupiny.values()].map(({ najnovsi: _, ...s }) => ({
     ...s,
+    pocet: s.polozky.reduce((n, z) => (mimo.has(z) ? n : n + 1), 0),
     sucty: suctyPodlaMeny(s.polozky),
   }));
   if (podla === 'firma') {

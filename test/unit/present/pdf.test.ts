@@ -442,6 +442,8 @@ describe('file names and folders of exported PDFs', () => {
     ['number and buyer', zaznam(() => {}), 'plocho', '2026045 Testovací odberateľ a.s.pdf'],
     ['received: the seller', zaznam(() => {}, 'f.xml', true), 'plocho', '2026045 Vzorový dodávateľ s.r.o.pdf'],
     ['no number: file name without .xml', zaznam((d) => (d.cislo = ''), 'FA 12.XML'), 'plocho', 'FA 12 Testovací odberateľ a.s.pdf'],
+    ['no number, read out of a PDF: without .pdf', zaznam((d) => (d.cislo = ''), 'FA 13.pdf'), 'plocho', 'FA 13 Testovací odberateľ a.s.pdf'],
+    ['no number, out of a package: without .isdocx', zaznam((d) => (d.cislo = ''), 'FA 14.isdocx'), 'plocho', 'FA 14 Testovací odberateľ a.s.pdf'],
     ['forbidden characters', zaznam((d) => (d.cislo = 'FV/2026:7')), 'plocho', 'FV_2026_7 Testovací odberateľ a.s.pdf'],
     ['year and month', zaznam(() => {}), 'rokMesiac', '2026/2026-10/2026045 Testovací odberateľ a.s.pdf'],
     ['no issue date', zaznam((d) => delete d.datumVystavenia), 'rokMesiac', 'bez-datumu/bez-datumu/2026045 Testovací odberateľ a.s.pdf'],

@@ -7,6 +7,7 @@ import { stav, type DetailTab, type Zaznam } from '../../pracovisko/stav';
 import { tlacVybranych } from '../../export/tlac';
 import { vyberNaAkciu } from '../../pracovisko/zobrazene';
 import { otvorPrilohu, ulozPrilohu } from './prilohy';
+import { nazovXml, ukazOriginal, ulozOriginal } from './original';
 import { aktualnyZaznam } from './pohlad';
 import { dalsieDeti, stromPoslednehoTextu } from './strom';
 import { nastavCielovyRiadok } from './surovyPohlad';
@@ -26,12 +27,16 @@ export function otvorSuroveNaRiadku(id: number, riadok: number): void {
   prekresli();
 }
 
-/** The saved file is the opened one, byte for byte; UTF-8 text only when its bytes are unknown. */
+/**
+ * The saved file is the opened one, byte for byte; UTF-8 text only when its bytes are unknown.
+ * Out of a PDF or a package it is the XML read inside, as it was stored there.
+ */
 export async function ulozXml(z: Zaznam): Promise<void> {
   if (!maText(z)) return;
-  const vstup = stav.vstupy.get(z.id);
-  const bajty = vstup ? await vstup.nacitaj() : new TextEncoder().encode(textZaznamu(z));
-  await ulozSOznamom(z.zdroj.nazov, bajty, 'application/xml');
+  const vstup = z.zdroj.obal ? undefined : stav.vstupy.get(z.id);
+  const o = z.obsah;
+  const bajty = vstup ? await vstup.nacitaj() : typeof o === 'string' ? new TextEncoder().encode(textZaznamu(z)) : o;
+  await ulozSOznamom(nazovXml(z.zdroj), bajty, 'application/xml');
 }
 
 function prilohaPodla(el: HTMLElement) {
@@ -78,6 +83,14 @@ export const akcieDetailu: Readonly<Record<string, Akcia>> = {
   'uloz-xml': () => {
     const z = aktualnyZaznam();
     return z ? ulozXml(z) : undefined;
+  },
+  'uloz-original': () => {
+    const z = aktualnyZaznam();
+    return z ? ulozOriginal(z) : undefined;
+  },
+  'ukaz-original': () => {
+    const z = aktualnyZaznam();
+    return z ? ukazOriginal(z) : undefined;
   },
   'priloha-otvor': (el) => otvorPrilohu(prilohaPodla(el), Number(el.dataset.i)),
   'priloha-uloz': (el) => ulozPrilohu(prilohaPodla(el)),

@@ -3,7 +3,8 @@ import { nazovFormatu } from '../../../core/nazovFormatu';
 import { formatujVelkost } from '../../../present/format';
 import { html, type Html } from '../../../present/html';
 import { preloz } from '../../slovnik';
-import type { DetailTab, Zaznam, ZalohaZaznamu } from '../../pracovisko/stav';
+import { stav, type DetailTab, type Zaznam, type ZalohaZaznamu } from '../../pracovisko/stav';
+import { skupinyDokladov } from '../../pracovisko/duplikaty';
 import { panelKontroly } from './kontroly';
 import { verdikt } from '../../pracovisko/verdikt';
 import { textVerdiktu } from '../textyValidacie';
@@ -58,11 +59,25 @@ ${m.sha256 ? html`<div class="kv sha"><span class="k">SHA-256</span><span class=
 </section>`;
 }
 
+/** The other entries that are this invoice in another form, each a way to its detail. */
+function inePodoby(z: Zaznam): Html | '' {
+  const skupina = skupinyDokladov(stav.polozky).podoby.get(z);
+  if (!skupina) return '';
+  const ine = skupina.filter((x) => x !== z);
+  return html`<div class="kv podoby"><span class="k">${preloz('podoby.detail')}</span><span class="v">${ine.map(
+    (x, i) => html`${i ? html`<br>` : ''}<button type="button" class="odkaz" data-akcia="detail" data-id="${x.id}">${x.zdroj.relativna || x.zdroj.nazov}</button>`,
+  )}</span></div>`;
+}
+
 function kartaSuboru(z: Zaznam): Html {
   const d = z.doklad;
+  const obal = z.zdroj.obal;
   return html`<section class="karta bok-subor">
 <h3>${preloz('subor')}</h3>
 ${kv('subor', z.zdroj.relativna || z.zdroj.nazov)}
+${kv('obal.subor', obal?.subor, 'mono')}
+${obal?.ine?.length ? html`<p class="obal-ine">${preloz('obal.ine', { nazov: obal.ine.join(', ') })}</p>` : ''}
+${inePodoby(z)}
 ${kv('format', d ? nazovFormatu(d) : undefined)}
 ${kv('profil', d?.profil, 'mono')}
 ${kv('proces', d?.proces, 'mono')}

@@ -11,6 +11,7 @@ import { obsahSurovych } from './surovyPohlad';
 import { panelValidacie } from './validacia';
 import { pocetChyb, verdikt } from '../../pracovisko/verdikt';
 import { maText } from '../../pracovisko/obsah';
+import { maOriginal } from './original';
 
 export function aktualnyZaznam(): Zaznam | undefined {
   return stav.polozky.find((z) => z.id === stav.detailId);
@@ -72,6 +73,12 @@ function krokovanie(z: Zaznam): Html {
 <button type="button" class="tlacidlo krok" data-akcia="dalsi" data-smer="1" aria-label="${preloz('dalsia')}" title="${preloz('dalsia')}"${posledna ? html` disabled` : ''}>›</button>`;
 }
 
+/** The container the document was read from: shown (a PDF) and saved as it is. */
+function tlacidlaOriginalu(z: Zaznam): Html {
+  return html`${z.zdroj.obal?.druh === 'pdf' ? html`<button type="button" class="tlacidlo" data-akcia="ukaz-original">${preloz('ukazPdf')}</button>` : ''}
+<button type="button" class="tlacidlo" data-akcia="uloz-original" title="${z.zdroj.nazov}">${preloz('ulozOriginal')}</button>`;
+}
+
 export function vykresliDetail(): Html {
   const z = aktualnyZaznam();
   if (!z) return uvod();
@@ -85,6 +92,7 @@ ${zalozky(z)}
 ${z.doklad ? html`<button type="button" class="tlacidlo" data-akcia="tlac">${preloz('tlacit')}</button>
 <button type="button" class="tlacidlo" data-akcia="pdf-jeden">${preloz('ulozPdf')}</button>` : ''}
 ${maText(z) ? html`<button type="button" class="tlacidlo" data-akcia="uloz-xml">${preloz('ulozXml')}</button>` : ''}
+${maOriginal(z) ? tlacidlaOriginalu(z) : ''}
 </div>
 </div>
 <div class="detail-mriezka">

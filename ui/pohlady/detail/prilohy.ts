@@ -1,7 +1,8 @@
-// Attachments embedded in the document: saved as files, PDFs and images previewed in a dialog.
+// Attachments embedded in the document: saved as files, PDFs and images previewed in a dialog
+// (the dialog also shows an entry's own PDF).
 import { base64NaBajty } from '../../../core/base64';
 import type { Priloha } from '../../../core/model';
-import { html } from '../../../present/html';
+import { html, type Html } from '../../../present/html';
 import { otvorDialog } from '../../ramec/dialog';
 import { platforma } from '../../platforma/zvolena';
 import { bezpecnyNazov } from '../../export/nazvy';
@@ -57,16 +58,19 @@ export async function otvorPrilohu(p: Priloha | undefined, index: number): Promi
     }
     return;
   }
-  const bajty = base64NaBajty(p.data);
+  ukazNahlad(nazovPrilohy(p), base64NaBajty(p.data), typPrilohy(p), html`<button type="button" class="tlacidlo hlavne" data-akcia="priloha-uloz" data-i="${index}">${preloz('ulozit')}</button>`);
+}
+
+/** A PDF or an image in the preview dialog, with the actions below it. */
+export function ukazNahlad(nazov: string, bajty: Uint8Array, typ: string, akcie: Html): void {
   uvolniNahlad();
-  adresaNahladu = URL.createObjectURL(new Blob([bajty as BlobPart], { type: typPrilohy(p) }));
-  const nazov = nazovPrilohy(p);
+  adresaNahladu = URL.createObjectURL(new Blob([bajty as BlobPart], { type: typ }));
   otvorDialog(html`<div class="nahlad">
 <h2 class="nahlad-nazov">${nazov}</h2>
-${p.mime === 'application/pdf'
+${typ === 'application/pdf'
     ? html`<iframe class="nahlad-obsah" src="${adresaNahladu}" title="${nazov}"></iframe>`
     : html`<img class="nahlad-obsah" src="${adresaNahladu}" alt="${nazov}">`}
-<div class="nahlad-akcie"><button type="button" class="tlacidlo hlavne" data-akcia="priloha-uloz" data-i="${index}">${preloz('ulozit')}</button></div>
+<div class="nahlad-akcie">${akcie}</div>
 </div>`);
   const modal = document.getElementById('modal');
   if (modal) sledujZatvorenie(modal);

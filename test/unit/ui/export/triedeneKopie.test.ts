@@ -89,6 +89,30 @@ describe('what a sorted copy copies', () => {
   });
 });
 
+describe('a sorted copy of an entry read out of a PDF', () => {
+  // The document is the XML inside; the file copied is the PDF, under its own name.
+  const pdf = zaznam('F 1.pdf', { datum: '2026-10-15', odberatel: 'A' });
+  pdf.zdroj.obal = { druh: 'pdf', subor: 'factur-x.xml' };
+  pdf.zdroj.cesta = '/d/F 1.pdf';
+  const xml = zaznam('F 1.xml', { datum: '2026-10-15', odberatel: 'A' });
+  xml.id = 2;
+  xml.zdroj.cesta = '/d/F 1.xml';
+  const vstupy = new Map<number, Vstup>([
+    [1, { nazov: 'F 1.pdf', nacitaj: async () => new Uint8Array([37]) }],
+    [2, { nazov: 'F 1.xml', nacitaj: async () => new Uint8Array([60]) }],
+  ]);
+
+  it.each([
+    ['under the host', true, [{ zdroj: '/d/F 1.pdf', relativna: '2026/2026-10/A/F 1.pdf' }, { zdroj: '/d/F 1.xml', relativna: '2026/2026-10/A/F 1.xml' }], []],
+    ['in a browser', false, [], ['2026/2026-10/A/F 1.pdf', '2026/2026-10/A/F 1.xml']],
+  ])('%s: copies the PDF beside the same invoice\'s XML', (_n, zDisku, naKopiu, naZapis) => {
+    const plan = planKopie([pdf, xml], 'rokMesiacFirma', vstupy, zDisku);
+    expect(plan.naKopiu).toEqual(naKopiu);
+    expect(plan.naZapis.map((s) => s.relativna)).toEqual(naZapis);
+    if (!zDisku) expect(plan.naZapis[0]!.vstup).toBe(vstupy.get(1));
+  });
+});
+
 describe('result message', () => {
   it.each([
     [{ skopirovane: 3, preskocene: 0, chyby: [] }, 'Skopírované: 3'],

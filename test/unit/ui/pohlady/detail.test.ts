@@ -10,6 +10,7 @@ import { bocnyStlpec } from '../../../../ui/pohlady/detail/bok';
 import { panelKontroly } from '../../../../ui/pohlady/detail/kontroly';
 import { vykresliDetail } from '../../../../ui/pohlady/detail/pohlad';
 import { nazovPrilohy } from '../../../../ui/pohlady/detail/prilohy';
+import { nazovXml } from '../../../../ui/pohlady/detail/original';
 import { hlaskaStromu, obsahStromu, vykresliStrom } from '../../../../ui/pohlady/detail/strom';
 import { vykresliSurove } from '../../../../ui/pohlady/detail/surove';
 import { bezpecnyNazov } from '../../../../ui/export/nazvy';
@@ -351,6 +352,65 @@ describe('top bar', () => {
     const z = zaznam({ id: 1, upozornenia: [u('chyba', 'chybaCislo'), u('chyba', 'chybaDatum'), u('varovanie', 'chybaMena')] });
     const d = lista([z], [z], 1);
     expect(text(d.querySelector('[data-t="kontrola"] .stitok.chyba'))).toBe('2');
+  });
+});
+
+describe('an entry read out of a PDF or a package', () => {
+  let povodne: Zaznam[];
+  beforeEach(() => {
+    povodne = stav.polozky;
+  });
+  afterEach(() => {
+    stav.polozky = povodne;
+    stav.zobrazene = [];
+    stav.vstupy.clear();
+  });
+
+  const zPdf = (id: number, obal: Zaznam['zdroj']['obal'], nazov = 'faktura.pdf'): Zaznam =>
+    zaznam({ id, zdroj: { nazov, relativna: 'prijate/' + nazov, velkost: 98765, kodovanie: 'UTF-8', ...(obal ? { obal } : {}) } });
+  const vstup = (nazov: string) => ({ nazov, nacitaj: async () => new Uint8Array([37, 80, 68, 70]) });
+
+  it.each([
+    ['a PDF', { druh: 'pdf' as const, subor: 'factur-x.xml' }, true, ['tlac', 'pdf-jeden', 'uloz-xml', 'ukaz-original', 'uloz-original']],
+    ['an ISDOC package', { druh: 'isdocx' as const, subor: 'faktura.isdoc' }, true, ['tlac', 'pdf-jeden', 'uloz-xml', 'uloz-original']],
+    ['a PDF whose bytes cannot be read again', { druh: 'pdf' as const, subor: 'factur-x.xml' }, false, ['tlac', 'pdf-jeden', 'uloz-xml']],
+    ['a plain XML', undefined, true, ['tlac', 'pdf-jeden', 'uloz-xml']],
+  ])('%s: the top bar offers what can be done with its file', (_, obal, citatelny, akcie) => {
+    const z = zPdf(7, obal);
+    if (citatelny) stav.vstupy.set(7, vstup(z.zdroj.nazov));
+    stav.polozky = [z];
+    stav.zobrazene = [z];
+    stav.detailId = 7;
+    stav.detailTab = 'doklad';
+    const d = dom(vykresliDetail().text);
+    expect([...d.querySelectorAll('.detail-vpravo button')].map((b) => b.getAttribute('data-akcia'))).toEqual(akcie);
+  });
+
+  it('names the file read inside, the other invoice in the PDF and the same invoice as another entry, in both languages', () => {
+    const pdf = zPdf(1, { druh: 'pdf', subor: 'factur-x.xml', ine: ['ZUGFeRD-invoice.xml'] });
+    const xml = zaznam({ id: 2, zdroj: { nazov: 'faktura.xml', relativna: 'prijate/faktura.xml' } });
+    stav.polozky = [xml, pdf];
+    const karta = (z: Zaznam) => dom(bocnyStlpec(z, 'doklad').text).querySelector('.bok-subor')!;
+    const riadky = (z: Zaznam) => [...karta(z).querySelectorAll('.kv')].map((r) => `${text(r.querySelector('.k'))}=${text(r.querySelector('.v'))}`);
+    expect(riadky(pdf).slice(0, 3)).toEqual(['Súbor=prijate/faktura.pdf', 'Faktúra v súbore=factur-x.xml', 'Tá istá faktúra aj ako=prijate/faktura.xml']);
+    expect(text(karta(pdf).querySelector('.obal-ine'))).toBe('PDF obsahuje aj ďalšiu faktúru: ZUGFeRD-invoice.xml');
+    expect(karta(pdf).querySelector('.podoby button')!.getAttribute('data-id')).toBe('2');
+    // The XML's card leads back to the PDF and says nothing about a container.
+    expect(riadky(xml).slice(0, 2)).toEqual(['Súbor=prijate/faktura.xml', 'Tá istá faktúra aj ako=prijate/faktura.pdf']);
+    expect(karta(xml).querySelector('.obal-ine')).toBeNull();
+    nastavJazyk('en');
+    expect(text(karta(pdf).querySelector('.obal-ine'))).toBe('The PDF also holds another invoice: ZUGFeRD-invoice.xml');
+    expect(riadky(pdf).slice(1, 3)).toEqual(['Invoice file inside=factur-x.xml', 'The same invoice also as=prijate/faktura.xml']);
+  });
+
+  it.each([
+    [{ nazov: 'f.xml' }, 'f.xml'],
+    [{ nazov: 'f.pdf', obal: { druh: 'pdf' as const, subor: 'factur-x.xml' } }, 'factur-x.xml'],
+    [{ nazov: 'f.isdocx', obal: { druh: 'isdocx' as const, subor: 'doklady\\FA 1.isdoc' } }, 'FA 1.isdoc'],
+    [{ nazov: 'f.pdf', obal: { druh: 'pdf' as const, subor: 'a:b?.xml' } }, 'a_b_.xml'],
+    [{ nazov: 'bez.pdf', obal: { druh: 'pdf' as const } }, 'bez.xml'],
+  ])('"Save XML" names the file after the one read: %j → %s', (zdroj, nazov) => {
+    expect(nazovXml(zdroj)).toBe(nazov);
   });
 });
 

@@ -86,6 +86,18 @@ describe('list row', () => {
     expect([a, b, inaSuma].map((z) => bunky(z)['c-stav'])).toEqual([`[✓|ok|Bez chýb] ${dup}`, `[✓|ok|Bez chýb] ${dup}`, '[✓|ok|Bez chýb]']);
   });
 
+  it('marks an invoice beside its PDF as one invoice in two forms, not as a duplicate, in both languages', () => {
+    const predajca = { ico: '36123456', nazov: 'Dodávateľ' };
+    const xml = zaznam({ cislo: 'F1', sDph: 120, dodavatel: predajca });
+    const pdf = zaznam({ nazov: 'F1.pdf', cislo: 'F1', sDph: 120, dodavatel: predajca });
+    pdf.zdroj.obal = { druh: 'pdf', subor: 'factur-x.xml' };
+    stav.polozky = [pdf, xml];
+    const podoby = '[XML+PDF|info podoby|Tá istá faktúra ako XML + PDF; v súčtoch sa počíta raz]';
+    expect([xml, pdf].map((z) => bunky(z)['c-stav'])).toEqual([`[✓|ok|Bez chýb] ${podoby}`, `[✓|ok|Bez chýb] ${podoby}`]);
+    nastavJazyk('en');
+    expect(bunky(pdf)['c-stav']).toContain('[XML+PDF|info podoby|The same invoice as XML + PDF; counted once in totals]');
+  });
+
   it('marks a selected row and ticks its box', () => {
     const z = zaznam({ cislo: 'S' });
     expect(riadok(z).text).not.toContain('checked');
