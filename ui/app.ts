@@ -4,6 +4,7 @@ import { akcieRamca } from './ramec/akcieRamca';
 import { akcieAdresara } from './pohlady/akcieAdresara';
 import { akcieExportu } from './export/akcieExportu';
 import { akcieReportu } from './export/reportValidacie';
+import { akcieMenu, pripojMenu } from './ramec/menu';
 import { akciePrehladu } from './pohlady/akciePrehladu';
 import { akcieTriedenia } from './export/triedeneKopie';
 import { akciePdf } from './export/ulozeniePdf';
@@ -92,6 +93,7 @@ function start(): void {
   zaregistrujAkcie(akcieTriedenia);
   zaregistrujAkcie(akciePdf);
   zaregistrujAkcie(akcieReportu);
+  zaregistrujAkcie(akcieMenu);
   zaregistrujAkcie(akcieZoznamu);
   zaregistrujAkcie(akcieFiltrov);
   zaregistrujAkcie(akcieNedavnych);
@@ -99,6 +101,7 @@ function start(): void {
   zaregistrujAkcie(akcieSurovych);
   zaregistrujAkcie(akcieObnovy);
   pripojUdalostiZoznamu();
+  pripojMenu();
   document.addEventListener('click', (e) => {
     if (e.target instanceof Element && e.target.id === 'modal') zavriDialog();
     else priKliknuti(e);

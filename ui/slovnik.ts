@@ -473,6 +473,9 @@ const sk: Readonly<Record<string, string>> = {
   "val.reportCsv": "Správa o validácii (CSV)",
   "val.reportPdf": "Správa o validácii (PDF)",
   "val.popis": "Overené v tomto počítači podľa EN 16931 1.3.16, Peppol BIS Billing 3.0.19 (len UBL) a slovenských požiadaviek (ako upozornenia). Faktúra počítač neopúšťa.",
+  // The validation report of a selection, made in slices with its progress.
+  "val.reportOverujem": "Overujem doklad {n} z {spolu}…",
+  "val.reportZostavujem": "Zostavujem PDF: doklad {n} z {spolu}…",
 };
 
 const en: Readonly<Record<string, string>> = {
@@ -945,6 +948,9 @@ const en: Readonly<Record<string, string>> = {
   "val.reportCsv": "Validation report (CSV)",
   "val.reportPdf": "Validation report (PDF)",
   "val.popis": "Validated on this computer against EN 16931 1.3.16, Peppol BIS Billing 3.0.19 (UBL only) and the Slovak requirements (as warnings). The invoice never leaves the computer.",
+  // The validation report of a selection, made in slices with its progress.
+  "val.reportOverujem": "Validating document {n} of {spolu}…",
+  "val.reportZostavujem": "Laying out the PDF: document {n} of {spolu}…",
 };
 
 export const slovnik: Readonly<Record<Jazyk, Readonly<Record<string, string>>>> = { sk, en };

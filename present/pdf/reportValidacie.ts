@@ -68,8 +68,11 @@ function nalez(r: Rozlozenie, n: NalezReportu, rada: string): void {
   r.y -= 5;
 }
 
-/** The bytes of the report's PDF. */
-export async function reportValidacieNaPdf(report: Report): Promise<Uint8Array> {
+/**
+ * The bytes of the report's PDF. `medzi` is called after each document's layout with the count
+ * done; when it returns a promise the layout waits for it, so a caller can give its page a turn.
+ */
+export async function reportValidacieNaPdf(report: Report, medzi?: (hotovo: number) => Promise<void> | undefined): Promise<Uint8Array> {
   const dokument = await PDFDocument.create();
   const { regular, tucne } = await vlozPisma(dokument);
   dokument.setTitle(report.nadpis);
@@ -82,6 +85,7 @@ export async function reportValidacieNaPdf(report: Report): Promise<Uint8Array> 
   odsek(r, report.podnadpis, OKRAJ, 8, false, TLMENA);
   ciara(r, OKRAJ, PRAVY_OKRAJ, r.y, 1, AKCENT);
   r.y -= 12;
+  let hotovo = 0;
   for (const d of report.doklady) {
     zabezpecMiesto(r, 50);
     odsek(r, d.cislo ? `${d.cislo} — ${d.subor}` : d.subor, OKRAJ, 11, true);
@@ -90,6 +94,8 @@ export async function reportValidacieNaPdf(report: Report): Promise<Uint8Array> 
     for (const n of d.nalezy) nalez(r, n, report.rada);
     ciara(r, OKRAJ, OKRAJ + SIRKA_OBSAHU, r.y, 0.5, CIARA);
     r.y -= 12;
+    const p = medzi?.(++hotovo);
+    if (p) await p;
   }
   const n = r.strany.length;
   r.strany.forEach((strana, i) => {

@@ -2,6 +2,7 @@
 // Searching, sorting and selecting are in akcieZoznamu.ts.
 import { html, type Html } from '../../present/html';
 import { maAkciu, vykonajAkciu } from '../ramec/akcie';
+import { tlacidloMenu } from '../ramec/menu';
 import { dnesUtc } from '../../present/kontrola';
 import { pripravHladanie } from '../pracovisko/filtrovanie';
 import { panelFiltrov, popisyAktivnychFiltrov } from './panelFiltrov';
@@ -66,10 +67,11 @@ function listaAkcii(): Html {
 <div class="az-vpravo">${tlacidlo('export-csv', preloz('exportCsv'))}${tlacidlo('export-xlsx', preloz('exportXlsx'))}${tlacidlo(
     'pdf-dialog',
     preloz('exportPdf'),
-  )}${tlacidlo('tlac-vybrane', preloz('tlacitVybrane'))}${tlacidlo('triedenie-dialog', preloz('roztriedit'))}${tlacidlo('export-mksoft', 'MK Soft XML')}${tlacidlo(
-    'val-report-csv',
-    preloz('val.reportCsv'),
-  )}${tlacidlo('val-report-pdf', preloz('val.reportPdf'))}</div>
+  )}${tlacidlo('tlac-vybrane', preloz('tlacitVybrane'))}${tlacidlo('triedenie-dialog', preloz('roztriedit'))}${tlacidlo('export-mksoft', 'MK Soft XML')}${tlacidloMenu(
+    'val-report',
+    preloz('val.reportNadpis'),
+    ['pdf', 'csv'].map((f) => ({ akcia: `val-report-${f}`, text: f.toUpperCase(), vypnuta: !maAkciu(`val-report-${f}`) })),
+  )}</div>
 </div>`;
 }
 

@@ -1,7 +1,8 @@
 // The complete validation where users look: the detail's validation panel with its line links
 // into the raw XML, the list's validation tag and the filters by verdict and by rule.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { adresaDokumentu, cakajNaPolozky, korpus, spustiPrehliadac } from './pomocnik.mjs';
@@ -103,14 +104,16 @@ describe('validation in the views', () => {
 
   it('saves the report of the shown list as CSV and PDF, the CSV with one row per finding', async () => {
     const s = p.stranka;
-    const [csv] = await Promise.all([s.waitForEvent('download'), s.click('[data-akcia="val-report-csv"]')]);
+    await s.click('#val-report');
+    const [csv] = await Promise.all([s.waitForEvent('download'), s.click('#val-report-polozky [data-akcia="val-report-csv"]')]);
     assert.match(csv.suggestedFilename(), /^validacia-.*\.csv$/);
     const riadky = readFileSync(await csv.path(), 'utf8').replace(/^\uFEFF/, '').trimEnd().split('\r\n');
     assert.equal(riadky[0], 'Súbor;Číslo dokladu;Pravidlo;Závažnosť;Obchodný pojem;Miesto;Správa');
     assert.equal(riadky.length, 5);
     assert.ok(riadky.some((r) => r.startsWith('BIS_Billing_30-Elnat.xml;') && r.includes(';PEPPOL-COMMON-R049;chyba;')));
     assert.ok(riadky.some((r) => r.startsWith('example1.isdoc;') && r.includes('Nedá sa overiť')));
-    const [pdf] = await Promise.all([s.waitForEvent('download'), s.click('[data-akcia="val-report-pdf"]')]);
+    await s.click('#val-report');
+    const [pdf] = await Promise.all([s.waitForEvent('download'), s.click('#val-report-polozky [data-akcia="val-report-pdf"]')]);
     assert.equal(readFileSync(await pdf.path()).subarray(0, 5).toString('latin1'), '%PDF-');
     assert.deepEqual(p.chyby, []);
   });
@@ -202,4 +205,147 @@ describe('the end of the background validation', () => {
       assert.deepEqual(p.chyby, []);
     });
   }
+});
+
+describe('validation report of a large selection', () => {
+  let p;
+  let priecinok;
+  const subory = [];
+  before(async () => {
+    // Every UBL and CII file of the corpus three times over, under names of their own.
+    priecinok = mkdtempSync(join(tmpdir(), 'qln-report-'));
+    for (const d of ['ubl', 'cii']) {
+      for (const f of readdirSync(join(korpus, d))) {
+        for (const k of ['a', 'b', 'c']) {
+          const ciel = join(priecinok, `${k}-${d}-${f}`);
+          copyFileSync(join(korpus, d, f), ciel);
+          subory.push(ciel);
+        }
+      }
+    }
+    p = await spustiPrehliadac({ locale: 'sk-SK' });
+    const s = p.stranka;
+    await s.goto(adresaDokumentu);
+    await s.setInputFiles('#vstup-subory', subory);
+    await cakajNaPolozky(s, subory.length);
+    await s.waitForFunction(() => globalThis.__qln.stav.polozky.every((z) => z.validacia !== undefined), undefined, { timeout: 120_000 });
+    // Every text the progress line shows, as the page draws it.
+    await s.evaluate(() => {
+      globalThis.__priebeh = [];
+      new MutationObserver(() => {
+        const t = document.getElementById('val-priebeh')?.textContent;
+        if (t && globalThis.__priebeh.at(-1) !== t) globalThis.__priebeh.push(t);
+      }).observe(document.body, { childList: true, subtree: true, characterData: true });
+    });
+  });
+  after(async () => {
+    await p.zatvor();
+    rmSync(priecinok, { recursive: true, force: true });
+  });
+
+  it('keeps one report button in the action bar, a menu reachable by keyboard and closed by Escape', async () => {
+    const s = p.stranka;
+    const tlacidlo = s.locator('#val-report');
+    assert.equal(await tlacidlo.getAttribute('aria-haspopup'), 'menu');
+    assert.equal(await s.locator('.akcie-zoznamu [data-akcia^="val-report-"]:visible').count(), 0);
+    // One line of buttons at 1280 px: every button of the bar shares the first one's top.
+    const vrchy = await s.locator('.az-vpravo > .tlacidlo, .az-vpravo > .menu-obal > .tlacidlo').evaluateAll((b) => b.map((x) => Math.round(x.getBoundingClientRect().top)));
+    assert.ok(vrchy.length >= 7);
+    assert.deepEqual(new Set(vrchy).size, 1, `buttons on several lines: ${vrchy}`);
+
+    await tlacidlo.focus();
+    await s.keyboard.press('ArrowDown');
+    assert.equal(await tlacidlo.getAttribute('aria-expanded'), 'true');
+    const aktivny = () => s.evaluate(() => document.activeElement?.textContent ?? '');
+    assert.equal(await aktivny(), 'PDF');
+    await s.keyboard.press('ArrowDown');
+    assert.equal(await aktivny(), 'CSV');
+    await s.keyboard.press('ArrowDown');
+    assert.equal(await aktivny(), 'PDF');
+    await s.keyboard.press('End');
+    assert.equal(await aktivny(), 'CSV');
+    await s.keyboard.press('Escape');
+    assert.equal(await tlacidlo.getAttribute('aria-expanded'), 'false');
+    assert.ok(await s.locator('#val-report-polozky').isHidden());
+    assert.equal(await s.evaluate(() => document.activeElement?.id), 'val-report');
+    // Escape closed only the menu: the list is still there.
+    assert.equal(await s.locator('main.zoznam').count(), 1);
+
+    await s.keyboard.press('Enter');
+    assert.equal(await aktivny(), 'PDF');
+    await s.click('main.zoznam .pocet');
+    assert.equal(await tlacidlo.getAttribute('aria-expanded'), 'false');
+    assert.deepEqual(p.chyby, []);
+  });
+
+  it('validates the selection in slices with its progress shown, and the CSV has a row per finding in Slovak', async () => {
+    const s = p.stranka;
+    await s.evaluate(() => (globalThis.__priebeh.length = 0));
+    await s.click('#val-report');
+    const [csv] = await Promise.all([
+      s.waitForEvent('download', { timeout: 120_000 }),
+      (async () => {
+        await s.click('#val-report-polozky [data-akcia="val-report-csv"]');
+        // The page answers while the report is made: the progress line is there and moves on.
+        await s.locator('#val-priebeh').waitFor({ timeout: 60_000 });
+      })(),
+    ]);
+    const spolu = subory.length;
+    const priebeh = await s.evaluate(() => globalThis.__priebeh);
+    const medzi = priebeh.map((t) => /^Overujem doklad (\d+) z (\d+)…$/.exec(t)).filter(Boolean);
+    assert.ok(medzi.some((m) => Number(m[1]) > 0 && Number(m[1]) < spolu && Number(m[2]) === spolu), priebeh.join(' | '));
+    assert.equal(await s.locator('#modal').count(), 0);
+
+    const riadky = readFileSync(await csv.path(), 'utf8').replace(/^\uFEFF/, '').trimEnd().split('\r\n').map((r) => r.split(';'));
+    assert.deepEqual(riadky[0], ['Súbor', 'Číslo dokladu', 'Pravidlo', 'Závažnosť', 'Obchodný pojem', 'Miesto', 'Správa']);
+    // Each entry's findings on the page hook, each in a row of its own with severity and line in Slovak.
+    const polozky = await s.evaluate(() =>
+      globalThis.__qln.stav.polozky.map((z) => ({ subor: z.zdroj.relativna || z.zdroj.nazov, cislo: z.doklad?.cislo ?? '', v: z.validacia })),
+    );
+    assert.equal(riadky.length - 1, polozky.reduce((n, z) => n + Math.max(1, z.v.nalezy.length), 0));
+    const zvysne = riadky.slice(1).map((r) => r.join(';'));
+    for (const z of polozky) {
+      for (const n of z.v.nalezy) {
+        const zaciatok = `${z.subor};${z.cislo};${n.kod};${n.zavaznost === 'fatal' ? 'chyba' : 'upozornenie'};`;
+        const i = zvysne.findIndex((r) => r.startsWith(zaciatok) && (n.riadok === undefined || r.includes(`(riadok ${n.riadok})`)));
+        assert.ok(i >= 0, `${zaciatok} riadok ${n.riadok}`);
+        zvysne.splice(i, 1);
+      }
+    }
+    // A business rule with its term and a message in Slovak words.
+    const br16 = riadky.find((r) => r[0] === 'a-cii-Facture_FR_BASICWL.factur-x.xml' && r[2] === 'BR-16');
+    assert.equal(br16[4], 'BG-25');
+    assert.match(br16[5], /^\/.+ \(riadok \d+\)$/);
+    assert.match(br16[6], /[áäčďéíľňóôŕšťúýž]/);
+    assert.deepEqual(p.chyby, []);
+  });
+
+  it('cancels the PDF report when its progress dialog is closed, and the focus goes back to the menu button', async () => {
+    const s = p.stranka;
+    const stiahnute = [];
+    s.on('download', (d) => stiahnute.push(d.suggestedFilename()));
+    // The first progress drawn closes the dialog at once, while the run is surely still going.
+    await s.evaluate(() => {
+      globalThis.__zrusene = false;
+      new MutationObserver((_, o) => {
+        const zrus = document.querySelector('#modal .modal-akcie [data-akcia="modal-zavri"]');
+        if (zrus && /Overujem doklad [1-9]/.test(document.getElementById('val-priebeh')?.textContent ?? '')) {
+          o.disconnect();
+          zrus.click();
+          globalThis.__zrusene = true;
+        }
+      }).observe(document.body, { childList: true, subtree: true, characterData: true });
+    });
+    await s.click('#val-report');
+    await s.click('#val-report-polozky [data-akcia="val-report-pdf"]');
+    await s.waitForFunction(() => globalThis.__zrusene && !document.getElementById('modal'), undefined, { timeout: 60_000 });
+    assert.equal(await s.evaluate(() => document.activeElement?.id), 'val-report');
+
+    // The next report runs alone: its file is the only one saved.
+    await s.click('#val-report');
+    const [csv] = await Promise.all([s.waitForEvent('download', { timeout: 120_000 }), s.click('#val-report-polozky [data-akcia="val-report-csv"]')]);
+    assert.match(csv.suggestedFilename(), /\.csv$/);
+    assert.deepEqual(stiahnute.filter((n) => n.endsWith('.pdf')), []);
+    assert.deepEqual(p.chyby, []);
+  });
 });
