@@ -3,14 +3,15 @@
 import { validuj, type Validacia } from '../../present/validacia/validacia';
 import { maText, textZaznamu } from '../pracovisko/obsah';
 import type { StrucnaValidacia, Zaznam } from '../pracovisko/stav';
+import { uvolni } from '../ramec/snimka';
 
 /** Longest stretch of validation work before the page gets a turn again. */
 const KUS_MS = 8;
 
 const fronta: Zaznam[] = [];
 let dalsi = 0;
-let naplanovane = false;
-const cakajuci: Array<() => void> = [];
+// The running pass, until the queue is empty; none between passes.
+let beh: Promise<void> | undefined;
 
 /** Only what a finding needs outside the validation panel, so each entry keeps little memory. */
 export function strucne(zaznam: Zaznam): StrucnaValidacia {
@@ -24,52 +25,34 @@ export function strucne(zaznam: Zaznam): StrucnaValidacia {
   return out;
 }
 
-// A message to oneself yields to the page like a timer but without the timers' minimum delay
-// between nested turns; plain timers where there is no MessageChannel.
-let kanal: MessageChannel | undefined;
-function naplanuj(): void {
-  if (typeof MessageChannel === 'undefined') {
-    setTimeout(kus, 0);
-    return;
+// Gives the page a turn before each slice, so validation starts after the current task.
+async function overuj(): Promise<void> {
+  try {
+    while (dalsi < fronta.length) {
+      await uvolni();
+      const koniec = performance.now() + KUS_MS;
+      while (dalsi < fronta.length && performance.now() < koniec) {
+        const z = fronta[dalsi++]!;
+        if (z.validacia === undefined) z.validacia = strucne(z);
+      }
+    }
+  } finally {
+    // Also after a fault, so that the next intake starts a pass of its own.
+    fronta.length = 0;
+    dalsi = 0;
+    beh = undefined;
   }
-  if (!kanal) {
-    kanal = new MessageChannel();
-    kanal.port1.onmessage = kus;
-  }
-  kanal.port2.postMessage(null);
-}
-
-function kus(): void {
-  const koniec = performance.now() + KUS_MS;
-  while (dalsi < fronta.length && performance.now() < koniec) {
-    const z = fronta[dalsi++]!;
-    if (z.validacia === undefined) z.validacia = strucne(z);
-  }
-  if (dalsi < fronta.length) {
-    naplanuj();
-    return;
-  }
-  kanal?.port1.close();
-  kanal = undefined;
-  fronta.length = 0;
-  dalsi = 0;
-  naplanovane = false;
-  for (const f of cakajuci.splice(0)) f();
 }
 
 /** Queues the entries that hold a document's text; validation starts after the current task. */
 export function overNaPozadi(zaznamy: readonly Zaznam[]): void {
   for (const z of zaznamy) if (maText(z) && z.validacia === undefined) fronta.push(z);
-  if (!naplanovane && dalsi < fronta.length) {
-    naplanovane = true;
-    naplanuj();
-  }
+  if (!beh && dalsi < fronta.length) beh = overuj();
 }
 
 /** Resolves once every queued entry is validated. */
 export function overenieDokoncene(): Promise<void> {
-  if (!naplanovane) return Promise.resolve();
-  return new Promise((r) => cakajuci.push(r));
+  return beh ?? Promise.resolve();
 }
 
 // The panel and the report need every detail of the findings, which entries do not keep; the
