@@ -15,7 +15,7 @@ export const ukazkovaFaktura = `<?xml version="1.0" encoding="UTF-8"?>
   <cbc:BuyerReference>2026045</cbc:BuyerReference>
   <cac:AccountingSupplierParty>
     <cac:Party>
-      <cbc:EndpointID schemeID="0245">2020123456</cbc:EndpointID>
+      <cbc:EndpointID schemeID="9950">SK2020123456</cbc:EndpointID>
       <cac:PartyName>
         <cbc:Name>Vzorový dodávateľ s.r.o.</cbc:Name>
       </cac:PartyName>
@@ -41,7 +41,7 @@ export const ukazkovaFaktura = `<?xml version="1.0" encoding="UTF-8"?>
   </cac:AccountingSupplierParty>
   <cac:AccountingCustomerParty>
     <cac:Party>
-      <cbc:EndpointID schemeID="0245">2120987654</cbc:EndpointID>
+      <cbc:EndpointID schemeID="9950">SK2120987654</cbc:EndpointID>
       <cac:PartyName>
         <cbc:Name>Testovací odberateľ a.s.</cbc:Name>
       </cac:PartyName>

@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { dnesUtc, skontrolujDoklad } from '../../../../present/kontrola';
 import { vstupUkazky, ukazkovaFaktura } from '../../../../ui/prijem/ukazka';
+import { validuj } from '../../../../present/validacia/validacia';
 import { zaznamyZBajtov, zaznamyZTextu } from '../../../../ui/prijem/zaznamy';
 import { textZaznamu } from '../../../../ui/pracovisko/obsah';
 import { bajtyKorpusu } from '../korpus';
@@ -76,5 +77,10 @@ describe('the sample invoice', () => {
     expect(z!.doklad?.sumy).toMatchObject({ bezDph: 1389.8, dph: 312.49, sDph: 1702.29, naUhradu: 1702.29 });
     expect(z!.doklad?.polozky).toHaveLength(3);
     expect(z!.upozornenia.filter((u) => u.uroven !== 'info')).toEqual([]);
+  });
+
+  it('is valid by the complete validation, Peppol rules and Slovak requirements included', () => {
+    // The electronic addresses use a scheme of the Peppol code list (9950, the Slovak VAT number).
+    expect(validuj(ukazkovaFaktura)).toEqual({ platna: true, nalezy: [] });
   });
 });
