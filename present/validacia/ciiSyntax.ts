@@ -3,7 +3,7 @@
 // element is checked under the first context that matches it, as the official
 // rules are evaluated, so a later context never sees an element an earlier one took.
 import { atribut, cesta, deti, dieta, existuje, retazec, text, vsetky, type Strom, type Uzol } from './strom';
-import type { Kontext, Pravidlo } from './typy';
+import { sPojmami, type Kontext, type Pravidlo } from './typy';
 import { JEDNODUCHE } from './ciiSyntaxTabulka';
 
 type KontextSyntaxe =
@@ -72,10 +72,17 @@ const ZVLASTNE: ReadonlyArray<readonly [number, string, 'fatal' | 'warning']> = 
   [27, 'CII-DT-098', 'warning'], [27, 'CII-DT-054', 'warning'], [27, 'CII-DT-058', 'warning'], [30, 'CII-DT-097', 'fatal'],
 ];
 
-export const PRAVIDLA_CII_SYNTAX: Pravidlo[] = [
+// Business terms the official texts name.
+const POJMY: Readonly<Record<string, string>> = {
+  'CII-SR-463': 'BG-20, BG-21', 'CII-SR-465': 'BT-41', 'CII-SR-466': 'BT-56', 'CII-SR-467': 'BT-81',
+  'CII-SR-468': 'BT-82', 'CII-SR-469': 'BT-83', 'CII-SR-470': 'BT-84', 'CII-SR-471': 'BG-20, BG-21, BT-95',
+  'CII-SR-472': 'BG-20, BG-21, BT-96', 'CII-SR-475': 'BT-123', 'CII-SR-476': 'BT-125',
+};
+
+export const PRAVIDLA_CII_SYNTAX: Pravidlo[] = sPojmami(POJMY, [
   ...JEDNODUCHE.map(([, kod, zavaznost]) => ({ kod, zavaznost, sada: 'cen' as const })),
   ...ZVLASTNE.map(([, kod, zavaznost]) => ({ kod, zavaznost, sada: 'cen' as const })),
-];
+]);
 
 /** Message of each rule: a family for the table rules and most others, its own words for the rest. */
 export const SPRAVA_CII_SYNTAXE = new Map<string, string>([

@@ -136,7 +136,7 @@ export const PRAVIDLA_UBL: Pravidlo[] = [
     if (k === 'O') zoznam.push(cen('BR-O-11', 'BG-23'), cen('BR-O-12', 'BT-151'), cen('BR-O-13', 'BT-95'), cen('BR-O-14', 'BT-102'));
     return zoznam;
   }),
-  cen('BR-B-01', 'BT-118, BT-151'),
+  cen('BR-B-01', 'BT-151, BT-95, BT-102'),
   cen('BR-B-02', 'BT-118, BT-151'),
   cen('BR-CL-01', 'BT-3'),
   cen('BR-CL-03', 'BT-5'),

@@ -1,12 +1,20 @@
 // National rules that Peppol BIS Billing 3.0 carries for Norway, Sweden and the
 // Netherlands, each applying when the seller (and for some the buyer) is there.
 import { atribut, cesta, cislo, deti, existuje, normalizuj, retazec, surovyZ, text, textZ, type Uzol } from './strom';
-import type { Kontext, Pravidlo } from './typy';
+import { sPojmami, type Kontext, type Pravidlo } from './typy';
 import { platneMod11 } from './peppolUbl';
 
 const r = (kod: string, zavaznost: 'fatal' | 'warning'): Pravidlo => ({ kod, zavaznost, sada: 'peppol' });
 
-export const PRAVIDLA_NARODNE: Pravidlo[] = [
+// Business terms the official texts name.
+const POJMY: Readonly<Record<string, string>> = {
+  'IT-R-001': 'BT-32', 'IT-R-002': 'BT-35', 'IT-R-003': 'BT-37', 'IT-R-004': 'BT-38',
+  'IS-R-001': 'BT-3', 'IS-R-002': 'BT-30', 'IS-R-003': 'BT-35, BT-38', 'IS-R-004': 'BT-47',
+  'IS-R-005': 'BT-50, BT-53', 'IS-R-006': 'BT-81, BT-84', 'IS-R-007': 'BT-81, BT-84', 'IS-R-008': 'BT-122',
+  'IS-R-009': 'BT-122, BT-9', 'IS-R-010': 'BT-122, BT-9',
+};
+
+export const PRAVIDLA_NARODNE: Pravidlo[] = sPojmami(POJMY, [
   ...['001', '002', '003', '004'].map((n) => r(`IT-R-${n}`, 'fatal')),
   r('IS-R-001', 'warning'),
   ...['002', '003', '004', '005', '006', '007', '008', '009', '010'].map((n) => r(`IS-R-${n}`, 'fatal')),
@@ -15,7 +23,7 @@ export const PRAVIDLA_NARODNE: Pravidlo[] = [
   r('SE-R-007', 'warning'), r('SE-R-008', 'warning'), r('SE-R-009', 'warning'), r('SE-R-010', 'warning'),
   r('SE-R-011', 'warning'), r('SE-R-012', 'warning'),
   ...['001', '002', '003', '004', '005', '006', '007', '008', '009'].map((n) => r(`NL-R-${n}`, 'fatal')),
-];
+]);
 
 export const jeDph = (t: Uzol) => cesta(t, 'cac:TaxScheme/cbc:ID').some((i) => retazec(i.p) === 'VAT');
 const jeDphNorm = (t: Uzol) => cesta(t, 'cac:TaxScheme/cbc:ID').some((i) => text(i) === 'VAT');

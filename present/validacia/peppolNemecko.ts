@@ -1,7 +1,7 @@
 // The German national rules that Peppol BIS Billing 3.0 carries, for invoices
 // between a German seller and a German buyer.
 import { atribut, cesta, deti, dieta, existuje, normalizuj, retazec, surovyZ, text, textZ, type Uzol } from './strom';
-import type { Kontext, Pravidlo } from './typy';
+import { sPojmami, type Kontext, type Pravidlo } from './typy';
 
 const DE_FATALNE = [
   '001', '002', '003', '004', '005', '006', '007', '008', '009', '010', '011', '014', '015', '016', '022',
@@ -10,10 +10,24 @@ const DE_FATALNE = [
 const DE_FATALNE_2 = ['018'];
 const DE_VAROVANIA = ['017', '019', '020', '026', '027', '028'];
 
-export const PRAVIDLA_NEMECKO: Pravidlo[] = [
+// Business terms the official texts name.
+const POJMY: Readonly<Record<string, string>> = {
+  'DE-R-001': 'BG-16', 'DE-R-002': 'BG-6', 'DE-R-003': 'BT-37',
+  'DE-R-004': 'BT-38', 'DE-R-005': 'BT-41', 'DE-R-006': 'BT-42',
+  'DE-R-007': 'BT-43', 'DE-R-008': 'BT-52', 'DE-R-009': 'BT-53',
+  'DE-R-010': 'BT-77, BG-15', 'DE-R-011': 'BT-78, BG-15', 'DE-R-014': 'BT-119',
+  'DE-R-015': 'BT-10', 'DE-R-016': 'BT-31, BT-32, BG-11', 'DE-R-017': 'BT-3',
+  'DE-R-018': 'BT-20, BT-115', 'DE-R-019': 'BT-84, BT-81', 'DE-R-020': 'BT-91, BT-81',
+  'DE-R-022': 'BG-24, BT-125', 'DE-R-023-1': 'BT-81, BG-17', 'DE-R-023-2': 'BT-81, BG-18, BG-19',
+  'DE-R-024-1': 'BT-81, BG-18', 'DE-R-024-2': 'BT-81, BG-17, BG-19', 'DE-R-025-1': 'BT-81, BG-19',
+  'DE-R-025-2': 'BT-81, BG-17, BG-18', 'DE-R-026': 'BT-3, BG-3', 'DE-R-027': 'BT-42',
+  'DE-R-028': 'BT-43', 'DE-R-030': 'BG-19, BT-90', 'DE-R-031': 'BG-19, BT-91',
+};
+
+export const PRAVIDLA_NEMECKO: Pravidlo[] = sPojmami(POJMY, [
   ...[...DE_FATALNE, ...DE_FATALNE_2].map((n) => ({ kod: `DE-R-${n}`, zavaznost: 'fatal' as const, sada: 'peppol' as const })),
   ...DE_VAROVANIA.map((n) => ({ kod: `DE-R-${n}`, zavaznost: 'warning' as const, sada: 'peppol' as const })),
-];
+]);
 
 const PODPOROVANE_DPH = new Set(['S', 'Z', 'E', 'AE', 'K', 'G', 'L', 'M']);
 const TYPY = new Set(['326', '380', '384', '389', '381', '875', '876', '877']);

@@ -2,13 +2,18 @@
 // CustomizationID names Peppol: the transaction rules, the identifier checks and
 // the code lists, and of the national rules the Swedish organisation number.
 import { atribut, cesta, cislo, deti, dieta, existuje, retazec, rovne, text, textZ, vsetky, type Uzol } from './strom';
-import type { Kontext, Pravidlo } from './typy';
+import { sPojmami, type Kontext, type Pravidlo } from './typy';
 import { MIME_TYPY, vZozname } from './zoznamy';
 
 const F = 'fatal' as const;
 const pp = (kod: string, zavaznost: 'fatal' | 'warning' = F): Pravidlo => ({ kod, zavaznost, sada: 'peppol' });
 
-export const PRAVIDLA_PEPPOL: Pravidlo[] = [
+// Business terms the official texts name.
+const POJMY: Readonly<Record<string, string>> = {
+  'PEPPOL-EN16931-R051': 'BT-5, BT-111',
+};
+
+export const PRAVIDLA_PEPPOL: Pravidlo[] = sPojmami(POJMY, [
   ...['R001', 'R002', 'R003', 'R004', 'R005', 'R007', 'R008', 'R010', 'R020', 'R040', 'R041', 'R042', 'R043', 'R044', 'R046',
     'R051', 'R053', 'R054', 'R055', 'R061', 'R080', 'R100', 'R101', 'R110', 'R111', 'R120', 'R121', 'R130'].map((n) => pp(`PEPPOL-EN16931-${n}`)),
   ...['R040', 'R041', 'R042', 'R043', 'R049', 'R050'].map((n) => pp(`PEPPOL-COMMON-${n}`)),
@@ -18,7 +23,7 @@ export const PRAVIDLA_PEPPOL: Pravidlo[] = [
   pp('SE-R-003'),
   pp('SE-R-004'),
   pp('SE-R-013'),
-];
+]);
 
 /** The condition under which the Peppol rules apply. */
 export function jePeppol(koren: Uzol): boolean {

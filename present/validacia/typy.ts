@@ -15,6 +15,11 @@ export interface Pravidlo {
   pojem?: string;
 }
 
+/** The rules with the business terms their official texts name, for registries built from lists of ids. */
+export function sPojmami(pojmy: Readonly<Record<string, string>>, pravidla: readonly Pravidlo[]): Pravidlo[] {
+  return pravidla.map((p) => (pojmy[p.kod] && !p.pojem ? { ...p, pojem: pojmy[p.kod]! } : p));
+}
+
 export interface Nalez {
   kod: string;
   zavaznost: Zavaznost;

@@ -1,7 +1,7 @@
 // Rules of the UBL syntax binding of EN 16931: elements the model does not use,
 // elements that may occur only once, and data-type restrictions.
 import { atribut, cesta, deti, dieta, existuje, retazec, text, vsetky, type Uzol } from './strom';
-import type { Kontext, Pravidlo } from './typy';
+import { sPojmami, type Kontext, type Pravidlo } from './typy';
 import { NEPOUZITE } from './ublNepouzite';
 
 const cr = (n: number) => `UBL-CR-${String(n).padStart(3, '0')}`;
@@ -20,14 +20,19 @@ const DT_ATRIBUTY: ReadonlyArray<readonly [number, string]> = [
   [26, 'encodingCode'], [27, 'schemeAgencyID'], [28, 'listAgencyID'],
 ];
 
-export const PRAVIDLA_UBL_SYNTAX: Pravidlo[] = [
+// Business terms the official texts name.
+const POJMY: Readonly<Record<string, string>> = {
+  'UBL-SR-54': 'BG-18', 'UBL-SR-55': 'BG-19', 'UBL-SR-56': 'BT-17',
+};
+
+export const PRAVIDLA_UBL_SYNTAX: Pravidlo[] = sPojmami(POJMY, [
   ...NEPOUZITE.map(([n]) => ({ kod: cr(n), zavaznost: 'warning' as const, sada: 'cen' as const })),
   ...[2, 412, 665].map((n) => ({ kod: cr(n), zavaznost: 'warning' as const, sada: 'cen' as const })),
   ...[666, 673].map((n) => ({ kod: cr(n), zavaznost: 'fatal' as const, sada: 'cen' as const })),
   ...SR_CISLA.map((n) => ({ kod: sr(n), zavaznost: 'fatal' as const, sada: 'cen' as const })),
   ...[1, 6, 7].map((n) => ({ kod: dt(n), zavaznost: 'fatal' as const, sada: 'cen' as const })),
   ...[...DT_ATRIBUTY.map(([n]) => n), 18].map((n) => ({ kod: dt(n), zavaznost: 'warning' as const, sada: 'cen' as const })),
-];
+]);
 
 // The unused paths as trees of steps, so one walk from the root and one from each line finds them all.
 interface Krok {
