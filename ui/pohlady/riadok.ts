@@ -54,7 +54,9 @@ function stitokDuplikatu(z: Zaznam): Html | '' {
   const podoby = skupiny.podoby.get(z);
   if (!podoby) return '';
   const nazvy = (['xml', 'pdf', 'isdocx'] as const).filter((f) => podoby.some((x) => podoba(x) === f)).map((f) => NAZVY_PODOB[f]);
-  return html` ${stitok('info podoby', preloz('podoby', { podoby: nazvy.join(' + ') }), nazvy.join('+'))}`;
+  // The narrow column names the other forms only; the tooltip names them all.
+  const ine = nazvy.filter((n) => n !== NAZVY_PODOB[podoba(z)]);
+  return html` ${stitok('info podoby', preloz('podoby', { podoby: nazvy.join(' + ') }), '+' + ine.join('+'))}`;
 }
 
 function splatnost(z: Zaznam, dnes: string): Html {

@@ -92,10 +92,10 @@ describe('list row', () => {
     const pdf = zaznam({ nazov: 'F1.pdf', cislo: 'F1', sDph: 120, dodavatel: predajca });
     pdf.zdroj.obal = { druh: 'pdf', subor: 'factur-x.xml' };
     stav.polozky = [pdf, xml];
-    const podoby = '[XML+PDF|info podoby|Tá istá faktúra ako XML + PDF; v súčtoch sa počíta raz]';
-    expect([xml, pdf].map((z) => bunky(z)['c-stav'])).toEqual([`[✓|ok|Bez chýb] ${podoby}`, `[✓|ok|Bez chýb] ${podoby}`]);
+    const podoby = (ine: string) => `[✓|ok|Bez chýb] [${ine}|info podoby|Tá istá faktúra ako XML + PDF; v súčtoch sa počíta raz]`;
+    expect([xml, pdf].map((z) => bunky(z)['c-stav'])).toEqual([podoby('+PDF'), podoby('+XML')]);
     nastavJazyk('en');
-    expect(bunky(pdf)['c-stav']).toContain('[XML+PDF|info podoby|The same invoice as XML + PDF; counted once in totals]');
+    expect(bunky(pdf)['c-stav']).toContain('[+XML|info podoby|The same invoice as XML + PDF; counted once in totals]');
   });
 
   it('marks a selected row and ticks its box', () => {
