@@ -21,11 +21,11 @@ export interface XmlPrvok {
   ns?: string;
   /** Prefix as written; absent when unprefixed. */
   prefix?: string;
-  atributy: XmlAtribut[];
+  atributy: readonly XmlAtribut[];
   /** Element children in document order. */
-  deti: XmlPrvok[];
+  deti: readonly XmlPrvok[];
   /** Element children and character data (CDATA included) in document order. */
-  obsah: Array<XmlPrvok | string>;
+  obsah: ReadonlyArray<XmlPrvok | string>;
   /** Offset of the start tag's "<" in the parsed text (after line-end normalization). */
   poz?: number;
 }
@@ -143,6 +143,56 @@ const NS_XMLNS = 'http://www.w3.org/2000/xmlns/';
 type Rozsah = Record<string, string | undefined>;
 const ZAKLADNY_ROZSAH: Rozsah = Object.assign(Object.create(null) as Rozsah, { xml: NS_XML });
 
+// Empty lists are shared: the tree is read-only once parsed, and most elements are leaves.
+const ZIADNE: readonly never[] = Object.freeze([]);
+
+// Names and the indentation between elements repeat through a document and from one document
+// to the next ("cbc:ID", "\n    "): each is kept once, so a large tree holds far fewer strings
+// and a name seen before costs no new string. Names sit in a small table by a hash taken while
+// they are scanned; a clash only replaces the entry.
+const MENA_VELKOST = 4096;
+const MAX_ZDIELANE_MENO = 64;
+const MAX_ODSADENIE = 64;
+
+interface Meno {
+  /** Qualified name as written. */
+  q: string;
+  lokalne: string;
+  /** Undefined for an unprefixed name. */
+  prefix: string | undefined;
+  /** False when the name is no valid QName; the error is raised where the name is used. */
+  platne: boolean;
+}
+
+const MENA: Array<Meno | undefined> = new Array<Meno | undefined>(MENA_VELKOST).fill(undefined);
+const ODSADENIA_MEDZERAMI: string[] = [];
+const ODSADENIA_TABULATORMI: string[] = [];
+
+function noveMeno(q: string): Meno {
+  const d = q.indexOf(':');
+  if (d < 0) return { q, lokalne: q, prefix: undefined, platne: true };
+  const prefix = q.slice(0, d);
+  const lokalne = q.slice(d + 1);
+  const platne = !!prefix && !!lokalne && !lokalne.includes(':') && jeZaciatokMena(lokalne.charCodeAt(0));
+  return { q, lokalne, prefix, platne };
+}
+
+/** A copy apart from the document's text, which a slice would keep alive in the shared table. */
+function samostatny(s: string): string {
+  return s.length < 13 ? s : s.split('').join('');
+}
+
+/** A line end followed only by spaces or only by tabs, as one shared string; undefined for any other text. */
+function odsadenie(s: string, od: number, po: number): string | undefined {
+  const n = po - od;
+  if (n > MAX_ODSADENIE) return undefined;
+  const c = n > 1 ? s.charCodeAt(od + 1) : 0x20;
+  if (c !== 0x20 && c !== 0x09) return undefined;
+  for (let i = od + 2; i < po; i++) if (s.charCodeAt(i) !== c) return undefined;
+  const tabulka = c === 0x20 ? ODSADENIA_MEDZERAMI : ODSADENIA_TABULATORMI;
+  return (tabulka[n] ??= '\n' + (c === 0x20 ? ' ' : '\t').repeat(n - 1));
+}
+
 const PREDDEFINOVANE = new Map([
   ['lt', '<'],
   ['gt', '>'],
@@ -159,6 +209,11 @@ class Parser {
   private readonly n: number;
   /** Namespace scope of the element being read. */
   private rozsah: Rozsah = ZAKLADNY_ROZSAH;
+  /** Content of the open elements, innermost last; each element takes its part as an exact-size list when it closes. */
+  private readonly zasobnik: Array<XmlPrvok | string> = [];
+  private vrch = 0;
+  private readonly zasobnikDeti: XmlPrvok[] = [];
+  private vrchDeti = 0;
 
   constructor(s: string, zaciatok: number) {
     this.s = s;
@@ -286,6 +341,30 @@ class Parser {
     return s.slice(zaciatok, this.i);
   }
 
+  /** A name as `meno` reads it, from the table of names already seen. */
+  private menoQ(): Meno {
+    const s = this.s;
+    const zaciatok = this.i;
+    let c = s.charCodeAt(zaciatok);
+    if (!(jeZaciatokMena(c) || c === 0x3a)) this.chyba('name expected.');
+    let h = c;
+    this.i++;
+    for (;;) {
+      c = s.charCodeAt(this.i);
+      if (c < 128 ? ASCII_MENO[c] === 1 || c === 0x3a : jeZnakMena(c)) {
+        h = (Math.imul(h, 31) + c) | 0;
+        this.i++;
+      } else break;
+    }
+    const dlzka = this.i - zaciatok;
+    const miesto = (h ^ (h >>> 12)) & (MENA_VELKOST - 1);
+    const m = MENA[miesto];
+    if (m !== undefined && m.q.length === dlzka && s.startsWith(m.q, zaciatok)) return m;
+    const q = s.slice(zaciatok, this.i);
+    if (dlzka > MAX_ZDIELANE_MENO) return noveMeno(q);
+    return (MENA[miesto] = noveMeno(samostatny(q)));
+  }
+
   /** The markup after the prolog: the root element, or the error for what stands there instead. */
   private koren(): XmlPrvok {
     const s = this.s;
@@ -301,15 +380,15 @@ class Parser {
     const zaciatok = this.i;
     if (hlbka >= MAX_HLBKA) this.chyba(`elements nested deeper than ${MAX_HLBKA} levels.`);
     this.i++;
-    const meno = this.meno();
+    const meno = this.menoQ();
     const rozsahRodica = this.rozsah;
     const prvok = this.zaciatocnaZnacka(meno, zaciatok);
     if (this.s.charCodeAt(this.i) === 0x2f) {
       this.i += 2;
     } else {
       this.i++;
-      this.obsah(prvok, meno, hlbka + 1);
-      this.koncovaZnacka(meno);
+      this.obsah(prvok, meno.q, hlbka + 1);
+      this.koncovaZnacka(meno.q);
     }
     this.rozsah = rozsahRodica;
     return prvok;
@@ -320,9 +399,9 @@ class Parser {
    * the closing ">" or "/>": that is checked here, before the names are resolved, and left
    * to the caller.
    */
-  private zaciatocnaZnacka(meno: string, zaciatok: number): XmlPrvok {
+  private zaciatocnaZnacka(meno: Meno, zaciatok: number): XmlPrvok {
     const s = this.s;
-    const atributy: XmlAtribut[] = [];
+    let atributy: XmlAtribut[] | undefined;
     let novyRozsah: Rozsah | undefined;
     let mnoho: Set<string> | undefined;
     for (;;) {
@@ -334,11 +413,12 @@ class Parser {
         if (s.charCodeAt(this.i + 1) !== 0x3e) this.chyba('forward-slash in opening tag not followed by >.');
         break;
       }
-      if (this.i >= this.n) this.chyba(`unclosed tag: ${meno}`, zaciatok);
+      if (this.i >= this.n) this.chyba(`unclosed tag: ${meno.q}`, zaciatok);
       if (pred === this.i) this.chyba('no whitespace between attributes.');
       const zaciatokAtributu = this.i;
       const atribut = this.atribut();
       const nazov = atribut.nazov;
+      atributy ??= [];
       if (atributy.length < 16) {
         for (const a of atributy) if (a.nazov === nazov) this.chyba(`duplicate attribute: ${nazov}.`, zaciatokAtributu);
       } else {
@@ -354,12 +434,12 @@ class Parser {
       }
     }
     if (novyRozsah) this.rozsah = novyRozsah;
-    return this.novyPrvok(meno, atributy, this.rozsah, zaciatok);
+    return this.novyPrvok(meno, atributy ?? ZIADNE, this.rozsah, zaciatok);
   }
 
   /** Name, "=" and the quoted value. */
   private atribut(): XmlAtribut {
-    const nazov = this.meno();
+    const nazov = this.menoQ().q;
     this.preskocBiele();
     if (this.s.charCodeAt(this.i) !== 0x3d) this.chyba('attribute without value.');
     this.i++;
@@ -371,6 +451,8 @@ class Parser {
   /** Character data, child elements, CDATA, comments and processing instructions up to the "</" of the end tag. */
   private obsah(rodic: XmlPrvok, meno: string, hlbkaDeti: number): void {
     const s = this.s;
+    const od = this.vrch;
+    const odDeti = this.vrchDeti;
     for (;;) {
       const zaciatok = this.i;
       const dalsi = s.indexOf('<', zaciatok);
@@ -379,24 +461,29 @@ class Parser {
         this.chyba(`unclosed tag: ${meno}`);
       }
       if (dalsi > zaciatok) {
-        const t = this.text(s.slice(zaciatok, dalsi), zaciatok);
-        if (t) rodic.obsah.push(t);
+        // Indentation is most of the text between elements.
+        const t = (s.charCodeAt(zaciatok) === 0x0a ? odsadenie(s, zaciatok, dalsi) : undefined) ?? this.text(zaciatok, dalsi);
+        this.zasobnik[this.vrch++] = t;
       }
       this.i = dalsi;
       const c1 = s.charCodeAt(dalsi + 1);
-      if (c1 === 0x2f) return;
+      if (c1 === 0x2f) break;
       if (c1 === 0x21) {
         if (s.startsWith('<!--', dalsi)) this.komentar();
-        else if (s.startsWith('<![CDATA[', dalsi)) this.cdata(rodic);
+        else if (s.startsWith('<![CDATA[', dalsi)) this.cdata();
         else this.chyba('unexpected markup.');
       } else if (c1 === 0x3f) {
         this.instrukcia();
       } else {
         const dieta = this.prvok(hlbkaDeti);
-        rodic.deti.push(dieta);
-        rodic.obsah.push(dieta);
+        this.zasobnik[this.vrch++] = dieta;
+        this.zasobnikDeti[this.vrchDeti++] = dieta;
       }
     }
+    if (this.vrch > od) rodic.obsah = this.zasobnik.slice(od, this.vrch);
+    if (this.vrchDeti > odDeti) rodic.deti = this.zasobnikDeti.slice(odDeti, this.vrchDeti);
+    this.vrch = od;
+    this.vrchDeti = odDeti;
   }
 
   /** An end tag; `ocakavane` is the name of the open element, undefined when none is open. */
@@ -404,6 +491,14 @@ class Parser {
     const s = this.s;
     const zaciatok = this.i;
     this.i += 2;
+    // The usual case, the expected name, is compared in place.
+    if (ocakavane !== undefined && s.startsWith(ocakavane, this.i)) {
+      const c = s.charCodeAt(this.i + ocakavane.length);
+      if (c === 0x3e) {
+        this.i += ocakavane.length + 1;
+        return;
+      }
+    }
     const meno = this.meno();
     this.preskocBiele();
     if (s.charCodeAt(this.i) !== 0x3e) this.chyba('unexpected character in end tag.');
@@ -412,13 +507,13 @@ class Parser {
     if (ocakavane !== meno) this.chyba(`unexpected close tag: expected </${ocakavane}>.`, zaciatok);
   }
 
-  private cdata(rodic: XmlPrvok): void {
+  private cdata(): void {
     const s = this.s;
     const zaciatok = this.i;
     const koniec = s.indexOf(']]>', zaciatok + 9);
     if (koniec < 0) this.chyba('unclosed CDATA section.', zaciatok);
     const t = s.slice(zaciatok + 9, koniec);
-    if (t) rodic.obsah.push(t);
+    if (t) this.zasobnik[this.vrch++] = t;
     this.i = koniec + 3;
   }
 
@@ -440,22 +535,19 @@ class Parser {
     rozsah[prefix] = hodnota;
   }
 
-  private novyPrvok(meno: string, atributy: XmlAtribut[], rozsah: Rozsah, poz: number): XmlPrvok {
-    const dvojbodka = meno.indexOf(':');
+  private novyPrvok(meno: Meno, atributy: readonly XmlAtribut[], rozsah: Rozsah, poz: number): XmlPrvok {
     let prvok: XmlPrvok;
-    if (dvojbodka < 0) {
-      prvok = { nazov: meno, atributy, deti: [], obsah: [], poz };
+    const prefix = meno.prefix;
+    if (prefix === undefined) {
+      prvok = { nazov: meno.lokalne, atributy, deti: ZIADNE, obsah: ZIADNE, poz };
       const ns = rozsah[''];
       if (ns) prvok.ns = ns;
     } else {
-      const prefix = meno.slice(0, dvojbodka);
-      const lokalne = meno.slice(dvojbodka + 1);
-      if (!prefix || !lokalne || lokalne.includes(':') || !jeZaciatokMena(lokalne.charCodeAt(0)))
-        this.chyba(`malformed name: ${meno}.`, poz);
+      if (!meno.platne) this.chyba(`malformed name: ${meno.q}.`, poz);
       if (prefix === 'xmlns') this.chyba('elements may not have the xmlns prefix.', poz);
       const ns = rozsah[prefix];
       if (ns === undefined) this.chyba(`unbound namespace prefix: "${prefix}".`, poz);
-      prvok = { nazov: lokalne, ns, prefix, atributy, deti: [], obsah: [], poz };
+      prvok = { nazov: meno.lokalne, ns, prefix, atributy, deti: ZIADNE, obsah: ZIADNE, poz };
     }
     // Prefixed attributes must be bound and unique by namespace and local name.
     let prefixovane = 0;
@@ -500,9 +592,9 @@ class Parser {
     return v;
   }
 
-  private text(surovy: string, zaciatok: number): string {
-    if (surovy.includes(']]>')) this.chyba('the string "]]>" is disallowed in char data.', zaciatok + surovy.indexOf(']]>'));
-    let t = surovy;
+  private text(zaciatok: number, koniec: number): string {
+    let t = this.s.slice(zaciatok, koniec);
+    if (t.includes(']]>')) this.chyba('the string "]]>" is disallowed in char data.', zaciatok + t.indexOf(']]>'));
     if (t.includes('&')) t = this.referencie(t, zaciatok);
     return t;
   }

@@ -271,6 +271,26 @@ describe('agreement with saxes', () => {
     }
   });
 
+  // Names and indentation are shared from one parse to the next through a small hashed table.
+  it('reads names and indentation alike when they repeat, clash in the shared table or are long', () => {
+    const dlhe = 'x'.repeat(70);
+    const mnoho = Array.from({ length: 9000 }, (_, i) => `<p:n${i} a${i % 7}="v"/>`).join('');
+    const pripady = [
+      `<a xmlns:p="urn:p"><p:ab/><p:a>t</p:a><abc></abc ><ab\t/></a>`,
+      `<a xmlns:p="urn:p">${mnoho}</a>`,
+      `<a xmlns:p="urn:q">${mnoho}<p:n1 a1="w"/></a>`,
+      `<${dlhe} ${dlhe}="1"><${dlhe}y/><${dlhe}/></${dlhe}>`,
+      '<a>\n  <b/>\n\t\t<b/>\n \t<b/>\n<b/>\n' + ' '.repeat(80) + '<b/>\n \n<b/>\n  x<b/>\n</a>',
+    ];
+    for (const xml of pripady) {
+      const nas = parsujXml(xml);
+      expect(nas.chyba, xml.slice(0, 80)).toBeUndefined();
+      expect(nasStrom(nas.dok!.koren)).toEqual(saxesStrom(xml));
+    }
+    expect(parsujXml('<a><ab></a></ab>').chyba).toContain('unexpected close tag: expected </ab>');
+    expect(parsujXml(`<${dlhe}></${dlhe}x>`).chyba).toContain(`expected </${dlhe}>`);
+  });
+
   it('gives the same verdict on damaged copies of corpus files', () => {
     // Deterministic pseudo-random damage: truncation and single-character edits.
     let semienko = 12345;
