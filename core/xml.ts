@@ -143,8 +143,10 @@ const NS_XMLNS = 'http://www.w3.org/2000/xmlns/';
 type Rozsah = Record<string, string | undefined>;
 const ZAKLADNY_ROZSAH: Rozsah = Object.assign(Object.create(null) as Rozsah, { xml: NS_XML });
 
-// Empty lists are shared: the tree is read-only once parsed, and most elements are leaves.
-const ZIADNE: readonly never[] = Object.freeze([]);
+// Empty lists are shared: the tree is read-only once parsed, and most elements are leaves. Made
+// from a list of objects so that it has the same kind of storage as the filled ones and reads
+// of the lists stay on one fast path.
+const ZIADNE: readonly never[] = [null].slice(1) as never[];
 
 // Names and the indentation between elements repeat through a document and from one document
 // to the next ("cbc:ID", "\n    "): each is kept once, so a large tree holds far fewer strings
