@@ -16,7 +16,7 @@ export interface ClenBalika {
 
 export interface BalikIsdoc {
   /** The invoice member and the loader's reading of it, its attachments added. */
-  hlavny?: { clen: ClenBalika; vysledok: VysledokNacitania };
+  hlavny?: { clen: ClenBalika; vysledok: VysledokNacitania; kodovanie: string };
   /** Supplements the manifest names that the package lacks. */
   chybajuce: string[];
   /** Why no invoice came out: "manifest" (none or unreadable) or "hlavny" (the file it names is missing). */
@@ -48,7 +48,8 @@ export function citajIsdocx(clenovia: ClenBalika[]): BalikIsdoc {
   const hlavny = menoHlavneho === undefined ? undefined : podlaCesty.get(normalizuj(menoHlavneho).toLowerCase());
   if (!hlavny) return { chybajuce: [], chyba: menoHlavneho === undefined ? 'manifest' : 'hlavny' };
 
-  const vysledok = nacitajDoklady(dekodujBajty(hlavny.data).text);
+  const { text, kodovanie } = dekodujBajty(hlavny.data);
+  const vysledok = nacitajDoklady(text);
   const chybajuce: string[] = [];
   const prilohy: Priloha[] = [];
   const pouzite = new Set([manifest, hlavny]);
@@ -70,5 +71,5 @@ export function citajIsdocx(clenovia: ClenBalika[]): BalikIsdoc {
   // Files the manifest forgot to list still belong to the package.
   for (const c of clenovia) if (!pouzite.has(c)) pridaj(c);
   for (const d of vysledok.doklady) d.prilohy.push(...prilohy);
-  return { hlavny: { clen: hlavny, vysledok }, chybajuce };
+  return { hlavny: { clen: hlavny, vysledok, kodovanie }, chybajuce };
 }

@@ -11,7 +11,7 @@ export interface FakturaZPdf {
   /** Every embedded file, in catalogue order. */
   subory: VlozenySubor[];
   /** The embedded invoice taken as the document, and the loader's reading of it. */
-  faktura?: { subor: VlozenySubor; vysledok: VysledokNacitania };
+  faktura?: { subor: VlozenySubor; vysledok: VysledokNacitania; kodovanie: string };
   /** Other embedded invoices, the older ones left aside. */
   ine: VlozenySubor[];
   sifrovany: boolean;
@@ -26,10 +26,11 @@ function poradie(v: VysledokNacitania): number {
 
 export function fakturaZPdf(bajty: Uint8Array, limity: LimityPdf = LIMITY_PDF): FakturaZPdf {
   const p = citajPrilohyPdf(bajty, limity);
-  const faktury: Array<{ subor: VlozenySubor; vysledok: VysledokNacitania }> = [];
+  const faktury: Array<{ subor: VlozenySubor; vysledok: VysledokNacitania; kodovanie: string }> = [];
   for (const subor of p.subory) {
     if (!subor.data || !vyzeraAkoXml(subor.data)) continue;
-    faktury.push({ subor, vysledok: nacitajDoklady(dekodujBajty(subor.data).text) });
+    const { text, kodovanie } = dekodujBajty(subor.data);
+    faktury.push({ subor, vysledok: nacitajDoklady(text), kodovanie });
   }
   let najlepsia = faktury[0];
   for (const f of faktury) if (poradie(f.vysledok) > poradie(najlepsia!.vysledok)) najlepsia = f;

@@ -117,7 +117,7 @@ GtkFileFilter* gtk_filter(const FilterSuborov& f) {
 }  // namespace
 
 std::vector<FilterSuborov> filtre_otvorenia() {
-    return {{"XML faktúry a zálohy", {"xml", "XML", "isdoc", "ISDOC", "zip", "ZIP"}}, {"Všetky súbory", {"*"}}};
+    return {{"Faktúry (XML, PDF, ISDOC) a zálohy", {"xml", "XML", "isdoc", "ISDOC", "isdocx", "ISDOCX", "pdf", "PDF", "zip", "ZIP"}}, {"Všetky súbory", {"*"}}};
 }
 
 std::optional<FilterSuborov> filter_ulozenia(std::string_view navrh) {

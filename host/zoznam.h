@@ -10,7 +10,7 @@
 
 namespace qln {
 
-inline constexpr std::array<std::string_view, 4> PRIPONY_ZOZNAMU = {"xml", "isdoc", "pdf", "zip"};
+inline constexpr std::array<std::string_view, 5> PRIPONY_ZOZNAMU = {"xml", "isdoc", "isdocx", "pdf", "zip"};
 inline constexpr std::string_view MENO_INDEXU = "index.json";
 inline constexpr std::uint64_t MAX_NACITANIE = 52'428'800;
 

@@ -9,7 +9,7 @@ const sk: Readonly<Record<string, string>> = {
   "otvorSubory": "Otvoriť súbory",
   "otvorPriecinok": "Otvoriť priečinok",
   "pretiahni": "Pretiahnite sem XML faktúry alebo celý priečinok",
-  "podporovane": "Peppol BIS 3.0 / slovenská eFaktúra (UBL 2.1), XRechnung, Factur-X / ZUGFeRD (CII), ISDOC, POHODA XML, formuláre FORM studio (nusk) a ďalšie XML ako strom.",
+  "podporovane": "Peppol BIS 3.0 / slovenská eFaktúra (UBL 2.1), XRechnung, Factur-X / ZUGFeRD (CII) aj ZUGFeRD 1.0, ISDOC a balíky ISDOC (.isdocx), hybridné PDF s vloženou faktúrou (Factur-X, ZUGFeRD, XRechnung, ISDOC v PDF), POHODA XML, formuláre FORM studio (nusk) a ďalšie XML ako strom.",
   "sukromie": "Všetko beží len vo vašom počítači. Faktúry sa nikam neodosielajú.",
   "odVantor": "Quillon od Vantor · quillon.vantor.sk",
   "oProgrameNadpis": "O programe",
@@ -476,6 +476,18 @@ const sk: Readonly<Record<string, string>> = {
   // The validation report of a selection, made in slices with its progress.
   "val.reportOverujem": "Overujem doklad {n} z {spolu}…",
   "val.reportZostavujem": "Zostavujem PDF: doklad {n} z {spolu}…",
+  "pdfBezFaktury": "Toto PDF neobsahuje údaje e-faktúry",
+  "pdfSifrovany": "PDF je zašifrované, jeho obsah sa nedá prečítať",
+  "isdocxNeplatny": "Balík ISDOC sa nedá prečítať: chýba v ňom manifest.xml s hlavným dokumentom",
+  "isdocxBezFaktury": "V balíku ISDOC chýba súbor faktúry, ktorý uvádza jeho manifest.xml",
+  "f.format.pdf-bez-faktury": "PDF bez e-faktúry",
+  "f.format.pdf-sifrovane": "Zašifrované PDF",
+  "k.pdfIneFaktury": "PDF obsahuje aj ďalšiu faktúru ({subory}); zobrazená je novšia.",
+  "k.pdfPrilisVelky": "Súbor {subor} vložený v PDF je po rozbalení väčší ako 50 MB alebo ako zostávajúca pamäť na načítanie; vynechaný.",
+  "k.pdfPoskodenySubor": "Súbor {subor} vložený v PDF je poškodený alebo v nepodporovanom tvare ({dovod}).",
+  "k.pdfOpravenaTabulka": "Tabuľka objektov PDF je poškodená; obsah sa našiel prehľadaním celého súboru.",
+  "k.pdfNeplatne": "PDF je poškodené a nedá sa celé prečítať ({dovod}).",
+  "k.isdocxChybaPriloha": "Príloha {subor}, ktorú uvádza manifest.xml, v balíku ISDOC chýba.",
 };
 
 const en: Readonly<Record<string, string>> = {
@@ -484,7 +496,7 @@ const en: Readonly<Record<string, string>> = {
   "otvorSubory": "Open files",
   "otvorPriecinok": "Open folder",
   "pretiahni": "Drop XML invoices or a whole folder here",
-  "podporovane": "Peppol BIS 3.0 / Slovak eInvoice (UBL 2.1), XRechnung, Factur-X / ZUGFeRD (CII), ISDOC, POHODA XML, FORM studio forms (nusk) and any other XML as a tree.",
+  "podporovane": "Peppol BIS 3.0 / Slovak eInvoice (UBL 2.1), XRechnung, Factur-X / ZUGFeRD (CII) and ZUGFeRD 1.0, ISDOC and ISDOC packages (.isdocx), hybrid PDFs with an embedded invoice (Factur-X, ZUGFeRD, XRechnung, ISDOC in PDF), POHODA XML, FORM studio forms (nusk) and any other XML as a tree.",
   "sukromie": "Everything runs on your computer only. Invoices are never sent anywhere.",
   "odVantor": "Quillon by Vantor · quillon.vantor.sk",
   "oProgrameNadpis": "About",
@@ -951,6 +963,18 @@ const en: Readonly<Record<string, string>> = {
   // The validation report of a selection, made in slices with its progress.
   "val.reportOverujem": "Validating document {n} of {spolu}…",
   "val.reportZostavujem": "Laying out the PDF: document {n} of {spolu}…",
+  "pdfBezFaktury": "This PDF holds no e-invoice data",
+  "pdfSifrovany": "The PDF is encrypted; its contents cannot be read",
+  "isdocxNeplatny": "The ISDOC package cannot be read: it has no manifest.xml naming the main document",
+  "isdocxBezFaktury": "The ISDOC package lacks the invoice file its manifest.xml names",
+  "f.format.pdf-bez-faktury": "PDF without e-invoice",
+  "f.format.pdf-sifrovane": "Encrypted PDF",
+  "k.pdfIneFaktury": "The PDF also holds another invoice ({subory}); the newer one is shown.",
+  "k.pdfPrilisVelky": "The file {subor} embedded in the PDF is larger unpacked than 50 MB or than the memory left for reading; skipped.",
+  "k.pdfPoskodenySubor": "The file {subor} embedded in the PDF is damaged or in an unsupported form ({dovod}).",
+  "k.pdfOpravenaTabulka": "The PDF's cross-reference table is damaged; the contents were found by scanning the whole file.",
+  "k.pdfNeplatne": "The PDF is damaged and cannot be read in full ({dovod}).",
+  "k.isdocxChybaPriloha": "The attachment {subor} that manifest.xml lists is missing from the ISDOC package.",
 };
 
 export const slovnik: Readonly<Record<Jazyk, Readonly<Record<string, string>>>> = { sk, en };

@@ -35,7 +35,7 @@ void nastav_cas(const std::string& cesta, time_t sekundy) {
 
 // The example folder: candidates, clutter, hidden names and folders that must not be walked.
 void vytvor_faktury(const DocasnyPriecinok& t) {
-    for (const char* m : {"a.XML", "b.isdoc", "c.pdf", "d.zip", "index.JSON", "e.txt", "noextension", ".skryta.xml",
+    for (const char* m : {"a.XML", "b.isdoc", "b2.ISDOCX", "c.pdf", "d.zip", "index.JSON", "e.txt", "noextension", ".skryta.xml",
                           "Thumbs.db", "sub/f.xml", ".git/g.xml", "__MACOSX/h.xml"}) {
         zapis(t.cesta() / "Faktury" / m, m);
     }
@@ -46,10 +46,10 @@ TEST(Zoznam, PriecinokFakturyRekurzivneAjNie) {
     vytvor_faktury(t);
     const std::string faktury = t / "Faktury";
     EXPECT_EQ(relativne(zostav_zoznam({faktury}, true)),
-              (std::vector<std::string>{"Faktury/a.XML", "Faktury/b.isdoc", "Faktury/c.pdf", "Faktury/d.zip",
+              (std::vector<std::string>{"Faktury/a.XML", "Faktury/b.isdoc", "Faktury/b2.ISDOCX", "Faktury/c.pdf", "Faktury/d.zip",
                                         "Faktury/index.JSON", "Faktury/sub/f.xml"}));
     EXPECT_EQ(relativne(zostav_zoznam({faktury}, false)),
-              (std::vector<std::string>{"Faktury/a.XML", "Faktury/b.isdoc", "Faktury/c.pdf", "Faktury/d.zip",
+              (std::vector<std::string>{"Faktury/a.XML", "Faktury/b.isdoc", "Faktury/b2.ISDOCX", "Faktury/c.pdf", "Faktury/d.zip",
                                         "Faktury/index.JSON"}));
     const auto sub = zostav_zoznam({faktury}, true).back();
     EXPECT_EQ(sub.cesta, faktury + "/sub/f.xml");

@@ -36,11 +36,11 @@ export function pocuvaj<U extends keyof UdalostiHostitela>(udalost: U, obsluha: 
 const DAVKA_CITANIA = 200;
 // Bytes of the files of one read: the answer carries them as one Base64 text, a third larger.
 const DAVKA_BAJTOV = 32 * 1024 * 1024;
-const NA_NACITANIE = /\.(xml|isdoc)$/i;
+const NA_NACITANIE = /\.(xml|isdoc|pdf|isdocx)$/i;
 
 /**
  * Batches of the listed files, by position: the files the intake loads go in order, at most 200
- * and 32 MB to a batch (a larger file alone); any other file (an archive, a PDF, an index) is
+ * and 32 MB to a batch (a larger file alone); any other file (an archive, an index) is
  * read alone, and only when something asks for it.
  */
 function davkyCitania(zoznam: PolozkaZoznamu[]): number[][] {

@@ -4,7 +4,7 @@ import type { Vstup } from '../pracovisko/stav';
 import type { Platforma, Prijemca, SuborNaZapis, VysledokZapisu, ZipovyZapisovac } from './platforma';
 
 /** Files a dropped or picked folder contributes: invoices, PDFs, archives and backup indexes. */
-const VZOR_V_PRIECINKU = /\.(xml|isdoc|pdf|zip)$/i;
+const VZOR_V_PRIECINKU = /\.(xml|isdoc|isdocx|pdf|zip)$/i;
 
 export function berieSaZPriecinka(nazov: string): boolean {
   if (nazov.startsWith('.')) return false;
@@ -177,7 +177,7 @@ export async function zapisDoPriecinka(
   return { zapisane, chyby };
 }
 
-const PRIJIMANE_SUBORY = '.xml,.isdoc,.zip,text/xml,application/xml,application/zip';
+const PRIJIMANE_SUBORY = '.xml,.isdoc,.isdocx,.pdf,.zip,text/xml,application/xml,application/zip,application/pdf';
 
 /**
  * The two hidden inputs that stand in for the host's dialogs: `vstup-subory` hands its files

@@ -9,6 +9,7 @@ import { aktualnyJazyk, preloz } from '../slovnik';
 import { reviziaPracoviska, stav, type Filter, type Zaznam } from '../pracovisko/stav';
 import { klucZobrazenych } from '../pracovisko/zobrazene';
 import { mozneDuplikaty } from '../pracovisko/duplikaty';
+import { formatZaznamu } from '../pracovisko/filtrovanie';
 import { suctyPodlaMeny, zoskupZaznamy, type SuctyMeny } from '../pracovisko/sucty';
 import { porovnajText } from '../pracovisko/poradieZoznamu';
 
@@ -45,7 +46,7 @@ function moznostiPanela(): MoznostiPanela {
   const sDokladom: Zaznam[] = [];
   for (const z of polozky) {
     const d = z.doklad;
-    formaty.add(d?.format ?? 'neznamy');
+    formaty.add(formatZaznamu(z));
     if (!d) continue;
     sDokladom.push(z);
     druhy.add(d.druh);

@@ -3,7 +3,7 @@ import { html, type Html } from '../../present/html';
 import { formatujDatum, formatujSumu } from '../../present/format';
 import { podoba, skupinyDokladov, type Podoba } from '../pracovisko/duplikaty';
 import { dnesUtc } from '../../present/kontrola';
-import { jePoSplatnosti, maProblemZalohy } from '../pracovisko/filtrovanie';
+import { chybaObalu, jePoSplatnosti, maProblemZalohy } from '../pracovisko/filtrovanie';
 import { klucStlpcaProtistrany } from './panelFiltrov';
 import { protistrana } from '../pracovisko/protistrana';
 import { preloz, slovnik } from '../slovnik';
@@ -20,6 +20,8 @@ function stitok(trieda: string, popis: string, text: string): Html {
 function stitokStavu(z: Zaznam): Html {
   if (!z.doklad) {
     if (z.chyba === 'prazdny') return stitok('chyba', preloz('prazdnySuborNazov'), '0 B');
+    const obal = chybaObalu(z);
+    if (obal) return stitok('varovanie', preloz(obal), z.zdroj.obal?.druh === 'isdocx' ? 'ZIP' : 'PDF');
     return stitok('chyba', preloz(z.chyba?.startsWith('neznamy') ? 'stitok.neznamy' : 'stitok.necitatelny'), 'XML');
   }
   if (z.doklad.neuplny) return stitok('varovanie', preloz('stitok.neuplny'), '0 B');
@@ -105,7 +107,9 @@ export function stitkyStavu(z: Zaznam): Html {
 export function riadok(z: Zaznam, dnes: string = dnesUtc(), poradie = 0, fokus = false): Html {
   const d = z.doklad;
   const p = protistrana(z);
-  const firma = p?.nazov || (z.chyba !== undefined ? z.zdroj.nazov : '');
+  const obal = chybaObalu(z);
+  // A PDF without an invoice says so where the party would stand: one plain line, no error tag storm.
+  const firma = p?.nazov || (obal ? preloz(obal) : z.chyba !== undefined ? z.zdroj.nazov : '');
   const vybrany = stav.vybrane.has(z.id);
   return html`<div class="riadok${vybrany ? ' vybrany' : ''}${fokus ? ' fokus' : ''}" data-akcia="detail" data-id="${z.id}" id="r-${z.id}" role="row" aria-rowindex="${poradie + 2}" aria-selected="${vybrany ? 'true' : 'false'}">
 <span class="c-vyber" role="gridcell"><input type="checkbox" tabindex="-1" data-akcia="vyber" data-id="${z.id}" aria-label="${d?.cislo || z.zdroj.nazov}"${vybrany ? html` checked` : ''}></span>

@@ -34,6 +34,21 @@ export function hladaneVyrazy(text: string): string[] {
   return t ? t.split(/\s+/) : [];
 }
 
+const CHYBY_OBALU = new Set(['pdfBezFaktury', 'pdfSifrovany', 'isdocxNeplatny', 'isdocxBezFaktury']);
+
+/** The dictionary key of the one line a PDF or package without a readable invoice says instead of its document. */
+export function chybaObalu(z: Zaznam): string | undefined {
+  return z.chyba !== undefined && CHYBY_OBALU.has(z.chyba) ? z.chyba : undefined;
+}
+
+/** The entry's value in the format filter: its document's format, a PDF with no readable invoice, or unknown. */
+export function formatZaznamu(z: Zaznam): string {
+  if (z.doklad) return z.doklad.format;
+  if (z.chyba === 'pdfBezFaktury') return 'pdf-bez-faktury';
+  if (z.chyba === 'pdfSifrovany') return 'pdf-sifrovane';
+  return 'neznamy';
+}
+
 function maChybu(z: Zaznam): boolean {
   return z.chyba !== undefined || z.upozornenia.some((u) => u.uroven === 'chyba');
 }
@@ -52,7 +67,7 @@ function prejde(z: Zaznam, f: Filter, dnes: string, vyrazy: readonly string[], d
   if (f.rok !== undefined && !datum.startsWith(f.rok)) return false;
   if (f.mesiac !== undefined && !datum.startsWith(f.mesiac)) return false;
   if (f.druh !== undefined && d?.druh !== f.druh) return false;
-  if (f.format !== undefined && (d?.format ?? 'neznamy') !== f.format) return false;
+  if (f.format !== undefined && formatZaznamu(z) !== f.format) return false;
   if (f.mena !== undefined && d?.mena !== f.mena) return false;
   if (f.duplikat === 'ano' && !duplikaty.has(z)) return false;
   if (f.firma !== undefined && klucProtistrany(z) !== f.firma) return false;

@@ -130,7 +130,8 @@ export function vPozadi(): boolean {
   return vytvor().every((p) => p.w.vPozadi);
 }
 
-/** Hands the files of one chunk to the next worker. */
-export function odosliPracovnikovi(bajty: Uint8Array[], zdroje: Zdroj[]): Promise<VysledokSuboru[]> {
-  return bajty.length === 0 ? Promise.resolve([]) : posli({ bajty, zdroje });
+/** Hands the files of one chunk to the next worker; a container in it unpacks at most `rozbalitNajviac` bytes. */
+export function odosliPracovnikovi(bajty: Uint8Array[], zdroje: Zdroj[], rozbalitNajviac?: number): Promise<VysledokSuboru[]> {
+  if (bajty.length === 0) return Promise.resolve([]);
+  return posli(rozbalitNajviac === undefined ? { bajty, zdroje } : { bajty, zdroje, rozbalitNajviac });
 }

@@ -20,10 +20,10 @@ import {
 import { overNaPozadi, overenieDokoncene } from './overenieNaPozadi';
 import { poSnimke, uvolni } from '../ramec/snimka';
 import type { Zdroj } from '../../core/model';
-import { mozeBytXml, spracujUlohu, zaznamyZVysledku } from './zaznamy';
+import { citaPracovnik, spracujUlohu, zaznamyZVysledku } from './zaznamy';
 import { odosliPracovnikovi, vPozadi } from './pracovnici';
 import type { VysledokSuboru } from './spravyPracovnika';
-import { LIMITY_ZIP, precitajZip, totoznostClena, vstupyClenov } from './zip';
+import { LIMITY_ZIP, precitajZip, totoznostClena, vstupyClenov, type ClenZip } from './zip';
 import { overZalohu } from './zaloha/overenie';
 import { rozpoznajIndex } from './zaloha/rozpoznanie';
 
@@ -34,7 +34,30 @@ export function normalizovanaCesta(v: { relativna?: string; nazov: string }): st
   return (v.relativna ?? v.nazov).replace(/\\/g, '/');
 }
 
-const FAKTURA = /\.(xml|isdoc)$/i;
+/** Files intake reads: invoices, PDFs that may carry one, ISDOC packages. */
+const FAKTURA = /\.(xml|isdoc|pdf|isdocx)$/i;
+
+/** True when the members are an ISDOC package's: a manifest naming the main document. */
+function jeBalikIsdoc(clenovia: ClenZip[]): boolean {
+  const m = clenovia.find((c) => c.cesta.toLowerCase() === 'manifest.xml');
+  return !!m && /<([\w.-]+:)?maindocument\b/.test(new TextDecoder('utf-8').decode(m.data.subarray(0, 64 * 1024)));
+}
+
+/** The PDFs a backup index lists beside its invoices: printouts, checked against the index, not read as invoices. */
+function pdfZaloh(zalohy: CakajucaZaloha[]): Set<Vstup> {
+  const pdf = new Set<Vstup>();
+  for (const z of zalohy) {
+    for (const d of z.index.doklady) {
+      const subory = (d as { subory?: unknown } | null)?.subory;
+      if (!Array.isArray(subory)) continue;
+      for (const s of subory as Array<{ typ?: unknown; cesta?: unknown } | null>) {
+        const v = typeof s?.cesta === 'string' && s.typ !== 'xml' ? z.vsetky.get(s.cesta) : undefined;
+        if (v && /\.pdf$/i.test(v.nazov)) pdf.add(v);
+      }
+    }
+  }
+  return pdf;
+}
 
 async function cakajucaZaloha(indexVstup: Vstup, vsetky: Vstup[]): Promise<CakajucaZaloha | undefined> {
   let text: string;
@@ -109,6 +132,7 @@ export async function rozbalVstupy(
     }
   }
   const vsetky: Vstup[] = [];
+  const balicky = new Set<Vstup>();
   for (const v of vstupy) {
     if (/\.zip$/i.test(v.nazov)) {
       try {
@@ -125,6 +149,12 @@ export async function rozbalVstupy(
               }
             : undefined;
         const { clenovia, orezany } = precitajZip(bajty, limity, preskoc);
+        if (jeBalikIsdoc(clenovia)) {
+          // A package under a ZIP's name is one document: its reader unpacks it again and counts what it takes.
+          vsetky.push(v);
+          balicky.add(v);
+          continue;
+        }
         const nove = vstupyClenov(v.nazov, clenovia, archiv);
         if (obmedzenia) {
           for (const c of nove) obmedzenia.vezmi(c.velkost ?? 0);
@@ -144,7 +174,8 @@ export async function rozbalVstupy(
     const z = await cakajucaZaloha(v, vsetky);
     if (z) zalohy.push(z);
   }
-  const faktury = vsetky.filter((v) => FAKTURA.test(v.nazov) && !v.nazov.startsWith('.') && !bezNich.has(v));
+  for (const v of pdfZaloh(zalohy)) bezNich.add(v);
+  const faktury = vsetky.filter((v) => (balicky.has(v) || FAKTURA.test(v.nazov)) && !v.nazov.startsWith('.') && !bezNich.has(v));
   return { faktury, zalohy, vynechane };
 }
 
@@ -177,10 +208,11 @@ interface Kus {
 // the next chunk is read, few enough to keep the progress close to the truth.
 const V_PRACOVNIKOCH = 8;
 
-/** Makes the entries of a read chunk in file order, numbering them here whoever read them. */
-async function dokonciKus(k: Kus, nove: Zaznam[]): Promise<void> {
+/** Makes the entries of a read chunk in file order, numbering them here whoever read them; gives the bytes containers unpacked. */
+async function dokonciKus(k: Kus, nove: Zaznam[]): Promise<number> {
   const zPracovnika = await k.vPracovnikovi;
   let m = 0;
+  let rozbalene = 0;
   k.vstupy.forEach((v, j) => {
     const r = k.bajty[j]!;
     const zdroj = k.zdroje[j]!;
@@ -190,6 +222,7 @@ async function dokonciKus(k: Kus, nove: Zaznam[]): Promise<void> {
     } else {
       // Bytes that cannot be XML were not worth a copy to a worker: their entries are made here.
       const hotovy = k.uPracovnika[j] ? zPracovnika[m++]! : spracujUlohu({ bajty: [r.value], zdroje: [zdroj] })[0]!;
+      if ('rozbalene' in hotovy) rozbalene += hotovy.rozbalene ?? 0;
       try {
         zaznamy = zaznamyZVysledku(hotovy, r.value);
       } catch (e) {
@@ -202,21 +235,28 @@ async function dokonciKus(k: Kus, nove: Zaznam[]): Promise<void> {
       nove.push(z);
     }
   });
+  return rozbalene;
 }
 
 /**
  * Reads the items in chunks and makes their entries; does not touch `polozky`. Under the host,
  * workers make the entries of a few chunks while the next chunk is read; the entries, their
  * order and ids, and the progress after each chunk are the same as when the page does it all.
+ * What PDFs and packages unpack is taken from the intake's budget.
  */
-export async function nacitajZaznamy(faktury: Vstup[], poKuse?: (hotovo: number) => void): Promise<Zaznam[]> {
+export async function nacitajZaznamy(
+  faktury: Vstup[],
+  poKuse?: (hotovo: number) => void,
+  obmedzenia?: ObmedzeniaPrijmu,
+): Promise<Zaznam[]> {
   const nove: Zaznam[] = [];
   const rozpracovane: Kus[] = [];
   // Workers may finish several chunks within one frame: each progress state is drawn before the next replaces it.
   let nakreslene: Promise<void> = Promise.resolve();
   const dokonciPrvy = async (): Promise<void> => {
     const k = rozpracovane.shift()!;
-    await dokonciKus(k, nove);
+    const rozbalene = await dokonciKus(k, nove);
+    obmedzenia?.vezmi(rozbalene);
     await nakreslene;
     poKuse?.(k.hotovo);
     nakreslene = poSnimke();
@@ -226,8 +266,8 @@ export async function nacitajZaznamy(faktury: Vstup[], poKuse?: (hotovo: number)
     const vstupy = faktury.slice(i, i + KUS);
     const bajty = await Promise.allSettled(vstupy.map((v) => v.nacitaj()));
     const zdroje = vstupy.map(zdrojZVstupu);
-    // Bytes that cannot be XML are not worth a copy to a worker: the page answers them at once.
-    const uPracovnika = bajty.map((r) => r.status === 'fulfilled' && mozeBytXml(r.value));
+    // Bytes that can be neither XML nor a container are not worth a copy to a worker: the page answers them at once.
+    const uPracovnika = bajty.map((r) => r.status === 'fulfilled' && citaPracovnik(r.value));
     const precitane: Uint8Array[] = [];
     const ichZdroje: Zdroj[] = [];
     bajty.forEach((r, j) => {
@@ -236,7 +276,7 @@ export async function nacitajZaznamy(faktury: Vstup[], poKuse?: (hotovo: number)
         ichZdroje.push(zdroje[j]!);
       }
     });
-    const vPracovnikovi = odosliPracovnikovi(precitane, ichZdroje);
+    const vPracovnikovi = odosliPracovnikovi(precitane, ichZdroje, obmedzenia?.zostava());
     const k: Kus = { vstupy, zdroje, bajty, uPracovnika, hotovo: Math.min(i + vstupy.length, faktury.length), vPracovnikovi };
     rozpracovane.push(k);
     while (rozpracovane.length > (vPozadi() ? V_PRACOVNIKOCH : 0)) await dokonciPrvy();
@@ -322,10 +362,14 @@ async function prijmi(vstupy: Vstup[], obmedzenia: ObmedzeniaPrijmu): Promise<vo
   stav.nacitavanie = { n: 0, spolu };
   prekresli();
 
-  const nove = await nacitajZaznamy(faktury, (hotovo) => {
-    stav.nacitavanie = { n: hotovo, spolu };
-    aktualizujNacitavanie();
-  });
+  const nove = await nacitajZaznamy(
+    faktury,
+    (hotovo) => {
+      stav.nacitavanie = { n: hotovo, spolu };
+      aktualizujNacitavanie();
+    },
+    obmedzenia,
+  );
   for (const z of nove) stav.polozky.push(z);
   overNaPozadi(nove);
   // The views show the verdicts once they are all there.

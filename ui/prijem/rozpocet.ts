@@ -22,7 +22,10 @@ export function rozpocetPodlaPamate(pamat: number): void {
   if (Number.isFinite(pamat) && pamat > 0) rozpocet.bajtov = Math.min(NAJVIAC, Math.floor(pamat / PODIEL_PAMATE));
 }
 
-/** Bytes of the files behind the workspace's entries; a data pack's entries share one file. */
+/**
+ * Bytes of the files behind the workspace's entries (a data pack's entries share one file), and
+ * the invoices taken out of PDFs and packages, which their entries hold beside the file.
+ */
 export function bajtyPracoviska(): number {
   const videne = new Set<Vstup>();
   let spolu = 0;
@@ -31,6 +34,7 @@ export function bajtyPracoviska(): number {
     videne.add(v);
     spolu += v.velkost ?? 0;
   }
+  for (const z of stav.polozky) if (z.zdroj.obal && typeof z.obsah !== 'string') spolu += z.obsah.byteLength;
   return spolu;
 }
 

@@ -5,10 +5,22 @@ import type { Zaznam } from '../pracovisko/stav';
 
 export type ZaznamPracovnika = Omit<Zaznam, 'id' | 'obsah'>;
 
-/** One file of a chunk: its entries, or the text of a fault that stopped reading it. */
-export type VysledokSuboru = { zaznamy: ZaznamPracovnika[] } | { chyba: string };
+/**
+ * What reading one file gave: its entries; for a PDF or an ISDOC package also the inner invoice
+ * XML's bytes (the entries' text) and the bytes unpacked on the way.
+ */
+export interface PrecitanySubor {
+  zaznamy: ZaznamPracovnika[];
+  obsah?: Uint8Array;
+  rozbalene?: number;
+}
+
+/** One file of a chunk: what reading it gave, or the text of a fault that stopped reading it. */
+export type VysledokSuboru = PrecitanySubor | { chyba: string };
 
 export interface UlohaPracovnika {
   bajty: Uint8Array[];
   zdroje: Zdroj[];
+  /** Bytes one container (PDF, package) may unpack: the intake's remaining memory budget. */
+  rozbalitNajviac?: number;
 }

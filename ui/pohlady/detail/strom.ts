@@ -7,6 +7,7 @@ import { preloz, prelozChybuXml } from '../../slovnik';
 import { riadokChyby } from './surovyPohlad';
 import type { Zaznam } from '../../pracovisko/stav';
 import { maText, textZaznamu } from '../../pracovisko/obsah';
+import { chybaObalu } from '../../pracovisko/filtrovanie';
 
 const BASE64 = /^[A-Za-z0-9+/=\s]+$/;
 const MAX_TEXT = 1200;
@@ -94,7 +95,9 @@ function parsujZnovu(z: Zaznam): VysledokParsovania {
 /** The box above the tree, or nothing; the first rule that applies wins. */
 export function hlaskaStromu(z: Zaznam): Html {
   let text = '';
-  if (z.chyba?.startsWith('xml:')) text = preloz('chybaXml', { e: prelozChybuXml(z.chyba.slice(4)) });
+  const obal = chybaObalu(z);
+  if (obal) text = preloz(obal);
+  else if (z.chyba?.startsWith('xml:')) text = preloz('chybaXml', { e: prelozChybuXml(z.chyba.slice(4)) });
   else if (!maText(z)) text = preloz('prazdnySubor');
   else if (!z.doklad) {
     const p = parsujZnovu(z);

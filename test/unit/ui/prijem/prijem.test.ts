@@ -24,6 +24,8 @@ describe('rozbalVstupy', () => {
     ]);
     expect(faktury.map((f) => [f.nazov, f.relativna, f.velkost])).toEqual([
       ['a.xml', 'balik/2026/a.xml', 29],
+      ['c.pdf', 'balik/c.pdf', 13],
+      ['a.pdf', undefined, 1],
       ['B.ISDOC', undefined, 1],
     ]);
     expect(zalohy).toEqual([]);
@@ -103,7 +105,7 @@ describe('reading through the host', () => {
     expect(volania).toHaveLength(3);
   });
 
-  it('reads the files it loads in batches bounded by bytes, a PDF not at all, and a batch that failed whole file by file', async () => {
+  it('reads the files it loads (a PDF too) in batches bounded by bytes, and a batch that failed whole file by file', async () => {
     const MB = 1024 * 1024;
     const zoznam: PolozkaZoznamu[] = [['f1.xml', 12 * MB], ['f2.xml', 12 * MB], ['p1.pdf', 9 * MB], ['f3.xml', 12 * MB], ['f4.xml', 1]].map(
       ([nazov, velkost]) => ({ cesta: `/d/${nazov}`, nazov: String(nazov), relativna: `d/${nazov}`, velkost: Number(velkost), zmenene_ms: 0 }),
@@ -128,9 +130,9 @@ describe('reading through the host', () => {
     const { faktury } = await rozbalVstupy(await vstupyZHostitela(['/d'], true));
     const zaznamy = await nacitajZaznamy(faktury);
     expect(zaznamy.map((z) => [z.zdroj.nazov, z.doklad?.format, z.chyba])).toEqual(
-      ['f1.xml', 'f2.xml', 'f3.xml', 'f4.xml'].map((n) => [n, 'ubl', undefined]),
+      ['f1.xml', 'f2.xml', 'p1.pdf', 'f3.xml', 'f4.xml'].map((n) => [n, 'ubl', undefined]),
     );
-    expect(volania.map(String).sort()).toEqual(['f1.xml', 'f1.xml,f2.xml', 'f2.xml', 'f3.xml,f4.xml']);
+    expect(volania.map(String).sort()).toEqual(['f1.xml', 'f1.xml,f2.xml', 'f2.xml', 'p1.pdf,f3.xml,f4.xml']);
   });
 
   it('turns a host read error or a missing answer into an entry of its own, the others unaffected', async () => {

@@ -180,12 +180,14 @@ describe('backup verification in the intake', () => {
     expect([...podlaCesty.values()].every((z) => z.zaloha?.integrita === 'ok')).toBe(true);
   });
 
-  it('ignores a broken index: the files load as ordinary files', async () => {
+  it('ignores a broken index: the files load as ordinary files, its printouts as PDFs', async () => {
     const tmp = vyrobZalohu((k) => writeFileSync(join(k, 'index.json'), '{"format": "vantor-efaktura-zaloha/1", "doklady": ['));
     await otvor(vstupyPriecinka(tmp));
     expect(stav.zalohy).toEqual([]);
-    expect(stav.polozky).toHaveLength(4);
-    expect(stav.polozky.every((z) => z.zaloha === undefined && z.doklad !== undefined)).toBe(true);
+    expect(stav.polozky).toHaveLength(8);
+    expect(stav.polozky.every((z) => z.zaloha === undefined)).toBe(true);
+    expect(stav.polozky.filter((z) => z.doklad !== undefined)).toHaveLength(4);
+    expect(stav.polozky.filter((z) => z.chyba === 'pdfBezFaktury').map((z) => z.zdroj.nazov).sort()).toEqual(DOKLADY.map((d) => pdfK(d.xml).split('/').pop()).sort());
   });
 
   it('leaves entries of an earlier intake alone', async () => {
