@@ -91,7 +91,7 @@ describe('intake in a plain browser', () => {
     assert.equal(await s.locator('#modal').count(), 0);
   });
 
-  it('opens a folder through the folder input, taking invoices and archives and leaving the rest', async () => {
+  it('opens a folder through the folder input, taking invoices, PDFs and archives and leaving the rest', async () => {
     const s = p.stranka;
     const f = join(priecinok, 'faktury');
     mkdirSync(join(f, '2026'), { recursive: true });
@@ -104,9 +104,9 @@ describe('intake in a plain browser', () => {
     writeFileSync(join(f, '.skryta.xml'), '<a/>');
     await s.goto(adresaDokumentu);
     await s.setInputFiles('#vstup-priecinok', f);
-    await cakajNaPolozky(s, 3);
+    await cakajNaPolozky(s, 4);
     const cesty = await s.evaluate(() => globalThis.__qln.stav.polozky.map((z) => z.zdroj.relativna).sort());
-    assert.deepEqual(cesty, ['balik/2026/a.xml', 'faktury/2026/a.XML', 'faktury/b.xml']);
+    assert.deepEqual(cesty, ['balik/2026/a.xml', 'balik/c.pdf', 'faktury/2026/a.XML', 'faktury/b.xml']);
   });
 
   it('paints the progress in place after every chunk of 60 files', async () => {
