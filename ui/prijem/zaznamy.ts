@@ -137,10 +137,8 @@ function citajPdf(bajty: Uint8Array, z: Zdroj, najviac: number): PrecitanySubor 
     return { zaznamy: [e], rozbalene };
   }
   const obal: ObalZdroja = { druh: 'pdf', subor: p.faktura.subor.nazov };
-  if (p.ine.length) {
-    obal.ine = p.ine.map((s) => s.nazov);
-    spravy.push({ uroven: 'info', kluc: 'pdfIneFaktury', param: { subory: obal.ine.join(', ') } });
-  }
+  // The detail names the other invoices from here.
+  if (p.ine.length) obal.ine = p.ine.map((s) => s.nazov);
   const zaznamy = zaznamyObalu(p.faktura.vysledok, { ...z, obal, kodovanie: p.faktura.kodovanie }, spravy);
   return { zaznamy, obsah: vlastne(p.faktura.subor.data), rozbalene };
 }

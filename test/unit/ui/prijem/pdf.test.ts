@@ -60,9 +60,7 @@ describe('a PDF with an embedded invoice becomes the entry of that invoice', () 
     expect(z!.doklad).toEqual(samotne!.doklad);
     expect(z!.doklad!.format).toBe(format);
     expect(z!.zdroj).toEqual({ ...samotne!.zdroj, velkost: pdf.length, obal: { druh: 'pdf', subor: vnutorny, ...(ine ? { ine } : {}) } });
-    const ineSpravy = z!.upozornenia.filter((u) => u.kluc === 'pdfIneFaktury');
-    expect(ineSpravy).toEqual(ine ? [{ uroven: 'info', kluc: 'pdfIneFaktury', param: { subory: ine.join(', ') } }] : []);
-    expect(z!.upozornenia.filter((u) => u.kluc !== 'pdfIneFaktury')).toEqual(samotne!.upozornenia);
+    expect(z!.upozornenia).toEqual(samotne!.upozornenia);
     expect(textZaznamu(z!)).toBe(textZaznamu(samotne!));
     // The page's own reading (the stand-in worker) gives the same.
     expect(bezId(zaznamy)).toEqual(bezId(zaznamyZBajtov(pdf, { nazov })));
