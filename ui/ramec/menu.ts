@@ -53,9 +53,12 @@ function klaves(e: KeyboardEvent): void {
     return;
   }
   const t = otvorene;
-  if (!t?.isConnected || !ciel || !(ciel === t || zoznam(t)?.contains(ciel))) return;
+  if (!t?.isConnected) return;
+  // Escape closes it wherever the focus is: a press of the pointer does not focus the button in every engine.
   if (e.key === 'Escape') {
     zavriMenu(true);
+  } else if (!ciel || !(ciel === t || zoznam(t)?.contains(ciel))) {
+    return;
   } else if (e.key === 'Tab') {
     zavriMenu();
     return;

@@ -109,6 +109,29 @@ describe('the list in the desktop window', () => {
     await relacia.skript(`window.__qln.stav.vybrane.clear(); window.__qln.render();`);
   });
 
+  test('keeps the action bar on one line at 1280 px in either language, its report menu opening under its button', async () => {
+    await velkost(1280, 840);
+    for (const kod of ['en', 'sk']) {
+      await jazyk(kod);
+      const vrchy = await relacia.skript(`return [...document.querySelectorAll('.az-vpravo > .tlacidlo, .az-vpravo > .menu-obal > .tlacidlo')]
+        .map((b) => Math.round(b.getBoundingClientRect().top))`);
+      assert.ok(vrchy.length >= 7);
+      assert.equal(new Set(vrchy).size, 1, `${kod}: buttons on several lines: ${vrchy}`);
+    }
+    await klikNa('#val-report');
+    const menu = await pockaj(() => relacia.skript(`const m = document.getElementById('val-report-polozky');
+      if (m.hidden) return null;
+      const t = document.getElementById('val-report').getBoundingClientRect();
+      const r = m.getBoundingClientRect();
+      return { rozbalene: document.getElementById('val-report').getAttribute('aria-expanded'), polozky: [...m.querySelectorAll('[role=menuitem]')].map((p) => p.textContent),
+        podTlacidlom: r.top >= t.bottom, vOkne: r.left >= 0 && r.right <= innerWidth && r.bottom <= innerHeight };`), { popis: 'the report menu' });
+    assert.deepEqual(menu, { rozbalene: 'true', polozky: ['PDF', 'CSV'], podTlacidlom: true, vOkne: true });
+    uloz('zoznam-report-menu.png', await relacia.snimka());
+    await klavesy('Escape');
+    await pockaj(() => relacia.skript(`return document.getElementById('val-report-polozky').hidden && document.activeElement?.id === 'val-report'`),
+      { popis: 'closed by Escape, the focus on its button' });
+  });
+
   /** Types into a field as the keyboard would, ending with Enter. */
   async function napis(selektor, text) {
     const prvok = await relacia.poziadavka('POST', '/element', { using: 'css selector', value: selektor });
