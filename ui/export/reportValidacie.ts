@@ -87,7 +87,7 @@ class Zrusene extends Error {}
  * time is up, then a promise that tells the progress, lets the page handle events (and paint now
  * and then) and fails with `Zrusene` once the run is cancelled.
  */
-export function krajac(hlas: (hotovo: number) => void, zrusene: () => boolean): (hotovo: number) => Promise<void> | undefined {
+function krajac(hlas: (hotovo: number) => void, zrusene: () => boolean): (hotovo: number) => Promise<void> | undefined {
   let koniec = performance.now() + KUS_MS;
   let nakreslene = performance.now();
   const tah = async (hotovo: number): Promise<void> => {
@@ -103,13 +103,22 @@ export function krajac(hlas: (hotovo: number) => void, zrusene: () => boolean): 
   return (hotovo) => (performance.now() < koniec ? undefined : tah(hotovo));
 }
 
+/**
+ * A document the background validation found clean needs no second run: its complete result has no
+ * finding to tell. Others are validated again, not through the panel's one-entry cache, which a
+ * selection would only churn.
+ */
+function cistaValidacia(z: Zaznam): Validacia | undefined {
+  const v = z.validacia;
+  return v && v.nalezy.length === 0 && v.nemozno === undefined ? { platna: true, nalezy: [] } : undefined;
+}
+
 /** Entries that hold a document's text, with their complete validation, validated in slices. */
-export async function dokladyNaReport(zaznamy: readonly Zaznam[], medzi: (hotovo: number) => Promise<void> | undefined): Promise<DokladNaReport[]> {
+async function dokladyNaReport(zaznamy: readonly Zaznam[], medzi: (hotovo: number) => Promise<void> | undefined): Promise<DokladNaReport[]> {
   const sTextom = zaznamy.filter(maText);
   const doklady: DokladNaReport[] = [];
   for (const z of sTextom) {
-    // Not through the panel's one-entry cache: a selection would only churn it.
-    const validacia = sTextom.length === 1 ? uplnaValidacia(z) : validuj(textZaznamu(z));
+    const validacia = cistaValidacia(z) ?? (sTextom.length === 1 ? uplnaValidacia(z) : validuj(textZaznamu(z)));
     doklady.push({ subor: z.zdroj.relativna || z.zdroj.nazov, cislo: z.doklad?.cislo ?? '', validacia });
     const p = medzi(doklady.length);
     if (p) await p;

@@ -220,7 +220,9 @@ describe('file commands under the host', () => {
   test("the validation tab saves the shown invoice's validation report as a PDF through the native save dialog", async () => {
     await relacia.skript(`document.querySelector('.detail-zalozky [data-t="validacia"]').click()`);
     await pockaj(() => relacia.skript(`return !!document.querySelector('[data-akcia="val-pdf"]')`), { popis: 'validation tab' });
-    const verdikt = await relacia.skript(`return document.querySelector('.panel-validacie .v-verdikt').textContent.trim()`);
+    // The panel marks a valid document with a tick before its words.
+    const verdikt = (await relacia.skript(`return document.querySelector('.panel-validacie .v-verdikt').textContent.trim()`)).replace(/^✓ /, '');
+    assert.match(verdikt, /^(Platná|Valid)$/, 'the sample invoice is valid');
     await relacia.skript(`document.querySelector('[data-akcia="val-pdf"]').click()`);
     const cesta = join(t, 'validacia.pdf');
     await ulozDialogom(cesta);
