@@ -5,7 +5,7 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { adresaDokumentu, cakajNaPolozky, korpus, spustiPrehliadac } from './pomocnik.mjs';
+import { korpus, otvorSubory, spustiPrehliadac } from './pomocnik.mjs';
 
 const TRI = ['ubl/testout-XR-Edge.ubl.xml', 'cii/CII_example1.xml', 'ubl/CreditNote-Max_content.xml'];
 
@@ -21,13 +21,7 @@ describe('everyday use in a plain browser', () => {
     rmSync(docasny, { recursive: true, force: true });
   });
 
-  async function otvor(subory) {
-    const s = p.stranka;
-    await s.goto(adresaDokumentu);
-    await s.setInputFiles('#vstup-subory', subory);
-    await cakajNaPolozky(s, subory.length);
-    return s;
-  }
+  const otvor = (subory) => otvorSubory(p.stranka, subory);
 
   it('names the saved file in a notice after an export and after saving the XML, with no folder button in a browser', async () => {
     const s = await otvor(TRI.map((f) => join(korpus, f)));

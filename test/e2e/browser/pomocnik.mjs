@@ -67,6 +67,14 @@ export async function cakajNaPolozky(stranka, n) {
   );
 }
 
+/** Loads the document afresh and opens the files through the file input; `n` entries are expected. */
+export async function otvorSubory(stranka, subory, n = subory.length) {
+  await stranka.goto(adresaDokumentu);
+  await stranka.setInputFiles('#vstup-subory', subory);
+  await cakajNaPolozky(stranka, n);
+  return stranka;
+}
+
 // A fresh browser on the standalone document with the built-in sample invoice opened.
 export async function spustiSUkazkou(volby = { locale: 'sk-SK' }) {
   const p = await spustiPrehliadac(volby);

@@ -4,11 +4,11 @@
 // The folder chooser is answered through the X server, as a person would.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, readFileSync, readdirSync, statSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { zipSync } from 'fflate';
-import { join, relative } from 'node:path';
+import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { Relacia, kopiaProgramu, pockaj, vlastnaZbernica, KOREN } from './webdriver.mjs';
+import { Relacia, kopiaProgramu, pockaj, stromSuborov, vlastnaZbernica, KOREN } from './webdriver.mjs';
 
 const korpus = join(KOREN, '../shared/corpus');
 
@@ -26,19 +26,6 @@ async function vyberPriecinok(cesta) {
   xdotool('sleep', '0.3');
   xdotool('key', 'Return');
   return okno;
-}
-
-function strom(koren) {
-  const vysledok = [];
-  const prejdi = (p) => {
-    for (const n of readdirSync(p).sort()) {
-      const c = join(p, n);
-      if (statSync(c).isDirectory()) prejdi(c);
-      else vysledok.push(relative(koren, c));
-    }
-  };
-  prejdi(koren);
-  return vysledok;
 }
 
 const ukazka = readFileSync(join(KOREN, 'ui/prijem/ukazka.ts'), 'utf8');
@@ -107,18 +94,18 @@ describe('sorted copy under the host', () => {
     const ciel = join(p.kopia.priecinok, 'ciel');
     const { sprava } = await roztried(p.relacia, ciel, 'rokMesiacFirma');
     assert.equal(sprava, 'Skopírované: 2');
-    assert.deepEqual(strom(ciel), ['2026/2026-10/Firma_s.r.o/faktura.xml', 'bez-datumu/bez-datumu/bez-odberatela/edifact.xml']);
+    assert.deepEqual(stromSuborov(ciel), ['2026/2026-10/Firma_s.r.o/faktura.xml', 'bez-datumu/bez-datumu/bez-odberatela/edifact.xml']);
     assert.deepEqual(readFileSync(join(ciel, '2026/2026-10/Firma_s.r.o/faktura.xml')), readFileSync(join(p.zdroj, 'faktura.xml')));
 
     const { sprava: znova } = await roztried(p.relacia, ciel, 'rokMesiacFirma');
     assert.equal(znova, 'Skopírované: 0\nPreskočené (už existujú): 2');
-    assert.equal(strom(ciel).length, 2);
+    assert.equal(stromSuborov(ciel).length, 2);
   });
 
   test('puts a file of no known format under nerozpoznane by type', async () => {
     const ciel = join(p.kopia.priecinok, 'podla-typu');
     assert.equal((await roztried(p.relacia, ciel, 'typRokMesiac')).sprava, 'Skopírované: 2');
-    assert.deepEqual(strom(ciel), ['faktury/2026/2026-10/faktura.xml', 'nerozpoznane/bez-datumu/bez-datumu/edifact.xml']);
+    assert.deepEqual(stromSuborov(ciel), ['faktury/2026/2026-10/faktura.xml', 'nerozpoznane/bez-datumu/bez-datumu/edifact.xml']);
   });
 });
 
@@ -136,13 +123,13 @@ describe('sorted copy of a ZIP member and a pack of several documents under the 
     const { plan, sprava } = await roztried(p.relacia, ciel, 'rokMesiac');
     assert.match(plan, /Súbory na kopírovanie: 3 \(dokladov: 4\)/);
     assert.equal(sprava, 'Skopírované: 3\nSúbor s viacerými dokladmi sa kopíruje raz (dokladov: 4, súborov: 3)');
-    assert.deepEqual(strom(ciel), ['2019/2019-01/clen.xml', '2026/2026-10/faktura.xml', 'bez-datumu/bez-datumu/pohoda.xml']);
+    assert.deepEqual(stromSuborov(ciel), ['2019/2019-01/clen.xml', '2026/2026-10/faktura.xml', 'bez-datumu/bez-datumu/pohoda.xml']);
     assert.deepEqual(readFileSync(join(ciel, '2019/2019-01/clen.xml')), clen);
     assert.deepEqual(readFileSync(join(ciel, 'bez-datumu/bez-datumu/pohoda.xml')), balik);
 
     // Again into the same folder: the member's bytes are already there, so it is skipped like the files.
     const { sprava: znova } = await roztried(p.relacia, ciel, 'rokMesiac');
     assert.equal(znova, 'Skopírované: 0\nPreskočené (už existujú): 3\nSúbor s viacerými dokladmi sa kopíruje raz (dokladov: 4, súborov: 3)');
-    assert.deepEqual(strom(ciel), ['2019/2019-01/clen.xml', '2026/2026-10/faktura.xml', 'bez-datumu/bez-datumu/pohoda.xml']);
+    assert.deepEqual(stromSuborov(ciel), ['2019/2019-01/clen.xml', '2026/2026-10/faktura.xml', 'bez-datumu/bez-datumu/pohoda.xml']);
   });
 });

@@ -1,10 +1,10 @@
 // Drives the real desktop program through WebKitWebDriver, each run with its own session bus,
 // its own copy of the program (so a fresh "data" folder) and its own temporary folder.
 import { execFileSync, spawn } from 'node:child_process';
-import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, readlinkSync, rmSync, writeFileSync } from 'node:fs';
+import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, readlinkSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
-import { dirname, join, resolve } from 'node:path';
+import { dirname, join, relative, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 export const KOREN = resolve(dirname(fileURLToPath(import.meta.url)), '../../..');
@@ -219,4 +219,18 @@ export function procesyZobrazenia(program) {
       return readFileSync(`/proc/${p}/comm`, 'utf8').trim() === 'WebKitWebProces' && hlavne.has(rodic(p));
     } catch { return false; }
   }).map(Number);
+}
+
+/** Every file below `koren`, as paths relative to it, in sorted order. */
+export function stromSuborov(koren) {
+  const vysledok = [];
+  const prejdi = (p) => {
+    for (const n of readdirSync(p).sort()) {
+      const c = join(p, n);
+      if (statSync(c).isDirectory()) prejdi(c);
+      else vysledok.push(relative(koren, c));
+    }
+  };
+  prejdi(koren);
+  return vysledok;
 }
