@@ -2,10 +2,11 @@
 // a later start, and a file dropped onto the window all become entries of the workspace; when the
 // workers break, the page reads the files itself with the same result.
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
-import { copyFileSync, mkdirSync, readFileSync } from 'node:fs';
+import { execFileSync, spawn } from 'node:child_process';
+import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
+import { zipSync } from 'fflate';
 import { KOREN, Relacia, kopiaProgramu, pockaj, pretiahniNaOkno, vlastnaZbernica } from './webdriver.mjs';
 
 const KORPUS = join(KOREN, '../shared/corpus');
@@ -128,6 +129,39 @@ describe('intake in the desktop program', () => {
     };
     assert.deepEqual(nove.map(([cesta, nazov, format, chyba]) => [menoZCesty(cesta), nazov, format, chyba]).sort(),
       subory.map(([meno, , format]) => [meno, Buffer.from(meno, 'latin1').toString('utf8'), format, null]).sort());
+  });
+
+  test('a handed-over folder of PDFs and an ISDOC package: each PDF is its embedded invoice, read by the workers', async () => {
+    const priecinok = join(kopia.priecinok, 'pdf');
+    mkdirSync(priecinok);
+    const pdf = ['Facture_FR_EN16931.pdf', 'MustangRE-20171118_506_ZUGFeRD1and2.pdf', 'RE-E-974-Hetzner_2016-01-19_R0005532486.pdf'];
+    for (const n of pdf) copyFileSync(join(KORPUS, 'pdf', n), join(priecinok, n));
+    const isdoc = readFileSync(join(KORPUS, 'isdoc/test001.isdoc'));
+    writeFileSync(join(priecinok, 'balik.isdocx'), zipSync({
+      'manifest.xml': new TextEncoder().encode('<manifest xmlns="http://isdoc.cz/namespace/2013/manifest"><maindocument filename="f.isdoc"/></manifest>'),
+      'f.isdoc': new Uint8Array(isdoc),
+    }));
+    const vybalene = join(kopia.priecinok, 'vybalene');
+    mkdirSync(vybalene);
+    execFileSync('pdfdetach', ['-saveall', '-o', vybalene, join(priecinok, pdf[0])], { stdio: 'ignore' });
+    const kod = await new Promise((res) => spawn(kopia.program, ['pdf'], { cwd: kopia.priecinok, env, stdio: 'ignore' }).on('exit', res));
+    assert.equal(kod, 0);
+    const nove = await pockaj(async () => {
+      const p = await relacia.skript(`const s = window.__qln.stav;
+        return s.nacitavanie ? null : s.polozky.filter((z) => z.zdroj.cesta?.startsWith(${JSON.stringify(priecinok + '/')}))
+          .map((z) => [z.zdroj.nazov, z.zdroj.obal, z.doklad?.format ?? null, z.chyba ?? null, window.__qln.textZaznamu(z)]);`);
+      return p?.length === 4 ? p : null;
+    }, { limit: 60000, popis: 'four entries' });
+    // In the host's order of names, regardless of case.
+    assert.deepEqual(nove.map(([nazov, obal, format, chyba]) => [nazov, obal, format, chyba]), [
+      ['balik.isdocx', { druh: 'isdocx', subor: 'f.isdoc' }, 'isdoc', null],
+      ['Facture_FR_EN16931.pdf', { druh: 'pdf', subor: 'factur-x.xml' }, 'cii', null],
+      ['MustangRE-20171118_506_ZUGFeRD1and2.pdf', { druh: 'pdf', subor: 'factur-x.xml', ine: ['ZUGFeRD-invoice.xml'] }, 'cii', null],
+      ['RE-E-974-Hetzner_2016-01-19_R0005532486.pdf', { druh: 'pdf' }, null, 'pdfBezFaktury'],
+    ]);
+    // The entry's text is the embedded XML as an independent reader takes it out.
+    assert.equal(nove[1][4], readFileSync(join(vybalene, 'factur-x.xml'), 'utf8').replace(/^\ufeff/, ''));
+    assert.equal(nove[0][4], isdoc.toString('utf8').replace(/^\ufeff/, ''));
   });
 
   test('a file dropped onto the window appears in the workspace', async () => {
