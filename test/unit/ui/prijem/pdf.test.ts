@@ -213,3 +213,26 @@ describe('intake of PDFs and packages from every source', () => {
     expect([druhy!.chyba, druhy!.upozornenia.map((u) => u.kluc)]).toEqual(['pdfBezFaktury', ['pdfPrilisVelky']]);
   });
 });
+
+describe('the workspace budget', () => {
+  it('counts the invoice an entry holds beside its PDF', async () => {
+    const { stav } = await import('../../../../ui/pracovisko/stav');
+    const { bajtyPracoviska } = await import('../../../../ui/prijem/rozpocet');
+    const pdf = bajtyKorpusu('pdf/Facture_FR_EN16931.pdf');
+    const xml = bajtyKorpusu('cii/CII_example1.xml');
+    const zPdf = zaznamyZBajtov(pdf, { nazov: 'a.pdf' });
+    const zXml = zaznamyZBajtov(xml, { nazov: 'b.xml' });
+    const [polozky, vstupy] = [stav.polozky.splice(0), new Map(stav.vstupy)];
+    stav.vstupy.clear();
+    try {
+      stav.polozky.push(...zPdf, ...zXml);
+      stav.vstupy.set(zPdf[0]!.id, vstup('a.pdf', pdf));
+      stav.vstupy.set(zXml[0]!.id, vstup('b.xml', xml));
+      expect(bajtyPracoviska()).toBe(pdf.length + (zPdf[0]!.obsah as Uint8Array).byteLength + xml.length);
+    } finally {
+      stav.polozky.splice(0, stav.polozky.length, ...polozky);
+      stav.vstupy.clear();
+      for (const [k, v] of vstupy) stav.vstupy.set(k, v);
+    }
+  });
+});
