@@ -1,9 +1,10 @@
 // A hybrid PDF in a plain browser: the detail shows the PDF in the page, saves the XML read inside
 // it and the PDF byte for byte; beside the same invoice's XML it is one invoice in two forms,
-// counted once; a PDF carrying two invoices says so.
+// counted once; a PDF carrying two invoices says so; an ISDOC package is saved as it is.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { zipSync } from 'fflate';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
@@ -101,6 +102,30 @@ describe('an invoice read out of a PDF in a plain browser', () => {
     const vnutorne = await stiahnute(s, () => s.click('.detail-vpravo [data-akcia="uloz-xml"]'));
     assert.equal(vnutorne.nazov, 'factur-x.xml');
     assert.ok(vnutorne.bajty.equals(xml));
+    assert.deepEqual(p.chyby, []);
+  });
+
+  it('saves an ISDOC package as it is and its invoice under the inner name; beside the same ISDOC file it is one invoice', async () => {
+    const isdoc = readFileSync(join(korpus, 'isdoc/test001.isdoc'));
+    const balik = Buffer.from(zipSync({
+      'manifest.xml': new TextEncoder().encode('<?xml version="1.0"?><manifest xmlns="http://isdoc.cz/namespace/2013/manifest"><maindocument filename="doklady/FA-001.isdoc"/></manifest>'),
+      'doklady/FA-001.isdoc': isdoc,
+    }));
+    writeFileSync(join(t, 'faktura.isdocx'), balik);
+    const s = await otvorSubory(p.stranka, [join(korpus, 'isdoc/test001.isdoc'), join(t, 'faktura.isdocx')]);
+    await s.locator('main.zoznam').waitFor();
+    const znacky = await s.$$eval('#zoz-telo .riadok .stitok.podoby', (e) => e.map((x) => x.textContent).sort());
+    assert.deepEqual(znacky, ['+ISDOCX', '+XML']);
+    const id = await s.evaluate(() => globalThis.__qln.stav.polozky.find((z) => z.zdroj.nazov === 'faktura.isdocx').id);
+    await s.click(`#zoz-telo .riadok[data-id="${id}"]`);
+    await s.locator('main.detail .bok-subor .kv', { hasText: 'doklady/FA-001.isdoc' }).waitFor();
+    assert.equal(await s.locator('.detail-vpravo [data-akcia="ukaz-original"]').count(), 0);
+    const original = await stiahnute(s, () => s.click('.detail-vpravo [data-akcia="uloz-original"]'));
+    assert.equal(original.nazov, 'faktura.isdocx');
+    assert.ok(original.bajty.equals(balik));
+    const vnutorne = await stiahnute(s, () => s.click('.detail-vpravo [data-akcia="uloz-xml"]'));
+    assert.equal(vnutorne.nazov, 'FA-001.isdoc');
+    assert.ok(vnutorne.bajty.equals(isdoc));
     assert.deepEqual(p.chyby, []);
   });
 
