@@ -129,6 +129,18 @@ describe('an invoice read out of a PDF in a plain browser', () => {
     assert.deepEqual(p.chyby, []);
   });
 
+  it('offers a PDF without an invoice to be shown and saved, with no XML to save', async () => {
+    const plain = join(korpus, 'pdf/RE-E-974-Hetzner_2016-01-19_R0005532486.pdf');
+    const s = await otvorSubory(p.stranka, [plain]);
+    await s.locator('main.detail').waitFor();
+    assert.deepEqual(await s.$$eval('.detail-vpravo button', (b) => b.map((x) => x.dataset.akcia)), ['ukaz-original', 'uloz-original']);
+    await s.click('.detail-vpravo [data-akcia="ukaz-original"]');
+    await s.locator('#modal iframe.nahlad-obsah').waitFor();
+    const original = await stiahnute(s, () => s.click('#modal [data-akcia="uloz-original"]'));
+    assert.ok(original.bajty.equals(readFileSync(plain)));
+    assert.deepEqual(p.chyby, []);
+  });
+
   it('says that the PDF holds another invoice, in both languages', async () => {
     const s = await otvor([DVE_FAKTURY]);
     await s.locator('main.detail .bok-subor').waitFor();
