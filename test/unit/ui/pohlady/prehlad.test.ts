@@ -60,6 +60,18 @@ describe('overview', () => {
     expect(bunky(firmy!.querySelector('tbody tr')!)).toEqual(['Alfa', '3', '50,00 € + 270,00 USD', '50,00 € + 270,00 USD', '100,00 € + 540,00 USD', '15. 10. 2026']);
   });
 
+  it('counts an invoice present as its XML and its PDF once, in the overview and in the address book', () => {
+    const [xml, pdf] = [zaznam('2026-10-15', 'EUR', 100, 'Alfa', '11111111'), zaznam('2026-10-15', 'EUR', 100, 'Alfa', '11111111')];
+    for (const z of [xml!, pdf!]) Object.assign(z.doklad!, { cislo: 'F-1', dodavatel: { identifikatory: [], ico: '99999999' } });
+    pdf!.zdroj = { nazov: 'F-1.pdf', obal: { druh: 'pdf', subor: 'factur-x.xml' } };
+    zobraz([xml!, pdf!, zaznam('2026-10-20', 'EUR', 40, 'Alfa', '11111111')]);
+    const [roky, , firmy] = karty();
+    expect(bunky(roky!.querySelector('tbody tr')!)).toEqual(['2026', '2', '70,00 €', '70,00 €', '140,00 €']);
+    expect(bunky(firmy!.querySelector('tbody tr')!).slice(0, 5)).toEqual(['Alfa', '2', '70,00 €', '70,00 €', '140,00 €']);
+    stav.adresarRole = ['odberatel'];
+    expect(aktualnyAdresar().map((f) => [f.nazov, f.pocet, f.obrat])).toEqual([['Alfa', 2, 140]]);
+  });
+
   it('shows at most 400 years and months and 300 counterparties', () => {
     const zaznamy: Zaznam[] = [];
     for (let i = 0; i < 450; i++) {
