@@ -231,4 +231,41 @@ describe('file commands under the host', () => {
     assert.ok(text.includes(verdikt), `the report states the panel's verdict "${verdikt}"`);
     assert.match(text, /2026045/);
   });
+
+  test("the list's report menu saves the report of every shown document through the native save dialog, its progress closed first", async () => {
+    // The UBL corpus joins the sample: enough documents for the report to take several turns of the page.
+    const subory = readdirSync(join(korpus, 'ubl')).map((f) => ({ nazov: f, text: readFileSync(join(korpus, 'ubl', f), 'utf8') }));
+    await relacia.skript(`const k = new TextEncoder();
+      window.__qln.pridajVstupy(arguments[0].map((s) => { const b = k.encode(s.text); return { nazov: s.nazov, velkost: b.length, nacitaj: async () => b }; }));`, subory);
+    const spolu = subory.length + 1;
+    await pockaj(() => relacia.skript(`const s = window.__qln.stav;
+      return s.polozky.length === arguments[0] && !s.nacitavanie && s.polozky.every((z) => z.validacia !== undefined)`, spolu),
+      { limit: 120000, popis: 'the corpus validated' });
+    // Every state of the progress line as the window draws it.
+    await relacia.skript(`window.__priebeh = [];
+      new MutationObserver(() => {
+        const t = document.getElementById('val-priebeh')?.textContent;
+        if (t && window.__priebeh.at(-1) !== t) window.__priebeh.push(t);
+      }).observe(document.body, { childList: true, subtree: true, characterData: true });
+      window.__qln.stav.pohlad = 'zoznam'; window.__qln.render();
+      document.getElementById('val-report').click();
+      document.querySelector('#val-report-polozky [data-akcia="val-report-pdf"]').click();`);
+    const okno = await oknoDialogu('Uložiť');
+    assert.equal(await relacia.skript(`return document.getElementById('modal')`), null, 'the progress dialog is closed before the save dialog');
+    const priebeh = await relacia.skript('return window.__priebeh');
+    assert.ok(priebeh.some((p) => /^(Overujem doklad|Validating document|Zostavujem PDF: doklad|Laying out the PDF: document) [1-9]\d* (z|of) \d+…$/.test(p)), priebeh.join(' | '));
+    const cesta = join(t, 'validacia-vsetky.pdf');
+    xdotool('windowfocus', '--sync', okno);
+    xdotool('key', '--clearmodifiers', 'ctrl+a');
+    xdotool('type', '--delay', '5', cesta);
+    xdotool('key', 'Return');
+    const text = await textUlozenehoPdf(cesta, 'saved report of the list');
+    const cisla = await relacia.skript(`return window.__qln.stav.polozky.map((z) => z.doklad?.cislo).filter(Boolean)`);
+    assert.ok(cisla.includes('2026045'));
+    // Numbers may be broken across lines in the PDF's text; joined up, every one is there.
+    const spojene = text.replace(/\s+/g, '');
+    assert.deepEqual(cisla.filter((c) => !spojene.includes(c.replace(/\s+/g, ''))), []);
+    const pocet = Number(/^\d+/.exec(text.split('\n')[1] ?? '')?.[0]);
+    assert.equal(pocet, spolu, 'the subtitle counts every shown document');
+  });
 });
