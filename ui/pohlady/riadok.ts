@@ -1,7 +1,7 @@
 // One row of the list and the header row above them: columns, tags, status and sort buttons.
 import { html, type Html } from '../../present/html';
 import { formatujDatum, formatujSumu } from '../../present/format';
-import { podoba, skupinyDokladov, type Podoba } from '../pracovisko/duplikaty';
+import { mozneDuplikaty, podoba, skupinyDokladov, type Podoba } from '../pracovisko/duplikaty';
 import { dnesUtc } from '../../present/kontrola';
 import { chybaObalu, jePoSplatnosti, maProblemZalohy } from '../pracovisko/filtrovanie';
 import { klucStlpcaProtistrany } from './panelFiltrov';
@@ -46,19 +46,21 @@ function stitokZalohy(z: Zaznam): Html | '' {
   return html` ${stitok('chyba sha', textProblemuZalohy(z), 'SHA')}`;
 }
 
+function stitokDuplikatu(z: Zaznam): Html | '' {
+  const n = mozneDuplikaty(stav.polozky).get(z);
+  if (n === undefined) return '';
+  return html` ${stitok('varovanie dup', preloz('duplikat', { n }), `${n}×`)}`;
+}
+
 const NAZVY_PODOB: Readonly<Record<Podoba, string>> = { xml: 'XML', pdf: 'PDF', isdocx: 'ISDOCX' };
 
-/** Possible duplicates warn; one invoice in several forms (its XML and its PDF) only says so. */
-function stitokDuplikatu(z: Zaznam): Html | '' {
-  const skupiny = skupinyDokladov(stav.polozky);
-  const n = skupiny.duplikaty.get(z);
-  if (n !== undefined) return html` ${stitok('varovanie dup', preloz('duplikat', { n }), `${n}×`)}`;
-  const podoby = skupiny.podoby.get(z);
+/** One invoice in several forms (its XML and its PDF) is no warning: a tag under the number names the other forms. */
+function znackaPodob(z: Zaznam): Html | '' {
+  const podoby = skupinyDokladov(stav.polozky).podoby.get(z);
   if (!podoby) return '';
   const nazvy = (['xml', 'pdf', 'isdocx'] as const).filter((f) => podoby.some((x) => podoba(x) === f)).map((f) => NAZVY_PODOB[f]);
-  // The narrow column names the other forms only; the tooltip names them all.
   const ine = nazvy.filter((n) => n !== NAZVY_PODOB[podoba(z)]);
-  return html` ${stitok('info podoby', preloz('podoby', { podoby: nazvy.join(' + ') }), '+' + ine.join('+'))}`;
+  return znacka('podoby-z', preloz('podoby', { podoby: nazvy.join(' + ') }), '+' + ine.join('+'));
 }
 
 function splatnost(z: Zaznam, dnes: string): Html {
@@ -77,14 +79,15 @@ function znacka(trieda: string, text: string, kratko = text): Html {
     : html`<span class="${trieda}" data-tip="${text}"><span aria-hidden="true">${kratko}</span><span class="sr">${text}</span></span>`;
 }
 
-/** The document-type and backup-direction tags, on a line of their own under the number. */
+/** The document-type, backup-direction and other-form tags, on a line of their own under the number. */
 function znacky(z: Zaznam): Html | '' {
   const d = z.doklad;
   const smer = z.zaloha?.smer;
   const kratko = d && 'druhKratko.' + d.druh in slovnik.sk ? preloz('druhKratko.' + d.druh) : undefined;
   const druh = d && d.druh !== 'faktura' ? znacka('druh-z', preloz('druh.' + d.druh), kratko) : '';
   const zaloha = smer ? znacka('smer-z', preloz(smer === 'prijate' ? 'zaloha.prijata' : 'zaloha.odoslana')) : '';
-  return druh || zaloha ? html` <span class="znacky">${druh}${druh && zaloha ? ' ' : ''}${zaloha}</span>` : '';
+  const casti = [druh, zaloha, znackaPodob(z)].filter((c) => c !== '');
+  return casti.length ? html` <span class="znacky">${casti.map((c, i) => html`${i ? ' ' : ''}${c}`)}</span>` : '';
 }
 
 /** Gross amount; a credit note stored positive shows its minus sign. */

@@ -44,7 +44,7 @@ describe('an invoice read out of a PDF in a plain browser', () => {
   it('marks the PDF and its XML as one invoice in two forms, counted once, and links them in the detail', async () => {
     const s = await otvor([join(t, 'Teilrechnung.xml'), join(t, 'Teilrechnung.pdf')]);
     await s.locator('main.zoznam').waitFor();
-    const znacky = await s.$$eval('#zoz-telo .riadok .stitok.podoby', (e) => e.map((x) => `${x.textContent}|${x.title}`));
+    const znacky = await s.$$eval('#zoz-telo .riadok .znacky .podoby-z', (e) => e.map((x) => `${x.querySelector('[aria-hidden]').textContent}|${x.dataset.tip}`));
     // Each row names the other form; the tooltip names both.
     assert.deepEqual(znacky.sort(), ['+PDF', '+XML'].map((t) => `${t}|Tá istá faktúra ako XML + PDF; v súčtoch sa počíta raz`));
     assert.equal(await s.locator('#zoz-telo .stitok.dup').count(), 0);
@@ -114,7 +114,7 @@ describe('an invoice read out of a PDF in a plain browser', () => {
     writeFileSync(join(t, 'faktura.isdocx'), balik);
     const s = await otvorSubory(p.stranka, [join(korpus, 'isdoc/test001.isdoc'), join(t, 'faktura.isdocx')]);
     await s.locator('main.zoznam').waitFor();
-    const znacky = await s.$$eval('#zoz-telo .riadok .stitok.podoby', (e) => e.map((x) => x.textContent).sort());
+    const znacky = await s.$$eval('#zoz-telo .riadok .podoby-z [aria-hidden]', (e) => e.map((x) => x.textContent).sort());
     assert.deepEqual(znacky, ['+ISDOCX', '+XML']);
     const id = await s.evaluate(() => globalThis.__qln.stav.polozky.find((z) => z.zdroj.nazov === 'faktura.isdocx').id);
     await s.click(`#zoz-telo .riadok[data-id="${id}"]`);

@@ -49,7 +49,7 @@ describe('a hybrid PDF beside its XML in the desktop window', () => {
 
   test('the list marks both rows as one invoice in two forms and counts it once', async () => {
     const znacky = await relacia.skript(`return [...document.querySelectorAll('#zoz-telo .riadok')].map((r) => {
-      const s = r.querySelector('.stitok.podoby'); return s && s.textContent + '|' + s.title; })`);
+      const s = r.querySelector('.znacky .podoby-z'); return s && s.querySelector('[aria-hidden]').textContent + '|' + s.dataset.tip; })`);
     // Each row names the other form; the tooltip names both.
     assert.deepEqual(znacky.sort(), ['+PDF', '+XML'].map((t) => `${t}|Tá istá faktúra ako XML + PDF; v súčtoch sa počíta raz`));
     assert.equal(await relacia.skript('return document.querySelectorAll("#zoz-telo .stitok.dup").length'), 0);

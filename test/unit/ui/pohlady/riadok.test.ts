@@ -18,8 +18,8 @@ function bunky(z: Zaznam): Record<string, string> {
         return `[${x}|${t}${tip ? '|' + tip : ''}]`;
       })
       // A tag carries its whole text as its title too; a differing title would show up here.
-      .replace(/<span class="(?:druh-z|smer-z)" data-tip="([^"]*)"><span aria-hidden="true">([^<]*)<\/span><span class="sr">([^<]*)<\/span><\/span>/g, (_, tip, x, sr) => `{${x}|${tip}|${sr}}`)
-      .replace(/<span class="(?:druh-z|smer-z)" data-tip="([^"]*)">([^<]*)<\/span>/g, (_, tip, x) => (tip === x ? `{${x}}` : `{${x}|${tip}}`))
+      .replace(/<span class="(?:druh-z|smer-z|podoby-z)" data-tip="([^"]*)"><span aria-hidden="true">([^<]*)<\/span><span class="sr">([^<]*)<\/span><\/span>/g, (_, tip, x, sr) => `{${x}|${tip}|${sr}}`)
+      .replace(/<span class="(?:druh-z|smer-z|podoby-z)" data-tip="([^"]*)">([^<]*)<\/span>/g, (_, tip, x) => (tip === x ? `{${x}}` : `{${x}|${tip}}`))
       .replace(/<small class="muted">([^<]*)<\/small>/g, '($1)')
       .replace(/<[^>]+>/g, '');
     vysledok[m[1]!] = titulok !== undefined ? `${vnutro} @${titulok}` : vnutro;
@@ -92,10 +92,12 @@ describe('list row', () => {
     const pdf = zaznam({ nazov: 'F1.pdf', cislo: 'F1', sDph: 120, dodavatel: predajca });
     pdf.zdroj.obal = { druh: 'pdf', subor: 'factur-x.xml' };
     stav.polozky = [pdf, xml];
-    const podoby = (ine: string) => `[✓|ok|Bez chýb] [${ine}|info podoby|Tá istá faktúra ako XML + PDF; v súčtoch sa počíta raz]`;
-    expect([xml, pdf].map((z) => bunky(z)['c-stav'])).toEqual([podoby('+PDF'), podoby('+XML')]);
+    // No warning in the status column; under the number, the other form, its whole meaning for screen readers and on hover.
+    expect([xml, pdf].map((z) => bunky(z)['c-stav'])).toEqual(['[✓|ok|Bez chýb]', '[✓|ok|Bez chýb]']);
+    const podoby = (ine: string) => `F1 {${ine}|Tá istá faktúra ako XML + PDF; v súčtoch sa počíta raz|Tá istá faktúra ako XML + PDF; v súčtoch sa počíta raz}`;
+    expect([xml, pdf].map((z) => bunky(z)['c-cislo'])).toEqual([podoby('+PDF'), podoby('+XML')]);
     nastavJazyk('en');
-    expect(bunky(pdf)['c-stav']).toContain('[+XML|info podoby|The same invoice as XML + PDF; counted once in totals]');
+    expect(bunky(pdf)['c-cislo']).toBe('F1 {+XML|The same invoice as XML + PDF; counted once in totals|The same invoice as XML + PDF; counted once in totals}');
   });
 
   it('marks a selected row and ticks its box', () => {
