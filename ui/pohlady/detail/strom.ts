@@ -8,6 +8,7 @@ import { riadokChyby } from './surovyPohlad';
 import type { Zaznam } from '../../pracovisko/stav';
 import { maText, textZaznamu } from '../../pracovisko/obsah';
 import { chybaObalu } from '../../pracovisko/filtrovanie';
+import { textUpozornenia } from '../../../present/kontrola';
 
 const BASE64 = /^[A-Za-z0-9+/=\s]+$/;
 const MAX_TEXT = 1200;
@@ -96,7 +97,8 @@ function parsujZnovu(z: Zaznam): VysledokParsovania {
 export function hlaskaStromu(z: Zaznam): Html {
   let text = '';
   const obal = chybaObalu(z);
-  if (obal) text = preloz(obal);
+  // The reader's messages (a damaged file, a skipped stream) say why nothing was found.
+  if (obal) text = [preloz(obal), ...z.upozornenia.map(textUpozornenia)].join(' ');
   else if (z.chyba?.startsWith('xml:')) text = preloz('chybaXml', { e: prelozChybuXml(z.chyba.slice(4)) });
   else if (!maText(z)) text = preloz('prazdnySubor');
   else if (!z.doklad) {

@@ -9,6 +9,7 @@ import { zipSync } from 'fflate';
 import { citajBajty, spracujUlohu, zaznamyZBajtov, zaznamyZVysledku } from '../../../../ui/prijem/zaznamy';
 import { nacitajZaznamy, rozbalVstupy, type ObmedzeniaPrijmu } from '../../../../ui/prijem/prijem';
 import { textZaznamu } from '../../../../ui/pracovisko/obsah';
+import { hlaskaStromu } from '../../../../ui/pohlady/detail/strom';
 import { formatZaznamu, filtruj } from '../../../../ui/pracovisko/filtrovanie';
 import type { Vstup, Zaznam } from '../../../../ui/pracovisko/stav';
 import type { PrecitanySubor } from '../../../../ui/prijem/spravyPracovnika';
@@ -98,6 +99,13 @@ describe('a PDF without a readable invoice is one plain entry', () => {
       ['pdfBezFaktury', [['pdfPrilisVelky', 'factur-x.xml']]],
     ]);
     expect(vysledok.rozbalene).toBe(0);
+  });
+
+  it('a damaged PDF says in its one line why nothing was found', () => {
+    const [z] = cezPracovnika(enc.encode('%PDF-1.7\n1 0 obj <<'), 'zle.pdf').zaznamy;
+    expect([z!.chyba, z!.upozornenia.map((u) => u.kluc)]).toEqual(['pdfBezFaktury', ['pdfOpravenaTabulka', 'pdfNeplatne']]);
+    const riadok = hlaskaStromu(z!).text;
+    expect(riadok).toContain('Toto PDF neobsahuje údaje e-faktúry Tabuľka objektov PDF je poškodená; obsah sa našiel prehľadaním celého súboru. PDF je poškodené a nedá sa celé prečítať (');
   });
 
   it('a PDF whose table is damaged is read by scanning and says so', () => {
