@@ -69,10 +69,24 @@ try {
   const fakty = await relacia.skript(`const s = __qln.stav;
     return { dokladov: s.polozky.filter((z) => z.doklad).length, suborov: new Set(s.polozky.map((z) => z.zdroj.cesta ?? z.zdroj.relativna)).size,
       chyb: s.polozky.filter((z) => z.chyba).length, namalovane: __namalovane.size };`);
+  // The complete validation runs after the list appears (after the intake's processor time is taken); done once every entry with a text carries its result.
+  let koniecValidacie = 0;
+  const validacia = await pockaj(async () => {
+    const v = await relacia.skript(`const p = __qln.stav.polozky;
+      return { overene: p.filter((z) => z.validacia).length, bezTextu: p.filter((z) => !z.obsah?.length).length, spolu: p.length };`);
+    koniecValidacie = Date.now();
+    return v.overene + v.bezTextu === v.spolu ? v : null;
+  }, { limit: 600_000, krok: 50, popis: 'the complete validation of every entry' });
+  const sValidacie = (koniecValidacie - koniec) / 1000;
+  const cpuValidacie = webovy ? casProcesora(webovy) - cpuWeb : NaN;
   console.log(`desktop intake: ${stav.n} entries (${fakty.dokladov} documents, ${fakty.chyb} with an error) from ${fakty.suborov} files in ${s.toFixed(2)} s`);
   console.log(`progress painted in ${fakty.namalovane} distinct states for ${Math.ceil(POCET / KUS)} chunks`);
   if (fakty.suborov !== POCET) console.log(`WARNING: ${POCET - fakty.suborov} files gave no entry`);
   riadok('desktop intake, 10,000 files: time from process start', s, 's', 'target 10 s', 10);
+  console.log(`complete validation: ${validacia.overene} entries validated (${validacia.bezTextu} without a text) ${sValidacie.toFixed(2)} s after the list appeared`);
+  riadok('desktop intake: complete validation done after the list appears', sValidacie, 's', 'target 5 s', 5);
+  // All threads of the web process: the page's and the workers'.
+  riadok('desktop intake: processor time of the web process for the validation', cpuValidacie, 's', 'target 5 s on each of 2 cores', 10);
   riadok('desktop intake: time against the native parser', s, 's', `xmllint --noout on one core, ${sXmllint.toFixed(1)} s`, sXmllint);
   console.log(`processor time: web process ${cpuWeb.toFixed(1)} s (${(cpuWeb / s).toFixed(2)} cores on average), program (host) ${cpuProgram.toFixed(1)} s`);
   riadok('desktop intake: processor time of the web process', cpuWeb, 's', `xmllint --noout, ${cpuXmllint.toFixed(1)} s`, cpuXmllint);

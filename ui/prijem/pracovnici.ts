@@ -3,30 +3,31 @@
 // that failed), one stand-in with a worker's interface that does the same job on the page's
 // thread. Chunks go to the workers in turn and each answers in the order it was given them.
 import { platforma } from '../platforma/zvolena';
-import type { UlohaPracovnika, VysledokSuboru } from './spravyPracovnika';
+import type { Odpoved, Uloha, VysledokSuboru } from './spravyPracovnika';
 import type { Zdroj } from '../../core/model';
-import { spracujUlohu } from './zaznamy';
+import type { StrucnaValidacia } from '../pracovisko/stav';
+import { vykonajUlohu } from './ulohaPracovnika';
 
 /** What the pool uses of a worker. */
 interface RozhraniePracovnika {
   /** True for a web worker: it reads while the page goes on. */
   readonly vPozadi: boolean;
-  onmessage: ((e: { data: VysledokSuboru[] }) => void) | null;
+  onmessage: ((e: { data: Odpoved }) => void) | null;
   onerror: (() => void) | null;
   onmessageerror: (() => void) | null;
-  postMessage(uloha: UlohaPracovnika): void;
+  postMessage(uloha: Uloha): void;
   terminate(): void;
 }
 
 /** A worker on the page's thread: the job is done at once, the answer comes as a worker's would. */
 class PracovnikNaStranke implements RozhraniePracovnika {
   readonly vPozadi = false;
-  onmessage: ((e: { data: VysledokSuboru[] }) => void) | null = null;
+  onmessage: ((e: { data: Odpoved }) => void) | null = null;
   onerror: (() => void) | null = null;
   onmessageerror: (() => void) | null = null;
 
-  postMessage(uloha: UlohaPracovnika): void {
-    const data = spracujUlohu(uloha);
+  postMessage(uloha: Uloha): void {
+    const data = vykonajUlohu(uloha);
     queueMicrotask(() => this.onmessage?.({ data }));
   }
 
@@ -44,7 +45,7 @@ class PracovnikVPozadi implements RozhraniePracovnika {
     this.w = new Worker(url);
   }
 
-  set onmessage(f: ((e: { data: VysledokSuboru[] }) => void) | null) {
+  set onmessage(f: ((e: { data: Odpoved }) => void) | null) {
     this.w.onmessage = f;
   }
 
@@ -56,9 +57,10 @@ class PracovnikVPozadi implements RozhraniePracovnika {
     this.w.onmessageerror = f;
   }
 
-  postMessage(uloha: UlohaPracovnika): void {
-    const bajty = uloha.bajty.map((b) => (b.byteOffset === 0 && b.byteLength === b.buffer.byteLength ? b : b.slice()));
-    this.w.postMessage({ ...uloha, bajty });
+  postMessage(uloha: Uloha): void {
+    const vlastne = (b: Uint8Array): Uint8Array => (b.byteOffset === 0 && b.byteLength === b.buffer.byteLength ? b : b.slice());
+    if ('obsahy' in uloha) this.w.postMessage({ obsahy: uloha.obsahy.map((o) => (typeof o === 'string' ? o : vlastne(o))) });
+    else this.w.postMessage({ ...uloha, bajty: uloha.bajty.map(vlastne) });
   }
 
   terminate(): void {
@@ -68,7 +70,7 @@ class PracovnikVPozadi implements RozhraniePracovnika {
 
 interface Pracovnik {
   w: RozhraniePracovnika;
-  cakajuce: Array<{ uloha: UlohaPracovnika; ok: (v: VysledokSuboru[]) => void }>;
+  cakajuce: Array<{ uloha: Uloha; ok: (v: Odpoved) => void }>;
 }
 
 let pool: Pracovnik[] | undefined;
@@ -112,7 +114,7 @@ function zrus(): void {
   }
 }
 
-function posli(uloha: UlohaPracovnika): Promise<VysledokSuboru[]> {
+function posli(uloha: Uloha): Promise<Odpoved> {
   const p = vytvor();
   const pracovnik = p[dalsi++ % p.length]!;
   return new Promise((ok) => {
@@ -133,5 +135,10 @@ export function vPozadi(): boolean {
 /** Hands the files of one chunk to the next worker; a container in it unpacks at most `rozbalitNajviac` bytes. */
 export function odosliPracovnikovi(bajty: Uint8Array[], zdroje: Zdroj[], rozbalitNajviac?: number): Promise<VysledokSuboru[]> {
   if (bajty.length === 0) return Promise.resolve([]);
-  return posli(rozbalitNajviac === undefined ? { bajty, zdroje } : { bajty, zdroje, rozbalitNajviac });
+  return posli(rozbalitNajviac === undefined ? { bajty, zdroje } : { bajty, zdroje, rozbalitNajviac }) as Promise<VysledokSuboru[]>;
+}
+
+/** Hands entries' contents to the next worker for their complete validation. */
+export function overVPracovnikovi(obsahy: Array<Uint8Array | string>): Promise<StrucnaValidacia[]> {
+  return posli({ obsahy }) as Promise<StrucnaValidacia[]>;
 }

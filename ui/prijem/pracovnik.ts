@@ -1,8 +1,8 @@
 // The intake's web worker: decodes, parses, reads and checks the files of one chunk off the
 // page's thread. Entries go back without ids and without their text: the page numbers them in
-// file order and keeps the bytes it already has.
-import type { UlohaPracovnika } from './spravyPracovnika';
-import { spracujUlohu } from './zaznamy';
+// file order and keeps the bytes it already has. After intake it validates entries' contents.
+import type { Uloha } from './spravyPracovnika';
+import { vykonajUlohu } from './ulohaPracovnika';
 
-const rozsah = globalThis as unknown as { onmessage: ((e: MessageEvent<UlohaPracovnika>) => void) | null; postMessage(v: unknown): void };
-rozsah.onmessage = (e) => rozsah.postMessage(spracujUlohu(e.data));
+const rozsah = globalThis as unknown as { onmessage: ((e: MessageEvent<Uloha>) => void) | null; postMessage(v: unknown): void };
+rozsah.onmessage = (e) => rozsah.postMessage(vykonajUlohu(e.data));

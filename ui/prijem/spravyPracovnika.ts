@@ -1,7 +1,7 @@
 // What the page and an intake worker send each other: a chunk of files, and per file its entries
-// or the fault that stopped reading it.
+// or the fault that stopped reading it; or entries' contents, and per content its short validation.
 import type { Zdroj } from '../../core/model';
-import type { Zaznam } from '../pracovisko/stav';
+import type { StrucnaValidacia, Zaznam } from '../pracovisko/stav';
 
 export type ZaznamPracovnika = Omit<Zaznam, 'id' | 'obsah'>;
 
@@ -24,3 +24,13 @@ export interface UlohaPracovnika {
   /** Bytes one container (PDF, package) may unpack: the intake's remaining memory budget. */
   rozbalitNajviac?: number;
 }
+
+/** Contents of entries to validate: a text, or the file's bytes as the entry keeps them. */
+export interface UlohaValidacie {
+  obsahy: Array<Uint8Array | string>;
+}
+
+export type Uloha = UlohaPracovnika | UlohaValidacie;
+
+/** A worker's answer: per file of a chunk, or per content to validate. */
+export type Odpoved = VysledokSuboru[] | StrucnaValidacia[];

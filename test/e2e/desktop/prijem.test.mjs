@@ -164,6 +164,39 @@ describe('intake in the desktop program', () => {
     assert.equal(nove[0][4], isdoc.toString('utf8').replace(/^\ufeff/, ''));
   });
 
+  test('after intake the workers give each entry its complete validation, with the official rule, flag and line', async () => {
+    const priecinok = join(kopia.priecinok, 'overenie');
+    mkdirSync(priecinok);
+    const subory = {
+      'a.xml': 'ubl/BIS_Billing_30-Elnat.xml',
+      'b.xml': 'ubl/GR-base-example-correct.xml',
+      'c.xml': 'cii/CII_example1.xml',
+      'd.isdoc': VZORY[2],
+      // Three documents in one file: its text goes to a worker once and serves all three.
+      'e.xml': ZVLASTNE[100],
+    };
+    for (const [meno, vzor] of Object.entries(subory)) copyFileSync(join(KORPUS, vzor), join(priecinok, meno));
+    const kod = await new Promise((res) => spawn(kopia.program, ['overenie'], { cwd: kopia.priecinok, env, stdio: 'ignore' }).on('exit', res));
+    assert.equal(kod, 0);
+    const vysledky = await pockaj(async () => {
+      const p = await relacia.skript(`return window.__qln.stav.polozky.filter((z) => z.zdroj.cesta?.startsWith(${JSON.stringify(priecinok + '/')}))
+        .map((z) => [z.zdroj.nazov, z.validacia ?? null]);`);
+      return p.length === 7 && p.every(([, v]) => v) ? p : null;
+    }, { limit: 60000, popis: 'seven validated entries' });
+    const riadok = vysledky[0][1].nalezy[0]?.riadok;
+    assert.match(readFileSync(join(KORPUS, subory['a.xml']), 'utf8').split('\n')[riadok - 1] ?? '', /schemeID="0007"/);
+    const nemozno = { platna: false, nalezy: [], nemozno: 'syntax' };
+    assert.deepEqual(vysledky, [
+      ['a.xml', { platna: false, nalezy: [{ kod: 'PEPPOL-COMMON-R049', zavaznost: 'fatal', riadok }] }],
+      ['b.xml', { platna: true, nalezy: [{ kod: 'GR-S-008-1', zavaznost: 'warning', riadok: 2 }] }],
+      ['c.xml', { platna: true, nalezy: [] }],
+      ['d.isdoc', nemozno],
+      ['e.xml', nemozno],
+      ['e.xml', nemozno],
+      ['e.xml', nemozno],
+    ]);
+  });
+
   test('a file dropped onto the window appears in the workspace', async () => {
     const subor = join(kopia.priecinok, 'pustena.xml');
     copyFileSync(join(KORPUS, 'cii/CII_example1.xml'), subor);

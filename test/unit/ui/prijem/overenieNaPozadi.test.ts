@@ -5,6 +5,7 @@ import { overNaPozadi, overenieDokoncene } from '../../../../ui/prijem/overenieN
 import { zaznamyZBajtov } from '../../../../ui/prijem/zaznamy';
 import type { Zaznam } from '../../../../ui/pracovisko/stav';
 import { textZaznamu } from '../../../../ui/pracovisko/obsah';
+import { strucnaValidacia } from '../../../../ui/prijem/ulohaPracovnika';
 import { bajtyKorpusu } from '../korpus';
 
 const zaznam = (cesta: string): Zaznam => zaznamyZBajtov(bajtyKorpusu(cesta), { nazov: cesta.split('/').pop()! })[0]!;
@@ -16,16 +17,21 @@ describe('validation of workspace entries after intake', () => {
     const s_varovanim = zaznam('ubl/GR-base-example-correct.xml');
     const isdoc = zaznam('isdoc/example1.isdoc');
     const prazdna = zaznamyZBajtov(new Uint8Array(), { nazov: 'prazdna.xml' })[0]!;
-    const vsetky = [chybna, platna, s_varovanim, isdoc, prazdna];
+    const pohoda = zaznam('pohoda/invoice_01_v2.0.xml');
+    const vsetky = [chybna, platna, s_varovanim, isdoc, pohoda, prazdna];
 
     overNaPozadi(vsetky);
-    expect(vsetky.map((z) => z.validacia)).toEqual([undefined, undefined, undefined, undefined, undefined]);
+    expect(vsetky.map((z) => z.validacia)).toEqual(vsetky.map(() => undefined));
     await overenieDokoncene();
 
     expect(chybna.validacia).toEqual({ platna: false, nalezy: [{ kod: 'PEPPOL-COMMON-R049', zavaznost: 'fatal', riadok: expect.any(Number) }] });
     expect(platna.validacia).toEqual({ platna: true, nalezy: [] });
     expect(s_varovanim.validacia).toEqual({ platna: true, nalezy: [{ kod: 'GR-S-008-1', zavaznost: 'warning', riadok: 2 }] });
-    expect(isdoc.validacia).toMatchObject({ platna: false, nalezy: [], nemozno: expect.any(String) });
+    // Formats other than UBL and CII get without a second parse the verdict a parse would give.
+    for (const z of [isdoc, pohoda]) {
+      expect(z.validacia).toEqual({ platna: false, nalezy: [], nemozno: 'syntax' });
+      expect(z.validacia).toEqual(strucnaValidacia(textZaznamu(z)));
+    }
     expect(prazdna.validacia).toBeUndefined();
   });
 
