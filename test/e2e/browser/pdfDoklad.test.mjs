@@ -89,6 +89,8 @@ describe('an invoice read out of a PDF in a plain browser', () => {
       return { typ: b.type, bajty: [...new Uint8Array(await b.arrayBuffer())] };
     }, adresa);
     assert.equal(vRamci.typ, 'application/pdf');
+    // A browser has no system viewer to hand the PDF to.
+    assert.equal(await dialog.locator('[data-akcia="original-v-aplikacii"]').count(), 0);
     assert.ok(Buffer.from(vRamci.bajty).equals(readFileSync(PDF)));
     const zNahladu = await stiahnute(s, () => dialog.locator('[data-akcia="uloz-original"]').click());
     assert.equal(zNahladu.nazov, 'Teilrechnung.pdf');

@@ -1,9 +1,10 @@
-// A hybrid PDF in the real window: its detail shows the PDF, "Save XML" writes the XML read inside
-// it and "Save original" the PDF byte for byte, both through the native save dialog; beside the same
-// invoice's XML it is one invoice in two forms, counted once; a sorted copy copies the PDF itself.
+// A hybrid PDF in the real window: its detail shows the PDF and hands it to the system's viewer,
+// "Save XML" writes the XML read inside it and "Save original" the PDF byte for byte, both through
+// the native save dialog; beside the same invoice's XML it is one invoice in two forms, counted
+// once; a sorted copy copies the PDF itself.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, existsSync, mkdirSync, readFileSync, statSync } from 'node:fs';
+import { chmodSync, copyFileSync, existsSync, mkdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
@@ -14,7 +15,7 @@ import {
 const PDF = join(KOREN, '../shared/corpus/pdf/zugferd_2p1_EN16931_2_Teilrechnung.pdf');
 
 describe('a hybrid PDF beside its XML in the desktop window', () => {
-  let zbernica, kopia, relacia, zdroj, vystup, xml;
+  let zbernica, kopia, relacia, zdroj, vystup, xml, prevzate;
 
   const klikni = (selektor) => relacia.skript('document.querySelector(arguments[0]).click()', selektor);
   const idPodla = (nazov) => relacia.skript('return window.__qln.stav.polozky.find((z) => z.zdroj.nazov === arguments[0])?.id', nazov);
@@ -33,7 +34,17 @@ describe('a hybrid PDF beside its XML in the desktop window', () => {
     execFileSync('pdfdetach', ['-saveall', '-o', kopia.priecinok, PDF]);
     xml = readFileSync(join(kopia.priecinok, 'factur-x.xml'));
     copyFileSync(join(kopia.priecinok, 'factur-x.xml'), join(zdroj, 'Teilrechnung.xml'));
-    const env = prostredieSDialogmi(zbernica, kopia.priecinok);
+    // A desktop application of its own registered as the default for PDF: it copies what it is given.
+    prevzate = join(kopia.priecinok, 'prevzate.pdf');
+    const program = join(kopia.priecinok, 'prevezmi.sh');
+    writeFileSync(program, `#!/bin/sh\ncp "$1" '${prevzate}.tmp' && mv '${prevzate}.tmp' '${prevzate}'\n`);
+    chmodSync(program, 0o755);
+    mkdirSync(join(kopia.priecinok, 'data/applications'), { recursive: true });
+    writeFileSync(join(kopia.priecinok, 'data/applications/qln-prevezmi.desktop'),
+      `[Desktop Entry]\nType=Application\nName=Prevezmi\nExec=${program} %f\nMimeType=application/pdf;\n`);
+    const env = { ...prostredieSDialogmi(zbernica, kopia.priecinok),
+      XDG_DATA_HOME: join(kopia.priecinok, 'data'), XDG_CACHE_HOME: join(kopia.priecinok, 'cache') };
+    writeFileSync(join(env.XDG_CONFIG_HOME, 'mimeapps.list'), '[Default Applications]\napplication/pdf=qln-prevezmi.desktop\n');
     relacia = await Relacia.spusti({ program: kopia.program, args: [zdroj], cwd: kopia.priecinok, env });
     await pockaj(() => relacia.skript('return window.__qln?.stav.polozky.length === 2 && !window.__qln.stav.nacitavanie'),
       { limit: 30000, popis: 'two entries' });
@@ -74,6 +85,11 @@ describe('a hybrid PDF beside its XML in the desktop window', () => {
     } finally {
       await relacia.poziadavka('POST', '/frame', { id: null });
     }
+
+    // Handed from the preview to the system's PDF viewer: the very PDF.
+    await klikni('#modal [data-akcia="original-v-aplikacii"]');
+    await pockaj(() => existsSync(prevzate), { limit: 20000, popis: 'the application to receive the PDF' });
+    assert.ok(readFileSync(prevzate).equals(readFileSync(PDF)));
 
     // Saved from the preview: the original, under its own name in the chosen folder.
     await klikni('#modal [data-akcia="uloz-original"]');

@@ -25,7 +25,7 @@ describe('dictionary tables', () => {
   it('hold the same keys in the same order, with the same placeholders per key', () => {
     const skKluce = Object.keys(slovnik.sk);
     expect(Object.keys(slovnik.en)).toEqual(skKluce);
-    expect(skKluce.length).toBe(482);
+    expect(skKluce.length).toBe(484);
     for (const k of skKluce) {
       expect(placeholdery(slovnik.en[k]!), k).toEqual(placeholdery(slovnik.sk[k]!));
       expect(slovnik.sk[k], k).not.toBe('');

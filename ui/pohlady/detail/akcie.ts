@@ -7,7 +7,7 @@ import { stav, type DetailTab, type Zaznam } from '../../pracovisko/stav';
 import { tlacVybranych } from '../../export/tlac';
 import { vyberNaAkciu } from '../../pracovisko/zobrazene';
 import { otvorPrilohu, ulozPrilohu } from './prilohy';
-import { nazovXml, ukazOriginal, ulozOriginal } from './original';
+import { nazovXml, otvorOriginalVAplikacii, ukazOriginal, ulozOriginal } from './original';
 import { aktualnyZaznam } from './pohlad';
 import { dalsieDeti, stromPoslednehoTextu } from './strom';
 import { nastavCielovyRiadok } from './surovyPohlad';
@@ -91,6 +91,10 @@ export const akcieDetailu: Readonly<Record<string, Akcia>> = {
   'ukaz-original': () => {
     const z = aktualnyZaznam();
     return z ? ukazOriginal(z) : undefined;
+  },
+  'original-v-aplikacii': () => {
+    const z = aktualnyZaznam();
+    return z ? otvorOriginalVAplikacii(z) : undefined;
   },
   'priloha-otvor': (el) => otvorPrilohu(prilohaPodla(el), Number(el.dataset.i)),
   'priloha-uloz': (el) => ulozPrilohu(prilohaPodla(el)),
