@@ -296,7 +296,16 @@ export function pravidlaPeppol(c: Kontext): void {
     if ((text(u) === '326' || text(u) === '384') && !nemecko) hlas(R('P0112'), u, text(u));
   }
   for (const u of vsetky(s, 'cbc:CreditNoteTypeCode')) if (profil === '01' && !TYPY_DOBROPISU_01.has(text(u))) hlas(R('P0101'), u, text(u));
-  for (const k of DATUMY) for (const u of vsetky(s, k)) if (!platnyDatum(retazec(u.p))) hlas(R('F001'), u, retazec(u.p));
+  // Lines repeat the same few dates: each is checked once.
+  const datumy = new Map<string, boolean>();
+  for (const k of DATUMY) {
+    for (const u of vsetky(s, k)) {
+      const t = retazec(u.p);
+      let ok = datumy.get(t);
+      if (ok === undefined) datumy.set(t, (ok = platnyDatum(t)));
+      if (!ok) hlas(R('F001'), u, t);
+    }
+  }
   for (const u of vsetky(s, 'cbc:EndpointID')) {
     const schema = atribut(u, 'schemeID');
     if (schema !== undefined && !vZozname('easPeppol', schema)) hlas(R('CL008'), u, schema);

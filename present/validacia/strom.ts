@@ -13,8 +13,8 @@ export interface Uzol {
   d: readonly Uzol[];
   /** Position in document order; set once while indexing. */
   i: number;
-  /** normalize-space of the string value, computed on first use. */
-  t?: string;
+  /** normalize-space of the string value, computed on first use (present from the start, so the object keeps its shape). */
+  t: string | undefined;
 }
 
 export type Predpony = Readonly<Record<string, string>>;
@@ -44,7 +44,7 @@ export function indexuj(koren: XmlPrvok, predpony: Predpony): Strom {
   };
   // Each element's children are made when it is reached in document order, into an array
   // of their exact size (leaves share one empty array); then the element takes its place.
-  const novy = (p: XmlPrvok, r: Uzol | undefined): Uzol => ({ p, k: kluc(p), r, d: ZIADNE, i: -1 });
+  const novy = (p: XmlPrvok, r: Uzol | undefined): Uzol => ({ p, k: kluc(p), r, d: ZIADNE, i: -1, t: undefined });
   const k = novy(koren, undefined);
   const zasobnik: Uzol[] = [k];
   while (zasobnik.length) {
@@ -245,24 +245,27 @@ export function umiestnenie(u: Uzol): string {
   return '/' + casti.reverse().join('/');
 }
 
-/** Line numbers from offsets; the table of line starts is built on the first question. */
-export function riadkovac(vstup: string | undefined): (poz: number | undefined) => number | undefined {
-  let zaciatky: number[] | undefined;
-  return (poz) => {
-    if (poz === undefined || vstup === undefined) return undefined;
-    if (!zaciatky) {
-      // Offsets count in the text after line-end normalization, as the parser saw it.
-      const text = vstup.includes('\r') ? vstup.replace(/\r\n?/g, '\n') : vstup;
-      zaciatky = [0];
-      for (let i = text.indexOf('\n'); i >= 0; i = text.indexOf('\n', i + 1)) zaciatky.push(i + 1);
+/**
+ * Line numbers of offsets, counted in one pass over the text up to the last offset asked for,
+ * so a large document with few findings needs no table of all its lines.
+ */
+export function cislaRiadkov(vstup: string | undefined, pozicie: ReadonlyArray<number | undefined>): Array<number | undefined> {
+  const out = new Array<number | undefined>(pozicie.length).fill(undefined);
+  if (vstup === undefined) return out;
+  // Offsets count in the text after line-end normalization, as the parser saw it.
+  const text = vstup.includes('\r') ? vstup.replace(/\r\n?/g, '\n') : vstup;
+  const poradie: number[] = [];
+  for (let j = 0; j < pozicie.length; j++) if (pozicie[j] !== undefined) poradie.push(j);
+  poradie.sort((a, b) => pozicie[a]! - pozicie[b]!);
+  let riadok = 1;
+  let dalsi = text.indexOf('\n');
+  for (const j of poradie) {
+    const poz = pozicie[j]!;
+    while (dalsi >= 0 && dalsi < poz) {
+      riadok++;
+      dalsi = text.indexOf('\n', dalsi + 1);
     }
-    let lo = 0;
-    let hi = zaciatky.length - 1;
-    while (lo < hi) {
-      const m = (lo + hi + 1) >> 1;
-      if (zaciatky[m]! <= poz) lo = m;
-      else hi = m - 1;
-    }
-    return lo + 1;
-  };
+    out[j] = riadok;
+  }
+  return out;
 }

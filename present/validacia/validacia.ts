@@ -11,7 +11,7 @@ import { PRAVIDLA_PEPPOL, jePeppol, pravidlaPeppol } from './peppolUbl';
 import { PRAVIDLA_DANSKO, pravidlaDansko } from './peppolDansko';
 import { PRAVIDLA_GRECKO, pravidlaGrecko } from './peppolGrecko';
 import { PRAVIDLA_CII_SYNTAX, SPRAVA_CII_SYNTAXE, pravidlaCiiSyntax } from './ciiSyntax';
-import { indexuj, riadkovac, umiestnenie, type Predpony, type Uzol } from './strom';
+import { cislaRiadkov, indexuj, umiestnenie, type Predpony, type Uzol } from './strom';
 import type { Kontext, Nalez, Pravidlo, Validacia } from './typy';
 
 export type { Nalez, Pravidlo, Validacia, Zavaznost, Sada } from './typy';
@@ -94,9 +94,11 @@ export function validuj(vstup: string | XmlPrvok, text?: string, moznosti: Mozno
   const syntax = syntaxDokladu(koren);
   if (!syntax) return { platna: false, nalezy: [], nemozno: 'syntax' };
   const strom = indexuj(koren, syntax === 'ubl' ? NS_UBL : NS_CII);
-  const riadok = riadkovac(zdroj);
   const registrovane = PODLA_KODU[syntax];
   const nalezy: Nalez[] = [];
+  // Lines and values are added once all rules have run: the lines come from one pass over the text.
+  const pozicie: Array<number | undefined> = [];
+  const hodnoty: Array<string | undefined> = [];
   const kontext: Kontext = {
     s: strom,
     koren: strom.koren,
@@ -105,10 +107,9 @@ export function validuj(vstup: string | XmlPrvok, text?: string, moznosti: Mozno
       if (!p) throw new Error(`rule ${kod} is not registered`);
       const n: Nalez = { kod, zavaznost: p.zavaznost, sada: p.sada, cesta: umiestnenie(u), sprava: sprava(kod) };
       if (p.pojem) n.pojem = p.pojem;
-      const r = riadok(u.p.poz);
-      if (r !== undefined) n.riadok = r;
-      if (hodnota !== undefined) n.hodnota = hodnota;
       nalezy.push(n);
+      pozicie.push(u.p.poz);
+      hodnoty.push(hodnota);
     },
   };
   if (syntax === 'ubl') {
@@ -126,5 +127,12 @@ export function validuj(vstup: string | XmlPrvok, text?: string, moznosti: Mozno
     pravidlaCii(kontext);
     pravidlaCiiSyntax(kontext);
   }
+  const riadky = cislaRiadkov(zdroj, pozicie);
+  nalezy.forEach((n, j) => {
+    const r = riadky[j];
+    if (r !== undefined) n.riadok = r;
+    const h = hodnoty[j];
+    if (h !== undefined) n.hodnota = h;
+  });
   return { platna: !nalezy.some((n) => n.zavaznost === 'fatal'), nalezy };
 }

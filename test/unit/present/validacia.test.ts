@@ -29,6 +29,7 @@ describe('findings', () => {
   it.each([
     ['LF', UBL],
     ['CRLF', UBL.replace(/\n/g, '\r\n')],
+    ['CR', UBL.replace(/\n/g, '\r')],
   ])('point to the element path and the line of the context (%s line ends)', (_, text) => {
     const v = validuj(text);
     const najdi = (kod: string) => v.nalezy.filter((n) => n.kod === kod).map((n) => [n.cesta, n.riadok]);
