@@ -541,9 +541,9 @@ class Parser {
     let prvok: XmlPrvok;
     const prefix = meno.prefix;
     if (prefix === undefined) {
-      prvok = { nazov: meno.lokalne, atributy, deti: ZIADNE, obsah: ZIADNE, poz };
+      // One literal per outcome: adding the namespace afterwards would give the object a second storage.
       const ns = rozsah[''];
-      if (ns) prvok.ns = ns;
+      prvok = ns ? { nazov: meno.lokalne, atributy, deti: ZIADNE, obsah: ZIADNE, poz, ns } : { nazov: meno.lokalne, atributy, deti: ZIADNE, obsah: ZIADNE, poz };
     } else {
       if (!meno.platne) this.chyba(`malformed name: ${meno.q}.`, poz);
       if (prefix === 'xmlns') this.chyba('elements may not have the xmlns prefix.', poz);

@@ -44,8 +44,7 @@ export function indexuj(koren: XmlPrvok, predpony: Predpony): Strom {
   };
   // Each element's children are made when it is reached in document order, into an array
   // of their exact size (leaves share one empty array); then the element takes its place.
-  const novy = (p: XmlPrvok, r: Uzol | undefined): Uzol => ({ p, k: kluc(p), r, d: ZIADNE, i: -1, t: undefined });
-  const k = novy(koren, undefined);
+  const k: Uzol = { p: koren, k: kluc(koren), r: undefined, d: PRAZDNE, i: -1, t: undefined };
   const zasobnik: Uzol[] = [k];
   while (zasobnik.length) {
     const u = zasobnik.pop()!;
@@ -55,15 +54,15 @@ export function indexuj(koren: XmlPrvok, predpony: Predpony): Strom {
     else podlaKluca.set(u.k, [u]);
     const deti = u.p.deti;
     if (!deti.length) continue;
-    const d = deti.map((x) => novy(x, u));
+    const d = deti.map((p): Uzol => ({ p, k: kluc(p), r: u, d: PRAZDNE, i: -1, t: undefined }));
     u.d = d;
     for (let j = d.length - 1; j >= 0; j--) zasobnik.push(d[j]!);
   }
   return { koren: k, podlaKluca, pocet: i };
 }
 
-const PRAZDNE: readonly Uzol[] = [];
-const ZIADNE: readonly Uzol[] = Object.freeze([]);
+// Empty lists made from a list of objects, so they have the storage kind of the filled ones.
+const PRAZDNE: readonly Uzol[] = [null].slice(1) as never[];
 
 export function vsetky(s: Strom, kluc: string): readonly Uzol[] {
   return s.podlaKluca.get(kluc) ?? PRAZDNE;
@@ -75,10 +74,10 @@ export function dieta(u: Uzol | undefined, kluc: string): Uzol | undefined {
   return undefined;
 }
 
-export function deti(u: Uzol | undefined, kluc: string): Uzol[] {
-  const out: Uzol[] = [];
-  if (u) for (const d of u.d) if (d.k === kluc) out.push(d);
-  return out;
+export function deti(u: Uzol | undefined, kluc: string): readonly Uzol[] {
+  let out: Uzol[] | undefined;
+  if (u) for (const d of u.d) if (d.k === kluc) (out ??= []).push(d);
+  return out ?? PRAZDNE;
 }
 
 const CESTY = new Map<string, string[]>();
