@@ -31,9 +31,17 @@ export function indexuj(koren: XmlPrvok, predpony: Predpony): Strom {
   let i = 0;
   // One key string per namespace and name, not one per element.
   const kluce = new Map<string | undefined, Map<string, string>>();
+  // Neighbours mostly share a namespace: the last one's table is kept at hand.
+  let poslednyNs: string | undefined = '';
+  let posledne = new Map<string, string>();
   const kluc = (p: XmlPrvok): string => {
-    let m = kluce.get(p.ns);
-    if (!m) kluce.set(p.ns, (m = new Map()));
+    if (p.ns !== poslednyNs) {
+      poslednyNs = p.ns;
+      let m = kluce.get(p.ns);
+      if (!m) kluce.set(p.ns, (m = new Map()));
+      posledne = m;
+    }
+    const m = posledne;
     let k = m.get(p.nazov);
     if (k === undefined) {
       const pr = p.ns === undefined ? '' : predpony[p.ns];
