@@ -118,10 +118,15 @@ export function riadok(z: Zaznam, dnes: string = dnesUtc(), poradie = 0, fokus =
 <span class="c-vyber" role="gridcell"><input type="checkbox" tabindex="-1" data-akcia="vyber" data-id="${z.id}" aria-label="${d?.cislo || z.zdroj.nazov}"${vybrany ? html` checked` : ''}></span>
 <span class="c-cislo" role="rowheader"><b>${d?.cislo || z.zdroj.nazov}</b>${znacky(z)}</span>
 <span class="c-datum" role="gridcell">${formatujDatum(d?.datumVystavenia)}</span>
-<span class="c-firma" role="gridcell" data-tip="${firma}">${firma}${p?.ico ? html` <small class="muted">${p.ico}</small>` : ''}</span>
+${
+    obal
+      ? // The line takes the party's and the amounts' empty cells, so that it is read whole.
+        html`<span class="c-firma c-obalu" role="gridcell" aria-colspan="4" data-tip="${firma}">${firma}</span>`
+      : html`<span class="c-firma" role="gridcell" data-tip="${firma}">${firma}${p?.ico ? html` <small class="muted">${p.ico}</small>` : ''}</span>
 <span class="c-n c-bez" role="gridcell">${formatujSumu(d?.sumy.bezDph)}</span>
 <span class="c-n c-suma" role="gridcell">${sumaSDph(z)}</span>
-<span class="c-datum c-spl" role="gridcell">${splatnost(z, dnes)}</span>
+<span class="c-datum c-spl" role="gridcell">${splatnost(z, dnes)}</span>`
+  }
 <span class="c-stav" role="gridcell">${stitkyStavu(z)}</span>
 </div>`;
 }

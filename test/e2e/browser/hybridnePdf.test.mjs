@@ -54,7 +54,10 @@ describe('a folder with hybrid and plain PDFs in a plain browser', () => {
 
     const riadok = (id) => s.locator(`#zoz-telo .riadok[data-id="${id}"]`);
     assert.match(await riadok(pdf.id).locator('.c-cislo').innerText(), new RegExp(xml.doklad.cislo));
-    assert.equal(await riadok(podlaMena[OBYCAJNE].id).locator('.c-firma').innerText(), 'Toto PDF neobsahuje údaje e-faktúry');
+    const bunka = riadok(podlaMena[OBYCAJNE].id).locator('.c-firma');
+    assert.equal(await bunka.innerText(), 'Toto PDF neobsahuje údaje e-faktúry');
+    // The line is read whole, not cut at the party column's width.
+    assert.ok(await bunka.evaluate((e) => e.scrollWidth <= e.clientWidth), 'the plain line is cut');
 
     await s.selectOption('#f-format', 'pdf-bez-faktury');
     await s.locator('#zoz-telo .riadok').first().waitFor();
