@@ -157,6 +157,13 @@ describe('ISDOC packages', () => {
     expect(cezPracovnika(bajty, nazov).zaznamy.map((z) => [z.chyba, z.zdroj.obal])).toEqual([[chyba, { druh: 'isdocx' }]]);
   });
 
+  it('unpacks no more than the budget left: an invoice past it is missing, not read', () => {
+    const velky = zipSync({ 'manifest.xml': manifest('faktura.isdoc', []), 'faktura.isdoc': faktura });
+    const { zaznamy, vysledok } = cezPracovnika(velky, 'b.isdocx', faktura.length - 1);
+    expect(zaznamy.map((z) => z.chyba)).toEqual(['isdocxBezFaktury']);
+    expect(vysledok.rozbalene).toBeLessThan(faktura.length);
+  });
+
   it('a ZIP without a manifest under another name is no package', () => {
     const [z] = cezPracovnika(zipSync({ 'faktura.isdoc': faktura }), 'x.xml').zaznamy;
     expect(z!.zdroj.obal).toBeUndefined();
