@@ -9,7 +9,7 @@ import { stav, type DetailTab } from '../../ui/pracovisko/stav';
 import { citajZip } from '../../ui/prijem/zip';
 import { zaznamyZBajtov } from '../../ui/prijem/zaznamy';
 
-const KODY = /^(prazdny|xml:.+|neznamy:.*)$/;
+const KODY = /^(prazdny|xml:.+|neznamy:.*|pdfBezFaktury|pdfSifrovany|isdocxNeplatny|isdocxBezFaktury)$/;
 const TABY: DetailTab[] = ['doklad', 'kontrola', 'strom', 'surove'];
 
 export interface Vysledok {
@@ -20,6 +20,7 @@ export interface Vysledok {
 }
 
 export async function skusPripad(bajty: Uint8Array, zip: boolean, pdf: boolean): Promise<Vysledok> {
+  let nazov = 'fuzz.xml';
   if (zip) {
     try {
       citajZip(bajty);
@@ -27,16 +28,15 @@ export async function skusPripad(bajty: Uint8Array, zip: boolean, pdf: boolean):
       // An unreadable archive is refused with its own text; anything but an Error is a fault.
       if (!(e instanceof Error) || e instanceof TypeError || e instanceof RangeError) throw e;
     }
-    return {};
-  }
-  if (jePdf(bajty)) {
-    // Reading a PDF never throws; what it takes goes on as the file itself would.
+    // The archive as an ISDOC package goes on through the intake's road.
+    nazov = 'fuzz.isdocx';
+  } else if (jePdf(bajty)) {
+    // Reading a PDF never throws and never takes a file past the bound; the intake reads it the same way.
     const r = fakturaZPdf(bajty);
     for (const s of r.subory) if (s.data && s.data.length > MAX_VLOZENY) throw new Error(`${s.nazov}: ${s.data.length} bytes taken`);
-    if (!r.faktura) return { kod: r.sifrovany ? 'pdf-sifrovany' : 'pdf-bez-faktury' };
-    bajty = r.faktura.subor.data!;
+    nazov = 'fuzz.pdf';
   }
-  const zaznamy = zaznamyZBajtov(bajty, { nazov: 'fuzz.xml' });
+  const zaznamy = zaznamyZBajtov(bajty, { nazov });
   const v: Vysledok = {};
   for (const z of zaznamy) {
     if (z.chyba?.startsWith('parsovanie:')) v.citac = z.chyba;
