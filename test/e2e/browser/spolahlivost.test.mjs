@@ -8,7 +8,7 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { nepriatelskeXml } from '../../../tools/nepriatelske.mjs';
+import { nepriatelskePdf, nepriatelskeXml } from '../../../tools/nepriatelske.mjs';
 import { adresaDokumentu, cakajNaPolozky, korpus, spustiPrehliadac } from './pomocnik.mjs';
 
 // Each payload would set window.__zasah if it ever ran.
@@ -252,5 +252,29 @@ describe('hostile content in the standalone document', () => {
     await s.click('[data-akcia="spat"]');
     await s.locator('main.zoznam').waitFor({ timeout: 60_000 });
     await nicNebezalo('hostile XML');
+  });
+
+  it('hostile PDFs end as one entry each, with their invoice where one comes out, and the window keeps working', async () => {
+    const pdf = nepriatelskePdf();
+    const cesty = pdf.map((x) => {
+      const c = join(docasny, x.nazov);
+      writeFileSync(c, x.bajty());
+      return c;
+    });
+    const pred = await s.evaluate(() => globalThis.__qln.stav.polozky.length);
+    await s.setInputFiles('#vstup-subory', cesty);
+    // The 60 MB bomb and the 50,000-level name tree are read on the page's thread here.
+    await s.waitForFunction((n) => globalThis.__qln.stav.polozky.length === n && !globalThis.__qln.stav.nacitavanie, pred + pdf.length, { timeout: 180_000 });
+    const vysledky = await s.evaluate((n) =>
+      globalThis.__qln.stav.polozky.slice(n).map((z) => [z.zdroj.nazov, z.doklad ? 'doklad' : z.chyba, z.upozornenia.map((u) => u.kluc)]),
+    pred);
+    const ocakavane = (x) => (x.bajty().length === 0 ? 'prazdny' : x.nazov === 'sifrovany-trailer.pdf' ? 'pdfSifrovany' : x.subory > 0 ? 'doklad' : 'pdfBezFaktury');
+    assert.deepEqual(vysledky.map(([n, v]) => [n, v]).sort(), pdf.map((x) => [x.nazov, ocakavane(x)]).sort());
+    for (const x of pdf) {
+      if (!x.sprava || x.bajty().length === 0) continue;
+      assert.ok(vysledky.find(([n]) => n === x.nazov)[2].includes(x.sprava), `${x.nazov}: ${x.sprava}`);
+    }
+    await s.locator('main.zoznam').waitFor({ timeout: 60_000 });
+    await nicNebezalo('hostile PDFs');
   });
 });
