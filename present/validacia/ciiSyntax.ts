@@ -121,18 +121,37 @@ function uzlyKontextu(s: Strom, k: KontextSyntaxe): readonly Uzol[] {
   return out;
 }
 
-/** Elements (or, for a last "@name" step, elements carrying the attribute) along a child path. */
-function ciele(u: Uzol, c: string, s: Strom): Uzol[] {
+/** A rule's target path taken apart once: it is asked for at every element of its context. */
+interface Ciel {
+  /** "//a/b": from every "a" in the document, else from the context element. */
+  odvsadial?: { prvy: string; zvysok: string };
+  cesta: string;
+  atr: string | undefined;
+}
+
+const CIELE = new Map<string, Ciel>();
+
+function rozlozCiel(c: string): Ciel {
   const kroky = c.split('/');
   const posledny = kroky[kroky.length - 1]!;
   const atr = posledny.startsWith('@') ? posledny.slice(1) : undefined;
   const prvky = atr ? kroky.slice(0, -1) : kroky;
-  let uzly: Uzol[];
-  if (c.startsWith('//')) {
-    const [prvy, ...zvysok] = prvky.slice(2);
-    uzly = [...vsetky(s, prvy!)];
-    if (zvysok.length) uzly = uzly.flatMap((x) => cesta(x, zvysok.join('/')));
-  } else uzly = prvky.length ? cesta(u, prvky.join('/')) : [u];
+  if (!c.startsWith('//')) return { cesta: prvky.join('/'), atr };
+  const [prvy, ...zvysok] = prvky.slice(2);
+  return { odvsadial: { prvy: prvy!, zvysok: zvysok.join('/') }, cesta: '', atr };
+}
+
+/** Elements (or, for a last "@name" step, elements carrying the attribute) along a child path. */
+function ciele(u: Uzol, c: string, s: Strom): readonly Uzol[] {
+  let r = CIELE.get(c);
+  if (!r) CIELE.set(c, (r = rozlozCiel(c)));
+  let uzly: readonly Uzol[];
+  if (r.odvsadial) {
+    const { prvy, zvysok } = r.odvsadial;
+    uzly = vsetky(s, prvy);
+    if (zvysok) uzly = uzly.flatMap((x) => cesta(x, zvysok));
+  } else uzly = r.cesta ? cesta(u, r.cesta) : [u];
+  const atr = r.atr;
   return atr ? uzly.filter((x) => atribut(x, atr) !== undefined) : uzly;
 }
 
