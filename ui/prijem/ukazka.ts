@@ -16,6 +16,9 @@ export const ukazkovaFaktura = `<?xml version="1.0" encoding="UTF-8"?>
   <cac:AccountingSupplierParty>
     <cac:Party>
       <cbc:EndpointID schemeID="9950">SK2020123456</cbc:EndpointID>
+      <cac:PartyIdentification>
+        <cbc:ID schemeID="0245">2020123456</cbc:ID>
+      </cac:PartyIdentification>
       <cac:PartyName>
         <cbc:Name>Vzorový dodávateľ s.r.o.</cbc:Name>
       </cac:PartyName>
@@ -42,6 +45,9 @@ export const ukazkovaFaktura = `<?xml version="1.0" encoding="UTF-8"?>
   <cac:AccountingCustomerParty>
     <cac:Party>
       <cbc:EndpointID schemeID="9950">SK2120987654</cbc:EndpointID>
+      <cac:PartyIdentification>
+        <cbc:ID schemeID="0245">2120987654</cbc:ID>
+      </cac:PartyIdentification>
       <cac:PartyName>
         <cbc:Name>Testovací odberateľ a.s.</cbc:Name>
       </cac:PartyName>

@@ -181,6 +181,7 @@ describe('header and parties', () => {
     expect(dod!.querySelector('.strana-adresa')!.innerHTML).toBe('Ukážková 12<br>81101 Bratislava<br>Slovensko');
     expect([...kv(odb!)]).toEqual([
       ['IČO', '87654326'],
+      ['DIČ', '2120987654'],
       ['IČ DPH', 'SK2120987654'],
       ['Elektronická adresa', 'SK2120987654 (VAT (SK))'],
     ]);
