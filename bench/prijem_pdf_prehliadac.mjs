@@ -7,7 +7,7 @@ import { copyFileSync, mkdirSync, mkdtempSync, readdirSync, rmSync, statSync } f
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { chromium } from 'playwright-core';
+import { spustiChromium } from './chromium.mjs';
 import { KOREN } from './pracovisko.mjs';
 import { riadok } from './tabulka.mjs';
 
@@ -33,15 +33,9 @@ for (let i = 0; i < POCET; i++) {
 const mb = bajtov / 1e6;
 console.log(`${POCET} hybrid PDFs (${vzory.length} corpus files cycled), ${mb.toFixed(1)} MB`);
 
-const profil = mkdtempSync(join(tmpdir(), 'qln-bench-profil-'));
-const kontext = await chromium.launchPersistentContext(profil, {
-  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-  headless: true,
-  args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
-  viewport: { width: 1280, height: 840 },
-});
+const prehliadac = await spustiChromium();
 try {
-  const s = kontext.pages()[0] ?? (await kontext.newPage());
+  const s = prehliadac.stranka;
   await s.goto(pathToFileURL(join(KOREN, 'build/ui/quillon.html')).href);
   const t1 = performance.now();
   await s.setInputFiles('#vstup-priecinok', cielovy);
@@ -65,7 +59,6 @@ try {
   console.log(`pdfdetach -saveall, one process per PDF: ${sDetach.toFixed(1)} s`);
   riadok(`Chromium intake of a folder of ${POCET} hybrid PDFs (${mb.toFixed(0)} MB) to entries`, sPrehliadac, 's', `pdfdetach -saveall on the same files, ${sDetach.toFixed(1)} s`, sDetach);
 } finally {
-  await kontext.close();
-  rmSync(profil, { recursive: true, force: true });
+  await prehliadac.zatvor();
   rmSync(priecinok, { recursive: true, force: true });
 }

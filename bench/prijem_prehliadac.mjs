@@ -7,7 +7,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { build } from 'esbuild';
-import { chromium } from 'playwright-core';
+import { spustiChromium } from './chromium.mjs';
 import { KOREN, vytvorPracovisko } from './pracovisko.mjs';
 import { riadok } from './tabulka.mjs';
 
@@ -48,15 +48,9 @@ for (let kolo = 0; kolo < 2; kolo++) {
   sNode = Math.min(sNode, (performance.now() - t0) / 1000);
 }
 
-const profil = mkdtempSync(join(tmpdir(), 'qln-bench-profil-'));
-const kontext = await chromium.launchPersistentContext(profil, {
-  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-  headless: true,
-  args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
-  viewport: { width: 1280, height: 840 },
-});
+const prehliadac = await spustiChromium();
 try {
-  const s = kontext.pages()[0] ?? (await kontext.newPage());
+  const s = prehliadac.stranka;
   await s.goto(pathToFileURL(join(repo, 'build/ui/quillon.html')).href);
   await s.evaluate(() => {
     // Count the progress states the page actually painted, sampled once per frame, and note
@@ -92,7 +86,6 @@ try {
   riadok(`Chromium intake, ${POCET} files through the folder input`, mb / sCelkom, 'MB/s', `loader + checks in Node, ${(mb / sNode).toFixed(1)} MB/s`, mb / sNode);
   riadok('Chromium intake: documents per second', dokladov / sCelkom, 'documents/s', `loader + checks in Node, ${(dokladovNode / sNode).toFixed(0)}/s`, dokladovNode / sNode);
 } finally {
-  await kontext.close();
-  rmSync(profil, { recursive: true, force: true });
+  await prehliadac.zatvor();
   rmSync(priecinok, { recursive: true, force: true });
 }

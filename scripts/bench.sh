@@ -12,7 +12,7 @@ log=build/bench/vystup.log
 export NO_COLOR=1
 
 # Modules shared by the benchmarks, not benchmarks themselves.
-pomocne=" tabulka pracovisko procesy preklad_hostitela "
+pomocne=" tabulka pracovisko procesy preklad_hostitela chromium "
 zlyhali=()
 for b in bench/*; do
   meno=$(basename "${b%.*}")
