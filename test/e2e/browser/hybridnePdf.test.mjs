@@ -1,17 +1,18 @@
-// Intake of hybrid PDFs in the standalone document: a folder with a Factur-X PDF, a plain PDF
-// and the PDF's own XML beside it.
+// Intake of hybrid PDFs and ISDOC packages in the standalone document: a folder with a Factur-X
+// PDF, a plain PDF and the PDF's own XML beside it; a package through the file input.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, mkdtempSync, rmSync } from 'node:fs';
+import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
+import { zipSync } from 'fflate';
 import { adresaDokumentu, cakajNaPolozky, korpus, spustiPrehliadac } from './pomocnik.mjs';
 
 const HYBRID = 'Facture_FR_EN16931.pdf';
 const OBYCAJNE = 'RE-E-974-Hetzner_2016-01-19_R0005532486.pdf';
 
-describe('a folder with hybrid and plain PDFs in a plain browser', () => {
+describe('PDFs and ISDOC packages in a plain browser', () => {
   let p;
   let priecinok;
   before(async () => {
@@ -68,6 +69,28 @@ describe('a folder with hybrid and plain PDFs in a plain browser', () => {
     // Its detail says the same one line.
     await s.click(`#zoz-telo .riadok[data-id="${podlaMena[OBYCAJNE].id}"]`);
     await s.locator('main.detail .hlaska', { hasText: 'Toto PDF neobsahuje údaje e-faktúry' }).waitFor();
+    assert.deepEqual(p.chyby, []);
+  });
+
+  it('opens an ISDOC package as its invoice, the other files of the package its attachments', async () => {
+    const s = p.stranka;
+    const balik = join(priecinok, 'faktura.isdocx');
+    writeFileSync(balik, zipSync({
+      'manifest.xml': new TextEncoder().encode('<manifest xmlns="http://isdoc.cz/namespace/2013/manifest"><maindocument filename="faktura.isdoc"/><supplementslist><supplement filename="objednavka.txt"/></supplementslist></manifest>'),
+      'faktura.isdoc': new Uint8Array(readFileSync(join(korpus, 'isdoc/test001.isdoc'))),
+      'objednavka.txt': new TextEncoder().encode('objednávka 42'),
+    }));
+    await s.goto(adresaDokumentu);
+    await s.setInputFiles('#vstup-subory', balik);
+    await cakajNaPolozky(s, 1);
+    await s.locator('main.detail').waitFor();
+    const z = await s.evaluate(() => {
+      const z = globalThis.__qln.stav.polozky[0];
+      return { obal: z.zdroj.obal, format: z.doklad?.format, prilohy: z.doklad?.prilohy.map((x) => x.nazovSuboru) };
+    });
+    assert.deepEqual([z.obal, z.format], [{ druh: 'isdocx', subor: 'faktura.isdoc' }, 'isdoc']);
+    assert.equal(z.prilohy.at(-1), 'objednavka.txt');
+    await s.locator('main.detail', { hasText: 'objednavka.txt' }).waitFor();
     assert.deepEqual(p.chyby, []);
   });
 });
