@@ -86,7 +86,8 @@ export function precitajBajty(bajty: Uint8Array, zdroj: Zdroj, rozbalitNajviac =
     return { zaznamy: [d ? zaznam(z, d) : zaznam(z, undefined, 'prazdny')] };
   }
   if (jePdf(bajty)) return citajPdf(bajty, z, rozbalitNajviac);
-  if (jeZip(bajty)) {
+  // A file named as a package is one even when it is no ZIP: it says so rather than that it is no XML.
+  if (jeZip(bajty) || NAZOV_BALIKA.test(z.nazov)) {
     const balik = citajBalik(bajty, z, rozbalitNajviac);
     if (balik) return balik;
   }

@@ -6,6 +6,7 @@ import { nepriatelskeZip } from '../../../tools/nepriatelske.mjs';
 import { nacitajZaznamy, rozbalVstupy } from '../../../ui/prijem/prijem';
 import type { Vstup } from '../../../ui/pracovisko/stav';
 import { LIMITY_ZIP } from '../../../ui/prijem/zip';
+import { precitajBajty } from '../../../ui/prijem/zaznamy';
 
 function vstup(nazov: string, bajty: Uint8Array): Vstup {
   return { nazov, velkost: bajty.length, nacitaj: () => Promise.resolve(bajty) };
@@ -33,6 +34,16 @@ describe('hostile archives are skipped or read safely, within the budget', () =>
       // Whatever came out is loaded one entry per file, errors as codes.
       const zaznamy = await nacitajZaznamy(zArchivu.slice(0, 3));
       for (const e of zaznamy) expect(e.doklad !== undefined || /^(prazdny|xml:|parsovanie:|neznamy:)/.test(e.chyba ?? '')).toBe(true);
+    });
+  }
+
+  for (const z of nepriatelskeZip()) {
+    it(`${z.nazov} as an ISDOC package: one entry, no more unpacked than an archive may`, { timeout: 60_000 }, () => {
+      const r = precitajBajty(z.bajty, { nazov: z.nazov.replace(/\.zip$/, '.isdocx') });
+      expect(r.zaznamy).toHaveLength(1);
+      const [e] = r.zaznamy;
+      expect(e!.doklad !== undefined || /^(isdocxNeplatny|isdocxBezFaktury|prazdny)$/.test(e!.chyba ?? '')).toBe(true);
+      expect(r.rozbalene ?? 0).toBeLessThanOrEqual(LIMITY_ZIP.spolu);
     });
   }
 

@@ -131,7 +131,7 @@ describe('ISDOC packages', () => {
     'faktura.isdoc': [faktura, { level: 0 }],
     'objednavka.pdf': enc.encode('%PDF-1.4 objednávka'),
   });
-  const [samotna] = zaznamyZBajtov(faktura, { nazov: 'faktura.isdocx' });
+  const [samotna] = zaznamyZBajtov(faktura, { nazov: 'faktura.isdoc' });
 
   it.each([
     ['by its name', 'faktura.isdocx'],
@@ -153,6 +153,7 @@ describe('ISDOC packages', () => {
     ['no manifest', zipSync({ 'faktura.isdoc': faktura }), 'b.isdocx', 'isdocxNeplatny'],
     ['a manifest naming a missing file', zipSync({ 'manifest.xml': manifest('ina.isdoc', []), 'faktura.isdoc': faktura }), 'b.isdocx', 'isdocxBezFaktury'],
     ['a broken archive', balik.subarray(0, 200), 'b.isdocx', 'isdocxNeplatny'],
+    ['no ZIP at all', faktura, 'b.isdocx', 'isdocxNeplatny'],
   ])('with %s is one entry that says so', (_p, bajty, nazov, chyba) => {
     expect(cezPracovnika(bajty, nazov).zaznamy.map((z) => [z.chyba, z.zdroj.obal])).toEqual([[chyba, { druh: 'isdocx' }]]);
   });
