@@ -633,7 +633,7 @@ function kategorie(c: Kontext, riadky: Uzol[]): void {
   const rozpisK = dph(pouzitie.rozpis, 'K');
   if (rozpisK.length) {
     const datum = prvy(koren, 'cac:Delivery/cbc:ActualDeliveryDate');
-    const obdobie = cesta(koren, 'cac:InvoicePeriod').some((o) => o.d.length > 0);
+    const obdobie = cesta(koren, 'cac:InvoicePeriod').some((o) => o.prve !== undefined);
     if (!((datum && retazec(datum.p).length > 1) || obdobie)) hlas('BR-IC-11', koren);
     const krajina = prvy(koren, 'cac:Delivery/cac:DeliveryLocation/cac:Address/cac:Country/cbc:IdentificationCode');
     if (!(krajina && retazec(krajina.p).length > 1)) hlas('BR-IC-12', koren);

@@ -156,7 +156,7 @@ export function pravidlaPeppol(c: Kontext): void {
   const menaDokladu = deti(koren, 'cbc:DocumentCurrencyCode').map((u) => retazec(u.p));
 
   // Empty elements anywhere.
-  for (const zoznam of s.podlaKluca.values()) for (const u of zoznam) if (!u.d.length && text(u) === '') hlas(R('R008'), u, u.k);
+  for (const zoznam of s.podlaKluca.values()) for (const u of zoznam) if (!u.prve && text(u) === '') hlas(R('R008'), u, u.k);
 
   if (!jeFaktura && deti(koren, 'cac:AdditionalDocumentReference').filter((d) => deti(d, 'cbc:DocumentTypeCode').some((t) => retazec(t.p) === '50')).length > 1)
     hlas(R('R080'), koren);

@@ -9,8 +9,9 @@ export interface Uzol {
   /** Prefix of the namespace as the rules write it, then the local name; "{ns}name" for unknown namespaces. */
   readonly k: string;
   readonly r: Uzol | undefined;
-  /** Children; set once while indexing. */
-  d: readonly Uzol[];
+  /** First child and next sibling, linked once while indexing: no list per element. */
+  prve: Uzol | undefined;
+  dalsi: Uzol | undefined;
   /** Position in document order; set once while indexing. */
   i: number;
   /** normalize-space of the string value, computed on first use (present from the start, so the object keeps its shape). */
@@ -50,22 +51,26 @@ export function indexuj(koren: XmlPrvok, predpony: Predpony): Strom {
     }
     return k;
   };
-  // Each element's children are made when it is reached in document order, into an array
-  // of their exact size (leaves share one empty array); then the element takes its place.
-  const k: Uzol = { p: koren, k: kluc(koren), r: undefined, d: PRAZDNE, i: -1, t: undefined };
-  const zasobnik: Uzol[] = [k];
-  while (zasobnik.length) {
-    const u = zasobnik.pop()!;
+  const novy = (p: XmlPrvok, r: Uzol | undefined): Uzol => ({ p, k: kluc(p), r, prve: undefined, dalsi: undefined, i: -1, t: undefined });
+  // Each element takes its place in document order, then its children are made and linked.
+  // The parser bounds the depth, so the recursion stays shallow.
+  const navstiv = (u: Uzol): void => {
     u.i = i++;
     const zoznam = podlaKluca.get(u.k);
     if (zoznam) zoznam.push(u);
     else podlaKluca.set(u.k, [u]);
     const deti = u.p.deti;
-    if (!deti.length) continue;
-    const d = deti.map((p): Uzol => ({ p, k: kluc(p), r: u, d: PRAZDNE, i: -1, t: undefined }));
-    u.d = d;
-    for (let j = d.length - 1; j >= 0; j--) zasobnik.push(d[j]!);
-  }
+    let predosle: Uzol | undefined;
+    for (let j = 0; j < deti.length; j++) {
+      const x = novy(deti[j]!, u);
+      if (predosle) predosle.dalsi = x;
+      else u.prve = x;
+      predosle = x;
+    }
+    for (let x = u.prve; x; x = x.dalsi) navstiv(x);
+  };
+  const k = novy(koren, undefined);
+  navstiv(k);
   return { koren: k, podlaKluca, pocet: i };
 }
 
@@ -78,13 +83,13 @@ export function vsetky(s: Strom, kluc: string): readonly Uzol[] {
 
 export function dieta(u: Uzol | undefined, kluc: string): Uzol | undefined {
   if (!u) return undefined;
-  for (const d of u.d) if (d.k === kluc) return d;
+  for (let d = u.prve; d; d = d.dalsi) if (d.k === kluc) return d;
   return undefined;
 }
 
 export function deti(u: Uzol | undefined, kluc: string): readonly Uzol[] {
   let out: Uzol[] | undefined;
-  if (u) for (const d of u.d) if (d.k === kluc) (out ??= []).push(d);
+  if (u) for (let d = u.prve; d; d = d.dalsi) if (d.k === kluc) (out ??= []).push(d);
   return out ?? PRAZDNE;
 }
 
@@ -98,7 +103,7 @@ export function cesta(u: Uzol | undefined, c: string): Uzol[] {
   let sucasne: Uzol[] = [u];
   for (const k of kroky) {
     const dalsie: Uzol[] = [];
-    for (const x of sucasne) for (const d of x.d) if (d.k === k) dalsie.push(d);
+    for (const x of sucasne) for (let d = x.prve; d; d = d.dalsi) if (d.k === k) dalsie.push(d);
     if (!dalsie.length) return dalsie;
     sucasne = dalsie;
   }
@@ -107,7 +112,7 @@ export function cesta(u: Uzol | undefined, c: string): Uzol[] {
 
 function prvyOd(u: Uzol, kroky: readonly string[], i: number): Uzol | undefined {
   const k = kroky[i]!;
-  for (const d of u.d) {
+  for (let d = u.prve; d; d = d.dalsi) {
     if (d.k !== k) continue;
     if (i === kroky.length - 1) return d;
     const x = prvyOd(d, kroky, i + 1);
@@ -230,7 +235,7 @@ function pocty(r: Uzol): Map<string, number> {
   let m = POCTY.get(r);
   if (!m) {
     m = new Map();
-    for (const d of r.d) {
+    for (let d = r.prve; d; d = d.dalsi) {
       const n = (m.get(d.k) ?? 0) + 1;
       m.set(d.k, n);
       PORADIA.set(d, n);

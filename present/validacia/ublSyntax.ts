@@ -65,7 +65,7 @@ for (const [n, c] of NEPOUZITE) {
 }
 
 function prejdi(u: Uzol, k: Krok, najdene: (kod: string, u: Uzol, h: string) => void): void {
-  for (const d of u.d) {
+  for (let d = u.prve; d; d = d.dalsi) {
     const dk = k.deti.get(d.k);
     if (!dk) continue;
     for (const kod of dk.kody) najdene(kod, d, d.k);
