@@ -33,7 +33,23 @@ export class PdfPrud {
 
 export type PdfHodnota = null | boolean | number | PdfMeno | PdfOdkaz | PdfRetazec | PdfHodnota[] | PdfSlovnik | PdfPrud;
 
-export class ChybaPdf extends Error {}
+/** Why a PDF cannot be read, as a key the viewer words in its own language. */
+export type KlucDovoduPdf =
+  | 'hlbka' | 'koniec' | 'pole' | 'znak' | 'slovnik' | 'zaciatokObjektu' | 'ascii85' | 'prediktor' | 'parametrePrediktora'
+  | 'png' | 'bezW' | 'zleW' | 'miestoObjektu' | 'inySubor' | 'flate' | 'filter' | 'tabulka' | 'strom' | 'katalog';
+
+export type ParametreDovoduPdf = Readonly<Record<string, string | number>>;
+
+/** A fault of the file itself; the message is only the key, for logs. */
+export class ChybaPdf extends Error {
+  readonly dovod: KlucDovoduPdf;
+  readonly param: ParametreDovoduPdf;
+  constructor(dovod: KlucDovoduPdf, param: ParametreDovoduPdf = {}) {
+    super(dovod);
+    this.dovod = dovod;
+    this.param = param;
+  }
+}
 
 const HLBKA_MAX = 256;
 const REVIZIE_MAX = 1000;
@@ -90,11 +106,11 @@ class Citac {
   }
 
   hodnota(hlbka = 0): PdfHodnota {
-    if (hlbka > HLBKA_MAX) throw new ChybaPdf('objekty vnorené príliš hlboko');
+    if (hlbka > HLBKA_MAX) throw new ChybaPdf('hlbka');
     this.preskocBiele();
     const b = this.b;
     const c = b[this.p];
-    if (c === undefined) throw new ChybaPdf('neočakávaný koniec súboru');
+    if (c === undefined) throw new ChybaPdf('koniec');
     if (c === 0x2f) return this.meno();
     if (c === 0x28) return this.retazec();
     if (c === 0x3c) {
@@ -106,7 +122,7 @@ class Citac {
       const pole: PdfHodnota[] = [];
       for (;;) {
         this.preskocBiele();
-        if (this.p >= b.length) throw new ChybaPdf('neukončené pole');
+        if (this.p >= b.length) throw new ChybaPdf('pole');
         if (b[this.p] === 0x5d) {
           this.p++;
           return pole;
@@ -116,7 +132,7 @@ class Citac {
     }
     const start = this.p;
     const s = this.slovo();
-    if (s === '') throw new ChybaPdf(`neočakávaný znak na ${start}`);
+    if (s === '') throw new ChybaPdf('znak', { pozicia: start });
     if (s === 'true') return true;
     if (s === 'false') return false;
     if (s === 'null') return null;
@@ -202,7 +218,7 @@ class Citac {
     const m: PdfSlovnik = new Map();
     for (;;) {
       this.preskocBiele();
-      if (this.p >= b.length) throw new ChybaPdf('neukončený slovník');
+      if (this.p >= b.length) throw new ChybaPdf('slovnik');
       if (b[this.p] === 0x3e && b[this.p + 1] === 0x3e) {
         this.p += 2;
         return m;
@@ -226,7 +242,7 @@ class Citac {
   nepriamy(): { n: number; g: number; hodnota: PdfHodnota } {
     const n = this.celeCislo();
     const g = this.celeCislo();
-    if (n === undefined || g === undefined || this.slovo() !== 'obj') throw new ChybaPdf('chýba začiatok objektu');
+    if (n === undefined || g === undefined || this.slovo() !== 'obj') throw new ChybaPdf('zaciatokObjektu');
     let hodnota = this.hodnota();
     if (hodnota instanceof Map) {
       const spat = this.p;
@@ -272,7 +288,7 @@ function ascii85(b: Uint8Array, max: number): Uint8Array {
     if (c === 0x7a && n === 0) {
       out.push(0, 0, 0, 0);
     } else {
-      if (c < 0x21 || c > 0x75) throw new ChybaPdf('poškodené dáta ASCII85');
+      if (c < 0x21 || c > 0x75) throw new ChybaPdf('ascii85');
       skupina = skupina * 85 + (c - 0x21);
       if (++n < 5) continue;
       out.push(skupina >>> 24, (skupina >>> 16) & 0xff, (skupina >>> 8) & 0xff, skupina & 0xff);
@@ -294,14 +310,14 @@ function predictor(data: Uint8Array, parametre: PdfSlovnik | undefined): Uint8Ar
   const pred = cislo(parametre?.get('Predictor')) ?? 1;
   if (pred < 10) {
     if (pred === 1) return data;
-    throw new ChybaPdf(`nepodporovaný prediktor ${pred}`);
+    throw new ChybaPdf('prediktor', { prediktor: pred });
   }
   const farby = cislo(parametre?.get('Colors')) ?? 1;
   const bity = cislo(parametre?.get('BitsPerComponent')) ?? 8;
   const stlpce = cislo(parametre?.get('Columns')) ?? 1;
   const bpp = Math.max(1, Math.ceil((farby * bity) / 8));
   const riadok = Math.ceil((farby * bity * stlpce) / 8);
-  if (riadok <= 0 || riadok > 1 << 24) throw new ChybaPdf('nezmyselné parametre prediktora');
+  if (riadok <= 0 || riadok > 1 << 24) throw new ChybaPdf('parametrePrediktora');
   const riadkov = Math.floor(data.length / (riadok + 1));
   const out = new Uint8Array(riadkov * riadok);
   for (let r = 0; r < riadkov; r++) {
@@ -327,7 +343,7 @@ function predictor(data: Uint8Array, parametre: PdfSlovnik | undefined): Uint8Ar
           v = x + (pa <= pb && pa <= pc ? a : pb <= pc ? hore : c);
           break;
         }
-        default: throw new ChybaPdf('poškodený prediktor PNG');
+        default: throw new ChybaPdf('png');
       }
       out[ciel + i] = v & 0xff;
     }
@@ -466,9 +482,9 @@ export class PdfSubor {
   private citajXrefPrud(prud: PdfPrud): void {
     const s = prud.slovnik;
     const w = s.get('W');
-    if (!Array.isArray(w) || w.length < 3) throw new ChybaPdf('chýba /W');
+    if (!Array.isArray(w) || w.length < 3) throw new ChybaPdf('bezW');
     const sirky = w.slice(0, 3).map((x) => cislo(x) ?? -1);
-    if (sirky.some((x) => x < 0 || x > 8)) throw new ChybaPdf('nezmyselné /W');
+    if (sirky.some((x) => x < 0 || x > 8)) throw new ChybaPdf('zleW');
     const riadok = sirky[0]! + sirky[1]! + sirky[2]!;
     const data = this.dataPrudu(prud, this.maxPrud);
     const index = s.get('Index');
@@ -597,7 +613,7 @@ export class PdfSubor {
     const c = this.citac;
     c.p = z.offset;
     const o = c.nepriamy();
-    if (o.n !== n) throw new ChybaPdf(`objekt ${n} nie je na svojom mieste`);
+    if (o.n !== n) throw new ChybaPdf('miestoObjektu', { objekt: n });
     return o.hodnota;
   }
 
@@ -641,7 +657,7 @@ export class PdfSubor {
 
   /** The stream's data with its filters undone; throws PrilisVelky past `max` bytes. */
   dataPrudu(prud: PdfPrud, max: number): Uint8Array {
-    if (prud.slovnik.has('F')) throw new ChybaPdf('dáta toku sú v inom súbore');
+    if (prud.slovnik.has('F')) throw new ChybaPdf('inySubor');
     let data = this.surovePrudu(prud);
     const f = this.objekt(prud.slovnik.get('Filter'));
     const filtre = (Array.isArray(f) ? f : f === null ? [] : [f]).map((x) => meno(this.objekt(x)));
@@ -658,7 +674,7 @@ export class PdfSubor {
           try {
             v = rozbalObmedzene(data, max, zlib);
           } catch {
-            throw new ChybaPdf('poškodené dáta Flate');
+            throw new ChybaPdf('flate');
           }
           if (!v) throw new PrilisVelky();
           data = predictor(v, parSlovnik);
@@ -675,7 +691,7 @@ export class PdfSubor {
           data = ascii85(data, max);
           break;
         default:
-          throw new ChybaPdf(`nepodporovaný filter ${filter ?? '?'}`);
+          throw new ChybaPdf('filter', { filter: filter ?? '?' });
       }
     });
     if (data.length > max) throw new PrilisVelky();

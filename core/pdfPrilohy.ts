@@ -1,6 +1,6 @@
 // The files embedded in a PDF: the catalogue's /Names/EmbeddedFiles name tree (nested through
 // /Kids) and the PDF/A-3 /AF array, in that order, each stream once.
-import { ChybaPdf, PdfOdkaz, PdfPrud, PdfSubor, PrilisVelky, meno, textPdf, type PdfHodnota, type PdfSlovnik } from './pdfObjekty';
+import { ChybaPdf, PdfOdkaz, PdfPrud, PdfSubor, PrilisVelky, meno, textPdf, type KlucDovoduPdf, type ParametreDovoduPdf, type PdfHodnota, type PdfSlovnik } from './pdfObjekty';
 
 /** The largest embedded file unpacked, the same bound as a ZIP member. */
 export const MAX_VLOZENY = 52_428_800;
@@ -31,7 +31,13 @@ export interface VlozenySubor {
 export interface SpravaPdf {
   kluc: 'pdfPrilisVelky' | 'pdfPoskodenySubor' | 'pdfOpravenaTabulka' | 'pdfNeplatne';
   subor?: string;
-  dovod?: string;
+  dovod?: DovodPdf;
+}
+
+/** Why, as a key with its parameters; `ine` carries the message of an error that is not the reader's own. */
+export interface DovodPdf {
+  kluc: KlucDovoduPdf | 'ine';
+  param: ParametreDovoduPdf;
 }
 
 export interface PrilohyPdf {
@@ -53,8 +59,9 @@ export function jePdf(bajty: Uint8Array): boolean {
   return false;
 }
 
-function dovod(e: unknown): string {
-  return e instanceof Error ? e.message : String(e);
+function dovod(e: unknown): DovodPdf {
+  if (e instanceof ChybaPdf) return { kluc: e.dovod, param: e.param };
+  return { kluc: 'ine', param: { sprava: e instanceof Error ? e.message : String(e) } };
 }
 
 /** Every file embedded in the PDF; never throws. */
@@ -64,7 +71,7 @@ export function citajPrilohyPdf(bajty: Uint8Array, limity: LimityPdf = LIMITY_PD
   try {
     pdf = new PdfSubor(bajty, limity.subor);
   } catch (e) {
-    vysledok.spravy.push({ kluc: 'pdfNeplatne', dovod: e instanceof PrilisVelky ? 'príliš veľká tabuľka objektov' : dovod(e) });
+    vysledok.spravy.push({ kluc: 'pdfNeplatne', dovod: e instanceof PrilisVelky ? { kluc: 'tabulka', param: {} } : dovod(e) });
     return vysledok;
   }
   if (pdf.trailer.has('Encrypt')) {
@@ -100,7 +107,7 @@ function prejdiStrom(pdf: PdfSubor, koren: PdfHodnota | undefined, naUzol: (uzol
       if (navstivene.has(h.n)) continue;
       navstivene.add(h.n);
     }
-    if (++uzly > UZLY_MAX) throw new ChybaPdf('strom je príliš veľký');
+    if (++uzly > UZLY_MAX) throw new ChybaPdf('strom');
     const uzol = pdf.objekt(h);
     if (!(uzol instanceof Map)) continue;
     naUzol(uzol);
@@ -115,7 +122,7 @@ function prejdiStrom(pdf: PdfSubor, koren: PdfHodnota | undefined, naUzol: (uzol
  */
 function opisySuborov(pdf: PdfSubor, spravy: SpravaPdf[]): PdfSlovnik[] {
   const katalog = pdf.objekt(pdf.trailer.get('Root'));
-  if (!(katalog instanceof Map)) throw new ChybaPdf('chýba katalóg dokumentu');
+  if (!(katalog instanceof Map)) throw new ChybaPdf('katalog');
   const out: PdfSlovnik[] = [];
   const toky = new Set<PdfHodnota>();
   const pridaj = (h: PdfHodnota | undefined): void => {

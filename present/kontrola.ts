@@ -414,5 +414,7 @@ export function textUpozornenia(u: Upozornenie): string {
     // `kto` stays raw: the translation resolves it to the party role
     param[meno] = meno === 'kto' ? String(hodnota) : zobrazParameter(meno, hodnota);
   }
+  // `dovod` is a PDF reader's reason by key, worded with the same parameters
+  if (typeof u.param.dovod === 'string') param.dovod = preloz('pdf.dovod.' + u.param.dovod, param);
   return preloz('k.' + u.kluc, param);
 }

@@ -113,9 +113,9 @@ function vlastne(b: Uint8Array): Uint8Array {
 }
 
 function upozornenieZPdf(s: SpravaPdf): Upozornenie {
-  const param: Record<string, string> = {};
+  // The reason stays a key beside its own parameters, so that it is worded in the language it is read in.
+  const param: Record<string, string | number> = s.dovod ? { ...s.dovod.param, dovod: s.dovod.kluc } : {};
   if (s.subor !== undefined) param.subor = s.subor;
-  if (s.dovod !== undefined) param.dovod = s.dovod;
   return { uroven: 'varovanie', kluc: s.kluc, param };
 }
 

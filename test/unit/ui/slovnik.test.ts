@@ -25,7 +25,7 @@ describe('dictionary tables', () => {
   it('hold the same keys in the same order, with the same placeholders per key', () => {
     const skKluce = Object.keys(slovnik.sk);
     expect(Object.keys(slovnik.en)).toEqual(skKluce);
-    expect(skKluce.length).toBe(484);
+    expect(skKluce.length).toBe(504);
     for (const k of skKluce) {
       expect(placeholdery(slovnik.en[k]!), k).toEqual(placeholdery(slovnik.sk[k]!));
       expect(slovnik.sk[k], k).not.toBe('');
@@ -46,6 +46,15 @@ describe('dictionary tables', () => {
       }
     }
     expect(chybajuce).toEqual([]);
+  });
+
+  it("word every reason the PDF reader gives by key", () => {
+    const kluce = ['ine', 'tabulka'];
+    for (const subor of ['core/pdfObjekty.ts', 'core/pdfPrilohy.ts']) {
+      kluce.push(...[...readFileSync(path.join(repoRoot, subor), 'utf8').matchAll(/new ChybaPdf\('([^']+)'/g)].map((m) => m[1]!));
+    }
+    expect(kluce.length).toBeGreaterThan(15);
+    expect(kluce.filter((k) => !('pdf.dovod.' + k in slovnik.sk && 'pdf.dovod.' + k in slovnik.en))).toEqual([]);
   });
 
   it('hold the message of every finding the checks can produce', () => {

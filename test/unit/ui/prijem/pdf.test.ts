@@ -1,11 +1,11 @@
 // Intake of PDFs and ISDOC packages: the bytes decide, the worker reads the inner invoice, and the
 // entry keeps the inner XML as its text while its source names the container.
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { zipSync } from 'fflate';
+import { zipSync, zlibSync } from 'fflate';
 import { citajBajty, spracujUlohu, zaznamyZBajtov, zaznamyZVysledku } from '../../../../ui/prijem/zaznamy';
 import { nacitajZaznamy, rozbalVstupy, type ObmedzeniaPrijmu } from '../../../../ui/prijem/prijem';
 import { textZaznamu } from '../../../../ui/pracovisko/obsah';
@@ -14,12 +14,16 @@ import { formatZaznamu, filtruj } from '../../../../ui/pracovisko/filtrovanie';
 import type { Vstup, Zaznam } from '../../../../ui/pracovisko/stav';
 import type { PrecitanySubor } from '../../../../ui/prijem/spravyPracovnika';
 import { bajtyKorpusu, cestaKorpusu } from '../korpus';
+import { objektyPrilohy, zostavPdf } from '../../../../tools/nepriatelske.mjs';
+import { textUpozornenia } from '../../../../present/kontrola';
+import { nastavJazyk } from '../../../../core/preklad';
 
 let tmp: string;
 beforeAll(() => {
   tmp = mkdtempSync(join(tmpdir(), 'qln-prijem-pdf-'));
 });
 afterAll(() => rmSync(tmp, { recursive: true, force: true }));
+afterEach(() => nastavJazyk('sk'));
 
 /** The file pdfdetach extracts under this name: the independent reading of the PDF. */
 function pdfdetach(korpus: string, nazov: string): Uint8Array {
@@ -106,6 +110,26 @@ describe('a PDF without a readable invoice is one plain entry', () => {
     expect([z!.chyba, z!.upozornenia.map((u) => u.kluc)]).toEqual(['pdfBezFaktury', ['pdfOpravenaTabulka', 'pdfNeplatne']]);
     const riadok = hlaskaStromu(z!).text;
     expect(riadok).toContain('Toto PDF neobsahuje údaje e-faktúry Tabuľka objektov PDF je poškodená; obsah sa našiel prehľadaním celého súboru. PDF je poškodené a nedá sa celé prečítať (');
+  });
+
+  const vlozeny = (slovnik: string, data: Uint8Array) => zostavPdf(objektyPrilohy('', { data: { slovnik: ' /Type /EmbeddedFile' + slovnik, data } }));
+  const PODOBA_SK = 'Súbor factur-x.xml vložený v PDF je poškodený alebo v nepodporovanom tvare';
+  const PODOBA_EN = 'The file factur-x.xml embedded in the PDF is damaged or in an unsupported form';
+  it.each([
+    ['unsupported filter', vlozeny(' /Filter /JBIG2Decode', enc.encode('x')), `${PODOBA_SK} (nepodporovaný filter JBIG2Decode).`, `${PODOBA_EN} (unsupported filter JBIG2Decode).`],
+    ['unsupported predictor', vlozeny(' /Filter /FlateDecode /DecodeParms << /Predictor 2 >>', zlibSync(enc.encode('<a/>'))),
+      `${PODOBA_SK} (nepodporovaný prediktor 2).`, `${PODOBA_EN} (unsupported predictor 2).`],
+    ['damaged Flate data', vlozeny(' /Filter /FlateDecode', enc.encode('no zlib')), `${PODOBA_SK} (poškodené dáta Flate).`, `${PODOBA_EN} (damaged Flate data).`],
+    ['data in another file', vlozeny(' /F (x.xml)', enc.encode('x')), `${PODOBA_SK} (dáta toku sú v inom súbore).`, `${PODOBA_EN} (the stream's data lie in another file).`],
+    ['truncated file', enc.encode('%PDF-1.7\n1 0 obj <<'), 'PDF je poškodené a nedá sa celé prečítať (chýba katalóg dokumentu).',
+      'The PDF is damaged and cannot be read in full (the document catalogue is missing).'],
+  ])('the reader\'s reason is worded in the language it is read in: %s', (_, pdf, sk, en) => {
+    const [z] = cezPracovnika(pdf, 'zle.pdf').zaznamy;
+    const u = z!.upozornenia.at(-1)!;
+    expect(textUpozornenia(u)).toBe(sk);
+    nastavJazyk('en');
+    expect(textUpozornenia(u)).toBe(en);
+    expect(textUpozornenia(u)).not.toMatch(/[áäčďéíĺľňóôŕšťúýž]/i);
   });
 
   it('a PDF whose table is damaged is read by scanning and says so', () => {
