@@ -345,6 +345,18 @@ class Parser {
 
   /** A name as `meno` reads it, from the table of names already seen. */
   private menoQ(): Meno {
+    return this.zdielaneMeno(true);
+  }
+
+  /**
+   * An attribute name: kept in the table only where its place is free, since a file may
+   * hold a million distinct attribute names and an entry for each would only cost.
+   */
+  private menoAtributu(): string {
+    return this.zdielaneMeno(false).q;
+  }
+
+  private zdielaneMeno(nahradit: boolean): Meno {
     const s = this.s;
     const zaciatok = this.i;
     let c = s.charCodeAt(zaciatok);
@@ -364,6 +376,7 @@ class Parser {
     if (m !== undefined && m.q.length === dlzka && s.startsWith(m.q, zaciatok)) return m;
     const q = s.slice(zaciatok, this.i);
     if (dlzka > MAX_ZDIELANE_MENO) return noveMeno(q);
+    if (!nahradit && m !== undefined) return { q, lokalne: q, prefix: undefined, platne: true };
     return (MENA[miesto] = noveMeno(samostatny(q)));
   }
 
@@ -441,7 +454,7 @@ class Parser {
 
   /** Name, "=" and the quoted value. */
   private atribut(): XmlAtribut {
-    const nazov = this.menoQ().q;
+    const nazov = this.menoAtributu();
     this.preskocBiele();
     if (this.s.charCodeAt(this.i) !== 0x3d) this.chyba('attribute without value.');
     this.i++;
