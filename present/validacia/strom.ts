@@ -164,6 +164,19 @@ export function surovyZ(u: Uzol | undefined, c: string): string {
   return x ? retazec(x.p) : '';
 }
 
+/** A leaf whose normalize-space is empty, found without making the normalized string. */
+export function prazdnyList(u: Uzol): boolean {
+  if (u.prve) return false;
+  for (const x of u.p.obsah) {
+    if (typeof x !== 'string') return false;
+    for (let j = 0; j < x.length; j++) {
+      const c = x.charCodeAt(j);
+      if (c !== 0x20 && c !== 0x09 && c !== 0x0a && c !== 0x0d) return false;
+    }
+  }
+  return true;
+}
+
 /** normalize-space of the string value. */
 export function text(u: Uzol | undefined): string {
   if (!u) return '';
