@@ -98,7 +98,10 @@ export function hlaskaStromu(z: Zaznam): Html {
   let text = '';
   const obal = chybaObalu(z);
   // The reader's messages (a damaged file, a skipped stream) say why nothing was found.
-  if (obal) text = [preloz(obal), ...z.upozornenia.map(textUpozornenia)].join(' ');
+  if (obal) {
+    const dovody = z.upozornenia.map(textUpozornenia);
+    text = dovody.length ? `${preloz(obal)}. ${dovody.join(' ')}` : preloz(obal);
+  }
   else if (z.chyba?.startsWith('xml:')) text = preloz('chybaXml', { e: prelozChybuXml(z.chyba.slice(4)) });
   else if (!maText(z)) text = preloz('prazdnySubor');
   else if (!z.doklad) {

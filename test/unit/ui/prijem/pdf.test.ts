@@ -109,7 +109,7 @@ describe('a PDF without a readable invoice is one plain entry', () => {
     const [z] = cezPracovnika(enc.encode('%PDF-1.7\n1 0 obj <<'), 'zle.pdf').zaznamy;
     expect([z!.chyba, z!.upozornenia.map((u) => u.kluc)]).toEqual(['pdfBezFaktury', ['pdfOpravenaTabulka', 'pdfNeplatne']]);
     const riadok = hlaskaStromu(z!).text;
-    expect(riadok).toContain('Toto PDF neobsahuje údaje e-faktúry Tabuľka objektov PDF je poškodená; obsah sa našiel prehľadaním celého súboru. PDF je poškodené a nedá sa celé prečítať (');
+    expect(riadok).toContain('Toto PDF neobsahuje údaje e-faktúry. Tabuľka objektov PDF je poškodená; obsah sa našiel prehľadaním celého súboru. PDF je poškodené a nedá sa celé prečítať (');
   });
 
   const vlozeny = (slovnik: string, data: Uint8Array) => zostavPdf(objektyPrilohy('', { data: { slovnik: ' /Type /EmbeddedFile' + slovnik, data } }));
