@@ -12,8 +12,8 @@ export interface Uzol {
   /** First child and next sibling, linked once while indexing: no list per element. */
   prve: Uzol | undefined;
   dalsi: Uzol | undefined;
-  /** Position in document order; set once while indexing. */
-  i: number;
+  /** Position in document order. */
+  readonly i: number;
   /** normalize-space of the string value, computed on first use (present from the start, so the object keeps its shape). */
   t: string | undefined;
 }
@@ -30,47 +30,50 @@ export interface Strom {
 export function indexuj(koren: XmlPrvok, predpony: Predpony): Strom {
   const podlaKluca = new Map<string, Uzol[]>();
   let i = 0;
-  // One key string per namespace and name, not one per element.
-  const kluce = new Map<string | undefined, Map<string, string>>();
+  // One key string and one list per namespace and name, found with one lookup per element.
+  interface Kluc {
+    k: string;
+    zoznam: Uzol[];
+  }
+  const kluce = new Map<string | undefined, Map<string, Kluc>>();
   // Neighbours mostly share a namespace: the last one's table is kept at hand.
   let poslednyNs: string | undefined = '';
-  let posledne = new Map<string, string>();
-  const kluc = (p: XmlPrvok): string => {
+  let posledne = new Map<string, Kluc>();
+  const kluc = (p: XmlPrvok): Kluc => {
     if (p.ns !== poslednyNs) {
       poslednyNs = p.ns;
       let m = kluce.get(p.ns);
       if (!m) kluce.set(p.ns, (m = new Map()));
       posledne = m;
     }
-    const m = posledne;
-    let k = m.get(p.nazov);
-    if (k === undefined) {
+    let z = posledne.get(p.nazov);
+    if (z === undefined) {
       const pr = p.ns === undefined ? '' : predpony[p.ns];
-      k = pr === undefined ? `{${p.ns}}${p.nazov}` : pr ? `${pr}:${p.nazov}` : p.nazov;
-      m.set(p.nazov, k);
+      const k = pr === undefined ? `{${p.ns}}${p.nazov}` : pr ? `${pr}:${p.nazov}` : p.nazov;
+      let zoznam = podlaKluca.get(k);
+      if (!zoznam) podlaKluca.set(k, (zoznam = []));
+      z = { k, zoznam };
+      posledne.set(p.nazov, z);
     }
-    return k;
+    return z;
   };
-  const novy = (p: XmlPrvok, r: Uzol | undefined): Uzol => ({ p, k: kluc(p), r, prve: undefined, dalsi: undefined, i: -1, t: undefined });
-  // Each element takes its place in document order, then its children are made and linked.
-  // The parser bounds the depth, so the recursion stays shallow.
-  const navstiv = (u: Uzol): void => {
-    u.i = i++;
-    const zoznam = podlaKluca.get(u.k);
-    if (zoznam) zoznam.push(u);
-    else podlaKluca.set(u.k, [u]);
-    const deti = u.p.deti;
+  // Each element is made and listed when it is reached in document order, then its children
+  // are made and linked. The parser bounds the depth, so the recursion stays shallow.
+  const navstiv = (p: XmlPrvok, r: Uzol | undefined): Uzol => {
+    const z = kluc(p);
+    const u: Uzol = { p, k: z.k, r, prve: undefined, dalsi: undefined, i: i++, t: undefined };
+    z.zoznam.push(u);
+    const deti = p.deti;
     let predosle: Uzol | undefined;
     for (let j = 0; j < deti.length; j++) {
-      const x = novy(deti[j]!, u);
+      const x = navstiv(deti[j]!, u);
       if (predosle) predosle.dalsi = x;
       else u.prve = x;
       predosle = x;
     }
-    for (let x = u.prve; x; x = x.dalsi) navstiv(x);
+    return u;
   };
-  const k = novy(koren, undefined);
-  navstiv(k);
+  const k = navstiv(koren, undefined);
   return { koren: k, podlaKluca, pocet: i };
 }
 
