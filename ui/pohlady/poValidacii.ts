@@ -4,7 +4,7 @@ import { mimoFokusu } from '../ramec/prekreslenie';
 import { stav, zmenaPracoviska, type Zaznam } from '../pracovisko/stav';
 import { prepocitajZobrazene } from '../pracovisko/zobrazene';
 import { bocnyStlpec } from './detail/bok';
-import { aktualnyZaznam, popisValidacie } from './detail/pohlad';
+import { aktualnyZaznam, polohaVZozname, popisValidacie } from './detail/pohlad';
 import { panelValidacie } from './detail/validacia';
 import { filtreValidacie, obsahSuctov } from './panelFiltrov';
 import { obnovStitkyRiadkov, obsahPoctu, vykresliRiadky } from './zoznam';
@@ -29,6 +29,13 @@ function vDetaile(): void {
   // The tab's label in place: the tab button itself may hold the focus.
   const zalozka = document.querySelector('.detail-zalozky [data-t="validacia"]');
   if (zalozka) zalozka.innerHTML = popisValidacie(z).text;
+  // A filter by verdict or rule moves the document within the displayed list.
+  const poloha = polohaVZozname(z);
+  const poradie = document.querySelector('.poradie');
+  if (poradie) poradie.textContent = poloha.text;
+  for (const b of document.querySelectorAll<HTMLButtonElement>('[data-akcia="dalsi"]')) {
+    b.disabled = b.dataset.smer === '-1' ? poloha.prva : poloha.posledna;
+  }
   mimoFokusu(document.querySelector('.panel-validacie'), (e) => {
     e.outerHTML = panelValidacie(z).text;
   });

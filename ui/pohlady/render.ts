@@ -10,6 +10,7 @@ import { hlavicka, pata } from '../ramec/ramec';
 import { vykresliPrehlad } from './prehlad';
 import { preloz, aktualnyJazyk } from '../slovnik';
 import { stav, type Pohlad } from '../pracovisko/stav';
+import { mimoFokusu } from '../ramec/prekreslenie';
 import { skryTip } from '../ramec/tip';
 import { uvod, uvodSNacitavanim } from './uvod';
 import { vykresliRiadky, vykresliZoznam, vyskaRiadku } from './zoznam';
@@ -43,7 +44,71 @@ export function zmerajListu(): void {
   if (lista) document.documentElement.style.setProperty('--vyska-listy', `${lista.offsetHeight}px`);
 }
 
-export function render(): void {
+/** A child's name among its siblings: its id, else its tag and class and how many such come before it. */
+function kluc(e: Element): string {
+  if (e.id) return `#${e.id}`;
+  const druh = `${e.tagName}.${e.className}`;
+  let n = 0;
+  for (let s = e.previousElementSibling; s; s = s.previousElementSibling) if (!s.id && `${s.tagName}.${s.className}` === druh) n++;
+  return `${druh}:${n}`;
+}
+
+/** Fresh parts waiting for the control in use to lose the focus. */
+const caka = new WeakMap<Element, Element>();
+
+/**
+ * Puts the fresh content into the page around the control in use: the control and the elements
+ * holding it stay where they are (taking them out of the page would close a select and drop the
+ * focus), everything else is the fresh one. The fresh control takes its place once the focus has
+ * left it. False when the fresh content has no such control.
+ */
+function okoloOvladaca(app: HTMLElement, obsah: string, ovladac: Element): boolean {
+  const retaz: Element[] = [];
+  for (let e: Element | null = ovladac; e && e !== app; e = e.parentElement) retaz.unshift(e);
+  const sablona = document.createElement('template');
+  sablona.innerHTML = obsah;
+  const naprotivky: Element[] = [];
+  let v: ParentNode = sablona.content;
+  for (const e of retaz) {
+    const k = kluc(e);
+    const n = Array.from(v.children).find((c) => kluc(c) === k);
+    if (!n || n.tagName !== e.tagName) return false;
+    naprotivky.push(n);
+    v = n;
+  }
+  let stary: Element = app;
+  let novy: ParentNode = sablona.content;
+  retaz.forEach((e, i) => {
+    const n = naprotivky[i]!;
+    for (const c of Array.from(stary.childNodes)) if (c !== e) c.remove();
+    const deti = Array.from(novy.childNodes);
+    const kde = deti.indexOf(n);
+    e.before(...deti.slice(0, kde));
+    e.after(...deti.slice(kde + 1));
+    if (e !== ovladac) {
+      for (const a of Array.from(e.attributes)) if (!n.hasAttribute(a.name)) e.removeAttribute(a.name);
+      for (const a of Array.from(n.attributes)) e.setAttribute(a.name, a.value);
+    }
+    stary = e;
+    novy = n;
+  });
+  const cakal = caka.has(ovladac);
+  caka.set(ovladac, naprotivky.at(-1)!);
+  if (!cakal) {
+    mimoFokusu(ovladac, (e) => {
+      const cerstvy = caka.get(e);
+      caka.delete(e);
+      if (cerstvy) e.replaceWith(cerstvy);
+    });
+  }
+  return true;
+}
+
+/**
+ * Draws the page again from the state. With `okremFokusu`, a control in use in the main content
+ * (an open select, a focused button) is left as it is: for changes the user did not ask for.
+ */
+export function render(okremFokusu = false): void {
   skryTip();
   document.documentElement.lang = aktualnyJazyk();
   document.title = preloz('appNazov');
@@ -60,7 +125,9 @@ export function render(): void {
   if (oknoPred) posunZoznamu = oknoPred.scrollTop;
   const stranaPred = window.scrollY;
   const nacitavanie = stav.nacitavanie && stav.polozky.length > 0 ? blokNacitavania() : '';
-  app.innerHTML = html`${hlavicka()}${oznamObnovy()}${nacitavanie}${hlavnyObsah()}${pata()}`.text;
+  const obsahApp = html`${hlavicka()}${oznamObnovy()}${nacitavanie}${hlavnyObsah()}${pata()}`.text;
+  const vPouziti = okremFokusu && app.contains(document.activeElement) ? document.activeElement : null;
+  if (!vPouziti || !okoloOvladaca(app, obsahApp, vPouziti)) app.innerHTML = obsahApp;
   poslednyObsah = obsah;
 
   const okno = document.getElementById('zoz-okno');

@@ -397,6 +397,7 @@ async function prijmi(vstupy: Vstup[], obmedzenia: ObmedzeniaPrijmu): Promise<vo
   } else {
     stav.pohlad = 'zoznam';
   }
-  prekresli();
+  // The user may be working with a control while the intake runs.
+  prekresli(true);
   oznamVynechane(vynechane);
 }

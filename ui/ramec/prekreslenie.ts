@@ -4,9 +4,9 @@ import { overNedavne } from '../pohlady/nedavne';
 import { render } from '../pohlady/render';
 import { prepocitajZobrazene } from '../pracovisko/zobrazene';
 
-export function prekresli(): void {
+export function prekresli(okremFokusu = false): void {
   prepocitajZobrazene();
-  render();
+  render(okremFokusu);
   if (document.querySelector('.nedavne')) overNedavne().catch(() => undefined);
 }
 

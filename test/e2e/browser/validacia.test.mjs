@@ -132,24 +132,29 @@ describe('the end of the background validation', () => {
   async function otvorKopie(subor) {
     const s = p.stranka;
     await s.goto(adresaDokumentu);
-    const text = readFileSync(join(korpus, subor), 'utf8');
-    await s.evaluate(
-      ({ text, pocet }) => {
-        const kodovac = new TextEncoder();
-        const vstupy = Array.from({ length: pocet }, (_, i) => {
-          const t = text.replace(/<cac:AccountingCustomerParty>[\s\S]*?<\/cac:AccountingCustomerParty>/, (blok) =>
-            blok.replace(/(<cbc:(?:RegistrationName|Name|CompanyID|EndpointID)[^>]*>)[^<]*/g, `$1Firma ${i}`),
-          );
-          const bajty = kodovac.encode(t);
-          return { nazov: `f${i}.xml`, nacitaj: async () => bajty };
-        });
-        void globalThis.__qln.pridajVstupy(vstupy);
-      },
-      { text, pocet: POCET },
-    );
+    await pridajKopie(subor, 0);
     await s.waitForFunction((n) => globalThis.__qln.stav.polozky.length === n && !globalThis.__qln.stav.nacitavanie, POCET, {
       timeout: 120_000,
     });
+  }
+
+  /** Starts the intake of POCET copies, their buyers numbered from `od`. */
+  async function pridajKopie(subor, od) {
+    const text = readFileSync(join(korpus, subor), 'utf8');
+    await p.stranka.evaluate(
+      ({ text, pocet, od }) => {
+        const kodovac = new TextEncoder();
+        const vstupy = Array.from({ length: pocet }, (_, i) => {
+          const t = text.replace(/<cac:AccountingCustomerParty>[\s\S]*?<\/cac:AccountingCustomerParty>/, (blok) =>
+            blok.replace(/(<cbc:(?:RegistrationName|Name|CompanyID|EndpointID)[^>]*>)[^<]*/g, `$1Firma ${od + i}`),
+          );
+          const bajty = kodovac.encode(t);
+          return { nazov: `f${od + i}.xml`, nacitaj: async () => bajty };
+        });
+        void globalThis.__qln.pridajVstupy(vstupy);
+      },
+      { text, pocet: POCET, od },
+    );
   }
 
   /** The control in use is kept aside, to tell later whether it is still the one on the page and focused. */
@@ -179,18 +184,43 @@ describe('the end of the background validation', () => {
     assert.deepEqual(p.chyby, []);
   });
 
+  it('leaves a select opened during a later intake as it is, and brings the fresh one once the user leaves it', async () => {
+    const s = p.stranka;
+    await otvorKopie('ubl/BIS_Billing_30-Elnat.xml');
+    await s.waitForFunction(() => globalThis.__qln.stav.polozky.every((z) => z.validacia !== undefined), null, { timeout: 120_000 });
+    await pridajKopie('ubl/BIS_Billing_30-Elnat.xml', POCET);
+    await s.waitForFunction(() => globalThis.__qln.stav.nacitavanie !== undefined);
+    await s.click('#f-firma');
+    assert.ok(await zapamatajFokus(s));
+    assert.ok(await s.evaluate(() => globalThis.__qln.stav.nacitavanie !== undefined), 'the intake ended before the select was opened');
+    await s.waitForFunction((n) => globalThis.__qln.stav.polozky.length === n && !globalThis.__qln.stav.nacitavanie, 2 * POCET, {
+      timeout: 120_000,
+    });
+    assert.ok(await fokusOstal(s), 'the opened select was replaced');
+    assert.equal(await s.locator('#f-firma option').count(), POCET + 1);
+    // Around it the page shows the new entries.
+    assert.equal(await s.locator('#zoz-mriezka').getAttribute('aria-rowcount'), String(2 * POCET + 1));
+    await s.keyboard.press('Escape');
+    await s.evaluate(() => document.activeElement.blur());
+    await s.waitForFunction(() => document.getElementById('f-firma') !== globalThis.__vPouziti);
+    await s.click('#f-firma');
+    assert.equal(await s.locator('#f-firma option').count(), 2 * POCET + 1);
+    assert.deepEqual(p.chyby, []);
+  });
+
   for (const { tab, ukazuje, cakaj } of [
     { tab: 'doklad', ukazuje: '.bok-validacia .v-verdikt', cakaj: '.bok-validacia' },
     { tab: 'validacia', ukazuje: '.panel-validacie .v-verdikt', cakaj: '.panel-validacie .v-verdikt:not(.caka)' },
   ]) {
-    it(`keeps the focused button of the detail on its ${tab} tab, and shows the verdict and the tab's count`, async () => {
+    it(`keeps the focused button of the detail on its ${tab} tab, and shows the verdict, the tab's count and the document's place in the filtered list`, async () => {
       const s = p.stranka;
       await otvorKopie('ubl/BIS_Billing_30-Elnat.xml');
       // The last document opened is the last one validated.
       await s.evaluate(() => globalThis.__qln.stav.polozky.at(-1).id).then((id) =>
         s.evaluate((id) => {
           const q = globalThis.__qln;
-          Object.assign(q.stav, { pohlad: 'detail', detailId: id, detailTab: 'doklad' });
+          // The list filtered by verdict takes the document in only once it is validated.
+          Object.assign(q.stav, { pohlad: 'detail', detailId: id, detailTab: 'doklad', filter: { text: '', validacia: 'neplatna' } });
           q.render();
         }, id),
       );
@@ -202,6 +232,7 @@ describe('the end of the background validation', () => {
       assert.ok(await fokusOstal(s), 'the focused button was replaced');
       assert.equal((await s.locator(ukazuje).textContent()).trim(), 'Neplatná (1 chyba)');
       assert.equal(await s.locator('.detail-zalozky [data-t="validacia"] .stitok').textContent(), '1');
+      assert.match(await s.locator('.poradie').textContent(), new RegExp(`^\\d+ / ${POCET}$`));
       assert.deepEqual(p.chyby, []);
     });
   }

@@ -63,13 +63,21 @@ ${maText(z) ? zalozka('surove', preloz('suroveXml')) : ''}
 </nav>`;
 }
 
-function krokovanie(z: Zaznam): Html {
+/** Where the document stands in the displayed list: "n / N", and whether it is the first or the last. */
+export function polohaVZozname(z: Zaznam): { text: string; prva: boolean; posledna: boolean } {
   const poradie = stav.zobrazene.indexOf(z);
-  const prva = poradie <= 0;
-  const posledna = poradie < 0 || poradie === stav.zobrazene.length - 1;
+  return {
+    text: poradie >= 0 ? `${poradie + 1} / ${stav.zobrazene.length}` : '',
+    prva: poradie <= 0,
+    posledna: poradie < 0 || poradie === stav.zobrazene.length - 1,
+  };
+}
+
+function krokovanie(z: Zaznam): Html {
+  const { text, prva, posledna } = polohaVZozname(z);
   return html`<button type="button" class="tlacidlo" data-akcia="spat">← ${preloz('spat')}</button>
 <button type="button" class="tlacidlo krok" data-akcia="dalsi" data-smer="-1" aria-label="${preloz('predosla')}" title="${preloz('predosla')}"${prva ? html` disabled` : ''}>‹</button>
-<span class="poradie">${poradie >= 0 ? `${poradie + 1} / ${stav.zobrazene.length}` : ''}</span>
+<span class="poradie">${text}</span>
 <button type="button" class="tlacidlo krok" data-akcia="dalsi" data-smer="1" aria-label="${preloz('dalsia')}" title="${preloz('dalsia')}"${posledna ? html` disabled` : ''}>›</button>`;
 }
 
