@@ -1,6 +1,6 @@
 // The end of the background validation draws again only what shows validation: a full render
 // would replace the control the user is working with, such as a select they have just opened.
-import { mimoFokusu } from '../ramec/prekreslenie';
+import { mimoFokusu } from '../ramec/mimoFokusu';
 import { stav, zmenaPracoviska, type Zaznam } from '../pracovisko/stav';
 import { prepocitajZobrazene } from '../pracovisko/zobrazene';
 import { bocnyStlpec } from './detail/bok';

@@ -10,7 +10,7 @@ import { hlavicka, pata } from '../ramec/ramec';
 import { vykresliPrehlad } from './prehlad';
 import { preloz, aktualnyJazyk } from '../slovnik';
 import { stav, type Pohlad } from '../pracovisko/stav';
-import { mimoFokusu } from '../ramec/prekreslenie';
+import { mimoFokusu } from '../ramec/mimoFokusu';
 import { skryTip } from '../ramec/tip';
 import { uvod, uvodSNacitavanim } from './uvod';
 import { vykresliRiadky, vykresliZoznam, vyskaRiadku } from './zoznam';
