@@ -28,6 +28,14 @@ export interface XmlPrvok {
   obsah: ReadonlyArray<XmlPrvok | string>;
   /** Offset of the start tag's "<" in the parsed text (after line-end normalization). */
   poz?: number;
+  /**
+   * Slots the validator's index fills in place (key, parent, document order, text cache), made
+   * with every element so it keeps one shape and the index needs no objects of its own.
+   */
+  k?: string;
+  r?: XmlPrvok;
+  i?: number;
+  t?: string;
 }
 
 export interface XmlDokument {
@@ -556,13 +564,13 @@ class Parser {
     if (prefix === undefined) {
       // One literal per outcome: adding the namespace afterwards would give the object a second storage.
       const ns = rozsah[''];
-      prvok = ns ? { nazov: meno.lokalne, atributy, deti: ZIADNE, obsah: ZIADNE, poz, ns } : { nazov: meno.lokalne, atributy, deti: ZIADNE, obsah: ZIADNE, poz };
+      prvok = ns ? { nazov: meno.lokalne, atributy, deti: ZIADNE, obsah: ZIADNE, poz, ns, k: undefined, r: undefined, i: 0, t: undefined } : { nazov: meno.lokalne, atributy, deti: ZIADNE, obsah: ZIADNE, poz, k: undefined, r: undefined, i: 0, t: undefined };
     } else {
       if (!meno.platne) this.chyba(`malformed name: ${meno.q}.`, poz);
       if (prefix === 'xmlns') this.chyba('elements may not have the xmlns prefix.', poz);
       const ns = rozsah[prefix];
       if (ns === undefined) this.chyba(`unbound namespace prefix: "${prefix}".`, poz);
-      prvok = { nazov: meno.lokalne, ns, prefix, atributy, deti: ZIADNE, obsah: ZIADNE, poz };
+      prvok = { nazov: meno.lokalne, ns, prefix, atributy, deti: ZIADNE, obsah: ZIADNE, poz, k: undefined, r: undefined, i: 0, t: undefined };
     }
     // Prefixed attributes must be bound and unique by namespace and local name.
     let prefixovane = 0;

@@ -177,7 +177,7 @@ export function pravidlaCiiSyntax(c: Kontext): void {
     }
   }
 
-  const typ = (d: Uzol) => deti(d, 'ram:TypeCode').map((t) => retazec(t.p));
+  const typ = (d: Uzol) => deti(d, 'ram:TypeCode').map((t) => retazec(t));
   const typN = (d: Uzol) => deti(d, 'ram:TypeCode').map((t) => text(t));
   for (const p of vKontexte[6]!) {
     const gid = deti(p, 'ram:GlobalID');
@@ -220,7 +220,7 @@ export function pravidlaCiiSyntax(c: Kontext): void {
   for (const d of vKontexte[14]!) jedenZDvoch(d, 'ram:ShipToTradeParty', 'CII-SR-449');
   for (const v of vKontexte[15]!) {
     jedenZDvoch(v, 'ram:PayeeTradeParty', 'CII-SR-451');
-    const kody = vsetky(s, 'ram:DueDateTypeCode').filter((x) => x.r?.k === 'ram:ApplicableTradeTax').map((x) => retazec(x.p));
+    const kody = vsetky(s, 'ram:DueDateTypeCode').filter((x) => x.r?.k === 'ram:ApplicableTradeTax').map((x) => retazec(x));
     if (new Set(kody).size > 1) hlas('CII-SR-462', v, 'ram:ApplicableTradeTax/ram:DueDateTypeCode');
     const bezUctu = deti(v, 'ram:SpecifiedTradeSettlementPaymentMeans').filter(
       (pm) =>
@@ -273,6 +273,6 @@ export function pravidlaCiiSyntax(c: Kontext): void {
     nie('CII-DT-058', 'ram:DueDateTypeCode', vHlavicke);
   }
   for (const d of vKontexte[30]!) {
-    if (!/^\s*\d{4}(1[0-2]|0[1-9])(3[01]|[12][0-9]|0[1-9])\s*$/.test(retazec(d.p))) hlas('CII-DT-097', d, 'udt:DateTimeString');
+    if (!/^\s*\d{4}(1[0-2]|0[1-9])(3[01]|[12][0-9]|0[1-9])\s*$/.test(retazec(d))) hlas('CII-DT-097', d, 'udt:DateTimeString');
   }
 }

@@ -57,8 +57,8 @@ function indikator(u: Uzol | undefined): boolean | undefined {
   return undefined;
 }
 
-const jeDph = (dan: Uzol) => deti(dan, 'ram:TypeCode').some((t) => retazec(t.p).toUpperCase() === 'VAT');
-const kodKategorie = (dan: Uzol | undefined) => (dan ? deti(dan, 'ram:CategoryCode').map((c) => retazec(c.p)) : []);
+const jeDph = (dan: Uzol) => deti(dan, 'ram:TypeCode').some((t) => retazec(t).toUpperCase() === 'VAT');
+const kodKategorie = (dan: Uzol | undefined) => (dan ? deti(dan, 'ram:CategoryCode').map((c) => retazec(c)) : []);
 const maKategoriu = (dan: Uzol, k: string) => kodKategorie(dan).includes(k);
 
 export function pravidlaCii(c: Kontext): void {
@@ -66,8 +66,8 @@ export function pravidlaCii(c: Kontext): void {
   const sctt = dieta(koren, 'rsm:SupplyChainTradeTransaction');
   const dohoda = dieta(sctt, 'ram:ApplicableHeaderTradeAgreement');
   const vyrovnanie = dieta(sctt, 'ram:ApplicableHeaderTradeSettlement');
-  const mena = deti(vyrovnanie, 'ram:InvoiceCurrencyCode').map((u) => retazec(u.p));
-  const menaDane = deti(vyrovnanie, 'ram:TaxCurrencyCode').map((u) => retazec(u.p));
+  const mena = deti(vyrovnanie, 'ram:InvoiceCurrencyCode').map((u) => retazec(u));
+  const menaDane = deti(vyrovnanie, 'ram:TaxCurrencyCode').map((u) => retazec(u));
   const riadky = vsetky(s, 'ram:IncludedSupplyChainTradeLineItem');
 
   // ---- The document.
@@ -109,9 +109,9 @@ export function pravidlaCii(c: Kontext): void {
       break;
     }
   }
-  const kody = vsetky(s, 'ram:CategoryCode').map((u) => retazec(u.p));
+  const kody = vsetky(s, 'ram:CategoryCode').map((u) => retazec(u));
   if (kody.includes('B')) {
-    if (vsetky(s, 'ram:CountryID').some((u) => retazec(u.p) !== 'IT')) hlas('BR-B-01', koren);
+    if (vsetky(s, 'ram:CountryID').some((u) => retazec(u) !== 'IT')) hlas('BR-B-01', koren);
     if (kody.includes('S')) hlas('BR-B-02', koren);
   }
 
@@ -185,7 +185,7 @@ export function pravidlaCii(c: Kontext): void {
     const z = ind.r;
     if (z?.k !== 'ram:SpecifiedTradeAllowanceCharge') continue;
     const miesto = z.r?.k;
-    const hodnoty = deti(ind, 'udt:Indicator').map((u) => retazec(u.p));
+    const hodnoty = deti(ind, 'udt:Indicator').map((u) => retazec(u));
     for (const p of [false, true]) {
       if (!hodnoty.includes(String(p))) continue;
       const dovod = existuje(z, 'ram:Reason') || existuje(z, 'ram:ReasonCode');
@@ -244,7 +244,7 @@ export function pravidlaCii(c: Kontext): void {
     const naRiadku = o.r?.k === 'ram:SpecifiedLineTradeSettlement';
     if (!naRiadku && o.r?.k !== 'ram:ApplicableHeaderTradeSettlement') continue;
     const d = (n: string) =>
-      cesta(o, `${n}/udt:DateTimeString`).filter((x) => atribut(x, 'format') === '102').map((x) => retazec(x.p));
+      cesta(o, `${n}/udt:DateTimeString`).filter((x) => atribut(x, 'format') === '102').map((x) => retazec(x));
     const od = d('ram:StartDateTime');
     const po = d('ram:EndDateTime');
     const maOd = existuje(o, 'ram:StartDateTime');
@@ -263,7 +263,7 @@ export function pravidlaCii(c: Kontext): void {
   for (const u of vsetky(s, 'ram:ApplicableTradeSettlementFinancialCard')) if (textZ(u, 'ram:ID').length > 10) hlas('BR-51', u);
   for (const pm of vsetky(s, 'ram:SpecifiedTradeSettlementPaymentMeans')) {
     if (!existuje(pm, 'ram:TypeCode')) hlas('BR-49', pm);
-    if (!deti(pm, 'ram:TypeCode').some((t) => retazec(t.p) === '30' || retazec(t.p) === '58')) continue;
+    if (!deti(pm, 'ram:TypeCode').some((t) => retazec(t) === '30' || retazec(t) === '58')) continue;
     for (const ucet of deti(pm, 'ram:PayeePartyCreditorFinancialAccount')) {
       if (textZ(ucet, 'ram:IBANID') === '' && textZ(ucet, 'ram:ProprietaryID') === '') hlas('BR-50', ucet);
       if (!existuje(ucet, 'ram:IBANID') && !existuje(ucet, 'ram:ProprietaryID')) hlas('BR-61', ucet);
@@ -280,8 +280,8 @@ export function pravidlaCii(c: Kontext): void {
   for (const p of vsetky(s, 'ram:PayeeTradeParty')) {
     const dod = prvy(p.r?.r, 'ram:ApplicableHeaderTradeAgreement/ram:SellerTradeParty');
     const zhoda = (c2: string) => {
-      const a = new Set(cesta(dod, c2).map((x) => retazec(x.p)));
-      return cesta(p, c2).some((x) => a.has(retazec(x.p)));
+      const a = new Set(cesta(dod, c2).map((x) => retazec(x)));
+      return cesta(p, c2).some((x) => a.has(retazec(x)));
     };
     if (!existuje(p, 'ram:Name') || zhoda('ram:Name') || zhoda('ram:ID') || zhoda('ram:SpecifiedLegalOrganization/ram:ID')) hlas('BR-17', p);
   }
@@ -301,7 +301,7 @@ export function pravidlaCii(c: Kontext): void {
   }
   for (const i of vsetky(s, 'ram:ID')) {
     if (i.r?.k !== 'ram:SpecifiedTaxRegistration' || atribut(i, 'schemeID') !== 'VA') continue;
-    if (!vTexteZoznamu('predponyDphCii', ` ${retazec(i.p).slice(0, 2)} `)) hlas('BR-CO-09', i);
+    if (!vTexteZoznamu('predponyDphCii', ` ${retazec(i).slice(0, 2)} `)) hlas('BR-CO-09', i);
   }
 
   // ---- VAT breakdown; a breakdown entry of category L, M or O has rules of its own instead.
@@ -351,15 +351,15 @@ function ciselnikyCii(c: Kontext): void {
     return false;
   };
   for (const u of vsetky(s, 'ram:TypeCode')) {
-    if (u.r?.k === 'rsm:ExchangedDocument') kod('BR-CL-01', u, 'typDokladuCii', retazec(u.p));
-    else if (u.r?.k === 'ram:SpecifiedTradeSettlementPaymentMeans') kod('BR-CL-16', u, 'platobnePostupy', retazec(u.p));
+    if (u.r?.k === 'rsm:ExchangedDocument') kod('BR-CL-01', u, 'typDokladuCii', retazec(u));
+    else if (u.r?.k === 'ram:SpecifiedTradeSettlementPaymentMeans') kod('BR-CL-16', u, 'platobnePostupy', retazec(u));
   }
   for (const u of vsetky(s, 'ram:TaxTotalAmount')) kod('BR-CL-03', u, 'meny', atribut(u, 'currencyID'));
-  for (const u of vsetky(s, 'ram:InvoiceCurrencyCode')) kod('BR-CL-04', u, 'meny', retazec(u.p));
-  for (const u of vsetky(s, 'ram:TaxCurrencyCode')) kod('BR-CL-05', u, 'meny', retazec(u.p));
-  for (const u of vsetky(s, 'ram:DueDateTypeCode')) kod('BR-CL-06', u, KODY_SPLATNOSTI, retazec(u.p));
-  for (const u of vsetky(s, 'ram:ReferenceTypeCode')) kod('BR-CL-07', u, 'referencia1153', retazec(u.p));
-  for (const u of vsetky(s, 'ram:SubjectCode')) kod('BR-CL-08', u, 'predmetPoznamkyCii', retazec(u.p));
+  for (const u of vsetky(s, 'ram:InvoiceCurrencyCode')) kod('BR-CL-04', u, 'meny', retazec(u));
+  for (const u of vsetky(s, 'ram:TaxCurrencyCode')) kod('BR-CL-05', u, 'meny', retazec(u));
+  for (const u of vsetky(s, 'ram:DueDateTypeCode')) kod('BR-CL-06', u, KODY_SPLATNOSTI, retazec(u));
+  for (const u of vsetky(s, 'ram:ReferenceTypeCode')) kod('BR-CL-07', u, 'referencia1153', retazec(u));
+  for (const u of vsetky(s, 'ram:SubjectCode')) kod('BR-CL-08', u, 'predmetPoznamkyCii', retazec(u));
   for (const u of vsetky(s, 'ram:GlobalID')) {
     const schema = atribut(u, 'schemeID');
     if (schema === undefined) continue;
@@ -371,25 +371,25 @@ function ciselnikyCii(c: Kontext): void {
     const schema = atribut(u, 'schemeID');
     // An identifier with a scheme is checked against the ICD list first, even a country of origin.
     if (schema !== undefined && !predok(u, 'ram:SpecifiedTaxRegistration')) kod('BR-CL-11', u, 'icd', schema);
-    else if (u.r?.k === 'ram:OriginTradeCountry') kod('BR-CL-15', u, 'krajinyCii', retazec(u.p));
+    else if (u.r?.k === 'ram:OriginTradeCountry') kod('BR-CL-15', u, 'krajinyCii', retazec(u));
   }
   for (const u of vsetky(s, 'ram:ClassCode')) {
     const l = atribut(u, 'listID');
     if (l !== undefined) kod('BR-CL-13', u, 'triedenie7143', l);
   }
-  for (const u of vsetky(s, 'ram:CountryID')) kod('BR-CL-14', u, 'krajinyCii', retazec(u.p));
+  for (const u of vsetky(s, 'ram:CountryID')) kod('BR-CL-14', u, 'krajinyCii', retazec(u));
   for (const u of vsetky(s, 'ram:CategoryCode')) {
-    if (u.r?.k === 'ram:CategoryTradeTax') kod('BR-CL-17', u, 'kategorieDph', retazec(u.p));
-    else if (u.r?.k === 'ram:ApplicableTradeTax') kod('BR-CL-18', u, 'kategorieDph', retazec(u.p));
+    if (u.r?.k === 'ram:CategoryTradeTax') kod('BR-CL-17', u, 'kategorieDph', retazec(u));
+    else if (u.r?.k === 'ram:ApplicableTradeTax') kod('BR-CL-18', u, 'kategorieDph', retazec(u));
   }
   for (const u of vsetky(s, 'ram:ReasonCode')) {
     if (u.r?.k !== 'ram:SpecifiedTradeAllowanceCharge') continue;
     const p = indikator(prvy(u.r, 'ram:ChargeIndicator/udt:Indicator'));
-    if (p === false) kod('BR-CL-19', u, 'dovodZlavy', retazec(u.p));
-    else if (p === true) kod('BR-CL-20', u, 'dovodPoplatku', retazec(u.p));
+    if (p === false) kod('BR-CL-19', u, 'dovodZlavy', retazec(u));
+    else if (p === true) kod('BR-CL-20', u, 'dovodPoplatku', retazec(u));
   }
   for (const u of vsetky(s, 'ram:ExemptionReasonCode')) {
-    if (!vZoz('vatex', retazec(u.p).toUpperCase())) hlas('BR-CL-22', u, retazec(u.p));
+    if (!vZoz('vatex', retazec(u).toUpperCase())) hlas('BR-CL-22', u, retazec(u));
   }
   for (const k of ['ram:BasisQuantity', 'ram:BilledQuantity']) for (const u of vsetky(s, k)) kod('BR-CL-23', u, 'jednotky', atribut(u, 'unitCode'));
   for (const u of vsetky(s, 'ram:AttachmentBinaryObject')) {

@@ -228,7 +228,7 @@ export function pravidlaUbl(c: Kontext): void {
 
   const danoveSumy = [...vsetky(s, 'cbc:TaxAmount')].filter((u) => u.r?.k === 'cac:TaxTotal');
   for (const mena of deti(koren, 'cbc:TaxCurrencyCode')) {
-    const m = retazec(mena.p);
+    const m = retazec(mena);
     if (!danoveSumy.some((u) => atribut(u, 'currencyID') === m)) {
       hlas('BR-53', koren);
       break;
@@ -237,7 +237,7 @@ export function pravidlaUbl(c: Kontext): void {
   if (existuje(koren, 'cbc:TaxPointDate') && existuje(koren, 'cac:InvoicePeriod/cbc:DescriptionCode')) hlas('BR-CO-03', koren);
   const dane = deti(koren, 'cac:TaxTotal');
   for (const mena of deti(koren, 'cbc:DocumentCurrencyCode')) {
-    const m = retazec(mena.p);
+    const m = retazec(mena);
     const vMene = dane.flatMap((t) => deti(t, 'cbc:TaxAmount').filter((a) => atribut(a, 'currencyID') === m));
     const sBez = cislo(prvy(mt, 'cbc:TaxExclusiveAmount'));
     const sDph = cislo(prvy(mt, 'cbc:TaxInclusiveAmount'));
@@ -389,17 +389,17 @@ export function pravidlaUbl(c: Kontext): void {
       hlas('BR-64', u);
   }
   for (const p of vsetky(s, 'cac:PayeeParty')) {
-    const mena = cesta(p, 'cac:PartyName/cbc:Name').map((u) => retazec(u.p));
-    const ids = cesta(p, 'cac:PartyIdentification/cbc:ID').map((u) => retazec(u.p));
+    const mena = cesta(p, 'cac:PartyName/cbc:Name').map((u) => retazec(u));
+    const ids = cesta(p, 'cac:PartyIdentification/cbc:ID').map((u) => retazec(u));
     const dod = prvy(p.r, 'cac:AccountingSupplierParty/cac:Party');
-    const menaDod = new Set(cesta(dod, 'cac:PartyName/cbc:Name').map((u) => retazec(u.p)));
-    const idsDod = new Set(cesta(dod, 'cac:PartyIdentification/cbc:ID').map((u) => retazec(u.p)));
+    const menaDod = new Set(cesta(dod, 'cac:PartyName/cbc:Name').map((u) => retazec(u)));
+    const idsDod = new Set(cesta(dod, 'cac:PartyIdentification/cbc:ID').map((u) => retazec(u)));
     if (!mena.length || mena.some((m) => menaDod.has(m)) || ids.some((i) => idsDod.has(i))) hlas('BR-17', p);
   }
   for (const pm of vsetky(s, 'cac:PaymentMeans')) {
     const kody = deti(pm, 'cbc:PaymentMeansCode');
     if (!kody.length) hlas('BR-49', pm);
-    if (kody.some((k) => retazec(k.p) === '30' || retazec(k.p) === '58')) {
+    if (kody.some((k) => retazec(k) === '30' || retazec(k) === '58')) {
       for (const ucet of deti(pm, 'cac:PayeeFinancialAccount')) if (textZ(ucet, 'cbc:ID') === '') hlas('BR-50', ucet);
     }
     const kod = text(kody[0]);
@@ -425,7 +425,7 @@ export function pravidlaUbl(c: Kontext): void {
     if (!jeDph(t)) continue;
     const id = dieta(t, 'cbc:CompanyID');
     // contains() of the first two characters: an empty or one-letter id passes whenever it occurs in the list.
-    if (!vTexteZoznamu('predponyDph', id ? retazec(id.p).slice(0, 2) : '')) hlas('BR-CO-09', t);
+    if (!vTexteZoznamu('predponyDph', id ? retazec(id).slice(0, 2) : '')) hlas('BR-CO-09', t);
   }
 
   // ---- VAT breakdown.
@@ -633,10 +633,10 @@ function kategorie(c: Kontext, riadky: Uzol[]): void {
   const rozpisK = dph(pouzitie.rozpis, 'K');
   if (rozpisK.length) {
     const datum = prvy(koren, 'cac:Delivery/cbc:ActualDeliveryDate');
-    const obdobie = cesta(koren, 'cac:InvoicePeriod').some((o) => o.prve !== undefined);
-    if (!((datum && retazec(datum.p).length > 1) || obdobie)) hlas('BR-IC-11', koren);
+    const obdobie = cesta(koren, 'cac:InvoicePeriod').some((o) => o.deti.length > 0);
+    if (!((datum && retazec(datum).length > 1) || obdobie)) hlas('BR-IC-11', koren);
     const krajina = prvy(koren, 'cac:Delivery/cac:DeliveryLocation/cac:Address/cac:Country/cbc:IdentificationCode');
-    if (!(krajina && retazec(krajina.p).length > 1)) hlas('BR-IC-12', koren);
+    if (!(krajina && retazec(krajina).length > 1)) hlas('BR-IC-12', koren);
   }
 
   // Not subject to VAT excludes every other category.
@@ -649,9 +649,9 @@ function kategorie(c: Kontext, riadky: Uzol[]): void {
   }
 
   // Split payment (Italy only) and its exclusion of the standard rate.
-  const idRovne = (zoznam: readonly Uzol[], id: string) => zoznam.some((k) => deti(k, 'cbc:ID').some((i) => retazec(i.p) === id));
+  const idRovne = (zoznam: readonly Uzol[], id: string) => zoznam.some((k) => deti(k, 'cbc:ID').some((i) => retazec(i) === id));
   const bPouzite = idRovne(vsetky(s, 'cac:TaxCategory'), 'B') || idRovne(vsetky(s, 'cac:ClassifiedTaxCategory'), 'B');
-  if (bPouzite && vsetky(s, 'cbc:IdentificationCode').some((u) => retazec(u.p) !== 'IT')) hlas('BR-B-01', koren);
+  if (bPouzite && vsetky(s, 'cbc:IdentificationCode').some((u) => retazec(u) !== 'IT')) hlas('BR-B-01', koren);
   const korenoveKategorie = [...deti(koren, 'cac:TaxTotal').flatMap((t) => cesta(t, 'cac:TaxSubtotal/cac:TaxCategory')), ...cesta(koren, 'cac:AllowanceCharge/cac:TaxCategory')];
   const vyuzite = (id: string) => idRovne(korenoveKategorie, id) || idRovne(vsetky(s, 'cac:ClassifiedTaxCategory'), id);
   if (vyuzite('B') && vyuzite('S')) hlas('BR-B-02', koren);
@@ -747,20 +747,20 @@ function ciselniky(c: Kontext): void {
   const kod = (kodPravidla: string, u: Uzol, z: Zoznam, hodnota: string | undefined) => {
     if (!kodVZozname(z, hodnota)) hlas(kodPravidla, u, hodnota);
   };
-  for (const u of vsetky(s, 'cbc:InvoiceTypeCode')) kod('BR-CL-01', u, 'typFaktury', retazec(u.p));
-  for (const u of vsetky(s, 'cbc:CreditNoteTypeCode')) kod('BR-CL-01', u, 'typDobropisu', retazec(u.p));
+  for (const u of vsetky(s, 'cbc:InvoiceTypeCode')) kod('BR-CL-01', u, 'typFaktury', retazec(u));
+  for (const u of vsetky(s, 'cbc:CreditNoteTypeCode')) kod('BR-CL-01', u, 'typDobropisu', retazec(u));
   for (const [k, zoznam] of s.podlaKluca) {
     if (!SUMY.has(k)) continue;
     for (const u of zoznam) kod('BR-CL-03', u, 'meny', atribut(u, 'currencyID') ?? '');
   }
-  for (const u of vsetky(s, 'cbc:DocumentCurrencyCode')) kod('BR-CL-04', u, 'meny', retazec(u.p));
-  for (const u of vsetky(s, 'cbc:TaxCurrencyCode')) kod('BR-CL-05', u, 'meny', retazec(u.p));
-  for (const u of vsetky(s, 'cbc:DescriptionCode')) if (u.r?.k === 'cac:InvoicePeriod') kod('BR-CL-06', u, 'kodObdobia', retazec(u.p));
+  for (const u of vsetky(s, 'cbc:DocumentCurrencyCode')) kod('BR-CL-04', u, 'meny', retazec(u));
+  for (const u of vsetky(s, 'cbc:TaxCurrencyCode')) kod('BR-CL-05', u, 'meny', retazec(u));
+  for (const u of vsetky(s, 'cbc:DescriptionCode')) if (u.r?.k === 'cac:InvoicePeriod') kod('BR-CL-06', u, 'kodObdobia', retazec(u));
   for (const u of vsetky(s, 'cbc:ID')) {
     const schema = atribut(u, 'schemeID');
     const r = u.r?.k;
     if (schema === undefined) continue;
-    if ((r === 'cac:AdditionalDocumentReference' || r === 'cac:DocumentReference') && deti(u.r, 'cbc:DocumentTypeCode').some((d) => retazec(d.p) === '130'))
+    if ((r === 'cac:AdditionalDocumentReference' || r === 'cac:DocumentReference') && deti(u.r, 'cbc:DocumentTypeCode').some((d) => retazec(d) === '130'))
       kod('BR-CL-07', u, 'referencia1153', schema);
     else if (r === 'cac:PartyIdentification') {
       const sepa = schema.trim() === 'SEPA' && predok(u, ['cac:AccountingSupplierParty', 'cac:PayeeParty']);
@@ -770,7 +770,7 @@ function ciselniky(c: Kontext): void {
   }
   const koren = c.koren;
   for (const n of deti(koren, 'cbc:Note')) {
-    const t = retazec(n.p);
+    const t = retazec(n);
     const a = t.indexOf('#');
     if (a < 0) continue;
     const b = t.indexOf('#', a + 1);
@@ -786,23 +786,23 @@ function ciselniky(c: Kontext): void {
     if (l !== undefined && u.r?.k === 'cac:CommodityClassification') kod('BR-CL-13', u, 'triedenie7143', l);
   }
   for (const u of vsetky(s, 'cbc:IdentificationCode')) {
-    if (u.r?.k === 'cac:Country') kod('BR-CL-14', u, 'krajiny', retazec(u.p));
-    else if (u.r?.k === 'cac:OriginCountry') kod('BR-CL-15', u, 'krajiny', retazec(u.p));
+    if (u.r?.k === 'cac:Country') kod('BR-CL-14', u, 'krajiny', retazec(u));
+    else if (u.r?.k === 'cac:OriginCountry') kod('BR-CL-15', u, 'krajiny', retazec(u));
   }
-  for (const u of vsetky(s, 'cbc:PaymentMeansCode')) if (u.r?.k === 'cac:PaymentMeans') kod('BR-CL-16', u, 'platobnePostupy', retazec(u.p));
+  for (const u of vsetky(s, 'cbc:PaymentMeansCode')) if (u.r?.k === 'cac:PaymentMeans') kod('BR-CL-16', u, 'platobnePostupy', retazec(u));
   for (const u of vsetky(s, 'cbc:ID')) {
-    if (u.r?.k === 'cac:TaxCategory') kod('BR-CL-17', u, 'kategorieDph', retazec(u.p));
-    else if (u.r?.k === 'cac:ClassifiedTaxCategory') kod('BR-CL-18', u, 'kategorieDph', retazec(u.p));
+    if (u.r?.k === 'cac:TaxCategory') kod('BR-CL-17', u, 'kategorieDph', retazec(u));
+    else if (u.r?.k === 'cac:ClassifiedTaxCategory') kod('BR-CL-18', u, 'kategorieDph', retazec(u));
   }
   for (const u of vsetky(s, 'cbc:AllowanceChargeReasonCode')) {
     if (u.r?.k !== 'cac:AllowanceCharge') continue;
     const p = priznak(u.r);
-    if (p === false) kod('BR-CL-19', u, 'dovodZlavy', retazec(u.p));
-    else if (p === true) kod('BR-CL-20', u, 'dovodPoplatku', retazec(u.p));
+    if (p === false) kod('BR-CL-19', u, 'dovodZlavy', retazec(u));
+    else if (p === true) kod('BR-CL-20', u, 'dovodPoplatku', retazec(u));
   }
   for (const u of vsetky(s, 'cbc:TaxExemptionReasonCode')) {
     // The exemption reason codes are compared in upper case, unlike every other list.
-    if (!kodVZozname('vatex', retazec(u.p).toUpperCase())) hlas('BR-CL-22', u, retazec(u.p));
+    if (!kodVZozname('vatex', retazec(u).toUpperCase())) hlas('BR-CL-22', u, retazec(u));
   }
   for (const k of ['cbc:InvoicedQuantity', 'cbc:BaseQuantity', 'cbc:CreditedQuantity']) {
     for (const u of vsetky(s, k)) {

@@ -23,7 +23,7 @@ export function pravidlaDansko(c: Kontext): void {
   const { koren, hlas } = c;
   if (krajinaPresne(koren, 'cac:AccountingSupplierParty') !== 'DK') return;
   const kupujuciDk = krajinaPresne(koren, 'cac:AccountingCustomerParty') === 'DK';
-  const dobropis = koren.p.nazov === 'CreditNote';
+  const dobropis = koren.nazov === 'CreditNote';
 
   const registracia = cesta(koren, 'cac:AccountingSupplierParty/cac:Party/cac:PartyLegalEntity/cbc:CompanyID');
   if (!vyplnene(koren, 'cac:AccountingSupplierParty/cac:Party/cac:PartyLegalEntity/cbc:CompanyID')) hlas('DK-R-002', koren);
@@ -39,7 +39,7 @@ export function pravidlaDansko(c: Kontext): void {
 
   if (!dobropis)
     for (const pm of deti(koren, 'cac:PaymentMeans')) {
-      const kody = deti(pm, 'cbc:PaymentMeansCode').map((k) => retazec(k.p));
+      const kody = deti(pm, 'cbc:PaymentMeansCode').map((k) => retazec(k));
       const je = (k: string) => kody.includes(k);
       if (!KODY_PLATBY.includes(` ${kody.join('')} `)) hlas('DK-R-005', pm, kody[0] ?? '');
       const idPlatby = surovyZ(pm, 'cbc:PaymentID');
@@ -49,7 +49,7 @@ export function pravidlaDansko(c: Kontext): void {
         hlas('DK-R-006', pm, kody.find((k) => k === '31' || k === '42'));
       if (je('49') && !(vyplnene(pm, 'cac:PaymentMandate/cbc:ID') && vyplnene(pm, 'cac:PaymentMandate/cac:PayerFinancialAccount/cbc:ID'))) hlas('DK-R-007', pm);
       if (je('50')) {
-        if (!(['01#', '04#', '15#'].includes(predpona) && ucet !== undefined && /^[0-9]{7,8}$/.test(retazec(ucet.p)))) hlas('DK-R-008', pm, idPlatby);
+        if (!(['01#', '04#', '15#'].includes(predpona) && ucet !== undefined && /^[0-9]{7,8}$/.test(retazec(ucet)))) hlas('DK-R-008', pm, idPlatby);
         if ((predpona === '04#' || predpona === '15#') && [...idPlatby].length !== 19) hlas('DK-R-009', pm, idPlatby);
       }
       if (je('93')) {
@@ -66,9 +66,9 @@ export function pravidlaDansko(c: Kontext): void {
   }
 
   for (const a of c.s.podlaKluca.get('cac:AllowanceCharge') ?? []) {
-    if (!deti(a, 'cbc:AllowanceChargeReasonCode').some((k) => retazec(k.p) === 'ZZZ')) continue;
+    if (!deti(a, 'cbc:AllowanceChargeReasonCode').some((k) => retazec(k) === 'ZZZ')) continue;
     const dovodU = dieta(a, 'cbc:AllowanceChargeReason');
-    const dovod = dovodU ? retazec(dovodU.p) : '';
+    const dovod = dovodU ? retazec(dovodU) : '';
     const n = cisloXPath(dovod);
     const kategoria = [...normalizuj(vlastnyText(dovodU))].length === 4 && n >= 0 && n <= 9999;
     const sKrizikom = dovodU !== undefined && dovod.includes('#') && !dovod.startsWith('#') && !dovod.endsWith('#');

@@ -37,11 +37,11 @@ const jeDphNorm = (t: Uzol) => text(cesta(t, 'cac:TaxScheme/cbc:ID')[0]) === 'VA
 function maGreckeDph(strana: Uzol): boolean {
   const idy = deti(strana, 'cac:PartyTaxScheme').filter(jeDphNorm).flatMap((t) => deti(t, 'cbc:CompanyID'));
   if (idy.length !== 1) return false;
-  const id = retazec(idy[0]!.p);
+  const id = retazec(idy[0]!);
   return podretazec(id, 1, 2) === 'EL' && platneTin(podretazec(id, 3));
 }
 
-const popis = (d: Uzol, hodnota: string) => deti(d, 'cbc:DocumentDescription').some((x) => retazec(x.p) === hodnota);
+const popis = (d: Uzol, hodnota: string) => deti(d, 'cbc:DocumentDescription').some((x) => retazec(x) === hodnota);
 
 export function pravidlaGrecko(c: Kontext): void {
   const { koren, hlas } = c;
@@ -52,12 +52,12 @@ export function pravidlaGrecko(c: Kontext): void {
   const dodavatel = cesta(koren, 'cac:AccountingSupplierParty/cac:Party');
   const odberatel = cesta(koren, 'cac:AccountingCustomerParty/cac:Party');
 
-  if (predajcaBezZastupcu) for (const p of dodavatel) for (const e of deti(p, 'cbc:EndpointID')) if (!(atribut(e, 'schemeID') === '9933' && platneTin(retazec(e.p)))) hlas('GR-R-009', e, retazec(e.p));
+  if (predajcaBezZastupcu) for (const p of dodavatel) for (const e of deti(p, 'cbc:EndpointID')) if (!(atribut(e, 'schemeID') === '9933' && platneTin(retazec(e)))) hlas('GR-R-009', e, retazec(e));
   if (!predajca) return;
 
   // The invoice number: TIN|date|branch|document type|series|number.
   for (const idU of deti(koren, 'cbc:ID')) {
-    const id = retazec(idU.p);
+    const id = retazec(idU);
     const casti = id === '' ? [] : id.split('|');
     const [tin, datum, pobocka, typ, seria, cislo] = casti;
     if (casti.length !== 6) hlas('GR-R-001-1', idU, id);
@@ -89,12 +89,12 @@ export function pravidlaGrecko(c: Kontext): void {
     if (!maGreckeDph(p)) hlas('GR-S-011', p);
     for (const t of deti(p, 'cac:PartyTaxScheme').filter(jeDphNorm))
       for (const id of deti(t, 'cbc:CompanyID')) {
-        const s = retazec(id.p);
+        const s = retazec(id);
         if (!(podretazec(s, 1, 2) === 'EL' && platneTin(podretazec(s, 3)))) hlas('GR-R-003', id, s);
       }
   }
 
-  const vGrecku = cesta(koren, 'cac:AccountingSupplierParty/cac:Party/cac:PostalAddress/cac:Country/cbc:IdentificationCode').some((u) => retazec(u.p) === 'GR');
+  const vGrecku = cesta(koren, 'cac:AccountingSupplierParty/cac:Party/cac:PostalAddress/cac:Country/cbc:IdentificationCode').some((u) => retazec(u) === 'GR');
   if (vGrecku) {
     const odkazy = deti(koren, 'cac:AdditionalDocumentReference');
     if (odkazy.filter((d) => popis(d, MARK)).length !== 1) hlas('GR-R-004-1', koren);
@@ -104,7 +104,7 @@ export function pravidlaGrecko(c: Kontext): void {
   }
   for (const d of c.s.podlaKluca.get('cac:AdditionalDocumentReference') ?? []) {
     if (vGrecku && popis(d, MARK))
-      for (const id of deti(d, 'cbc:ID')) if (!/^[1-9]/.test(retazec(id.p))) hlas('GR-R-004-2', id, retazec(id.p));
+      for (const id of deti(d, 'cbc:ID')) if (!/^[1-9]/.test(retazec(id))) hlas('GR-R-004-2', id, retazec(id));
     if (popis(d, ADRESA_FAKTURY) && text(cesta(d, 'cac:Attachment/cac:ExternalReference/cbc:URI')[0]) === '') hlas('GR-R-008-3', d);
   }
 
@@ -112,6 +112,6 @@ export function pravidlaGrecko(c: Kontext): void {
     if (surovyZ(p, 'cac:PartyName/cbc:Name') === '') hlas('GR-R-005', p);
     if (!kupujuci) continue;
     if (!maGreckeDph(p)) hlas('GR-R-006', p);
-    for (const e of deti(p, 'cbc:EndpointID')) if (!(atribut(e, 'schemeID') === '9933' && platneTin(retazec(e.p)))) hlas('GR-R-010', e, retazec(e.p));
+    for (const e of deti(p, 'cbc:EndpointID')) if (!(atribut(e, 'schemeID') === '9933' && platneTin(retazec(e)))) hlas('GR-R-010', e, retazec(e));
   }
 }

@@ -25,7 +25,7 @@ export const PRAVIDLA_NARODNE: Pravidlo[] = sPojmami(POJMY, [
   ...['001', '002', '003', '004', '005', '006', '007', '008', '009'].map((n) => r(`NL-R-${n}`, 'fatal')),
 ]);
 
-export const jeDph = (t: Uzol) => cesta(t, 'cac:TaxScheme/cbc:ID').some((i) => retazec(i.p) === 'VAT');
+export const jeDph = (t: Uzol) => cesta(t, 'cac:TaxScheme/cbc:ID').some((i) => retazec(i) === 'VAT');
 const jeDphNorm = (t: Uzol) => cesta(t, 'cac:TaxScheme/cbc:ID').some((i) => text(i) === 'VAT');
 
 /** The XPath number() of a text: NaN unless it is a plain decimal number with optional spaces. */
@@ -54,7 +54,7 @@ export function krajinaStrany(koren: Uzol, strana: string, sZastupcom: boolean):
 
 /** The country code of a party's postal address exactly as written (some rules compare it untrimmed). */
 export function krajinaPresne(koren: Uzol, strana: string): string {
-  return cesta(koren, `${strana}/cac:Party/cac:PostalAddress/cac:Country/cbc:IdentificationCode`).map((u) => retazec(u.p)).join('');
+  return cesta(koren, `${strana}/cac:Party/cac:PostalAddress/cac:Country/cbc:IdentificationCode`).map((u) => retazec(u)).join('');
 }
 
 /** A date as xs:date reads it: YYYY-MM-DD of a day that exists. */
@@ -77,7 +77,7 @@ export function pravidlaNarodne(c: Kontext): void {
   // Norway.
   if (predajca && krajinaPredajcu(koren) === 'NO') {
     // The identifier is taken as written: spaces around it already break the rule.
-    const id = deti(predajca, 'cac:PartyTaxScheme').filter(jeDphNorm).flatMap((t) => deti(t, 'cbc:CompanyID')).map((i) => retazec(i.p))[0] ?? '';
+    const id = deti(predajca, 'cac:PartyTaxScheme').filter(jeDphNorm).flatMap((t) => deti(t, 'cbc:CompanyID')).map((i) => retazec(i))[0] ?? '';
     // Only an identifier that claims to be Norwegian is checked.
     if (id.slice(0, 2) === 'NO' && !(/^[0-9]{9}MVA$/.test(id.slice(2)) && platneMod11(id.slice(2, 11)))) hlas('NO-R-001', predajca, id);
     const registr = deti(predajca, 'cac:PartyTaxScheme').filter((t) => cesta(t, 'cac:TaxScheme/cbc:ID').some((i) => text(i) === 'TAX'));
@@ -97,19 +97,19 @@ export function pravidlaNarodne(c: Kontext): void {
   if (krajinaPresne(koren, 'cac:AccountingSupplierParty') === 'IS') pravidlaIsland(c);
 
   // Sweden.
-  const jeSe = (p: Uzol | undefined) => cesta(p, 'cac:PostalAddress/cac:Country/cbc:IdentificationCode').some((i) => retazec(i.p) === 'SE');
+  const jeSe = (p: Uzol | undefined) => cesta(p, 'cac:PostalAddress/cac:Country/cbc:IdentificationCode').some((i) => retazec(i) === 'SE');
   const seDph = (p: Uzol | undefined) =>
-    deti(p, 'cac:PartyTaxScheme').filter(jeDph).flatMap((t) => deti(t, 'cbc:CompanyID')).some((i) => retazec(i.p).slice(0, 2) === 'SE');
+    deti(p, 'cac:PartyTaxScheme').filter(jeDph).flatMap((t) => deti(t, 'cbc:CompanyID')).some((i) => retazec(i).slice(0, 2) === 'SE');
   if (predajca && jeSe(predajca)) {
     const sDph = seDph(predajca);
     if (sDph) {
       const id = deti(predajca, 'cac:PartyTaxScheme').filter(jeDph).map((t) => textZ(t, 'cbc:CompanyID'))[0] ?? '';
-      const surove = deti(predajca, 'cac:PartyTaxScheme').filter(jeDph).flatMap((t) => deti(t, 'cbc:CompanyID')).map((i) => retazec(i.p))[0] ?? '';
+      const surove = deti(predajca, 'cac:PartyTaxScheme').filter(jeDph).flatMap((t) => deti(t, 'cbc:CompanyID')).map((i) => retazec(i))[0] ?? '';
       if (id.length !== 14) hlas('SE-R-001', predajca, id);
       if (Number.isNaN(cisloXPath(surove.slice(2, 14)))) hlas('SE-R-002', predajca, id);
       for (const k of ['cac:TaxCategory', 'cac:ClassifiedTaxCategory']) {
         for (const t of c.s.podlaKluca.get(k) ?? []) {
-          if (!deti(t, 'cbc:ID').some((i) => retazec(i.p) === 'S')) continue;
+          if (!deti(t, 'cbc:ID').some((i) => retazec(i) === 'S')) continue;
           const p = cisloXPath(textZ(t, 'cbc:Percent'));
           if (!(p === 25 || p === 12 || p === 6)) hlas('SE-R-006', t, textZ(t, 'cbc:Percent'));
         }
@@ -134,8 +134,8 @@ export function pravidlaNarodne(c: Kontext): void {
           if (!ok) hlas(kDlzka, u, t);
         }
       }
-      if (kody.some((k) => retazec(k.p) === '50' || retazec(k.p) === '56')) hlas('SE-R-011', pm, retazec(kody[0]!.p));
-      if (jeSe(kupujuci) && kody.some((k) => retazec(k.p) === '31')) hlas('SE-R-012', pm, '31');
+      if (kody.some((k) => retazec(k) === '50' || retazec(k) === '56')) hlas('SE-R-011', pm, retazec(kody[0]!));
+      if (jeSe(kupujuci) && kody.some((k) => retazec(k) === '31')) hlas('SE-R-012', pm, '31');
     }
   }
 
@@ -152,7 +152,7 @@ export function pravidlaNarodne(c: Kontext): void {
         if (!((schema === '0106' || schema === '0190') && text(id) !== '')) hlas(kod, id, schema ?? '');
       }
     };
-    const dobropis = koren.p.nazov === 'CreditNote';
+    const dobropis = koren.nazov === 'CreditNote';
     if (!existuje(koren, 'cac:BillingReference/cac:InvoiceDocumentReference/cbc:ID'))
       for (const u of c.s.podlaKluca.get('cbc:CreditNoteTypeCode') ?? []) hlas('NL-R-001', u);
     for (const a of cesta(predajca, 'cac:PostalAddress')) adresa('NL-R-002', a);
@@ -193,17 +193,17 @@ function pravidlaIsland(c: Kontext): void {
   if (!registracia('cac:AccountingSupplierParty')) hlas('IS-R-002', koren);
   if (!adresa('cac:AccountingSupplierParty')) hlas('IS-R-003', koren);
   for (const [kod, pravidlo] of [['9', 'IS-R-006'], ['42', 'IS-R-007']] as const) {
-    const platby = deti(koren, 'cac:PaymentMeans').filter((pm) => deti(pm, 'cbc:PaymentMeansCode').some((k) => retazec(k.p) === kod));
+    const platby = deti(koren, 'cac:PaymentMeans').filter((pm) => deti(pm, 'cbc:PaymentMeansCode').some((k) => retazec(k) === kod));
     if (!platby.length) continue;
     const ucty = platby.flatMap((pm) => cesta(pm, 'cac:PayeeFinancialAccount/cbc:ID'));
     if (!(ucty.length > 0 && [...text(ucty[0])].length === 12)) hlas(pravidlo, platby[0]!, text(ucty[0]));
   }
-  const eindagi = deti(koren, 'cac:AdditionalDocumentReference').filter((d) => deti(d, 'cbc:DocumentDescription').some((x) => retazec(x.p) === 'EINDAGI'));
+  const eindagi = deti(koren, 'cac:AdditionalDocumentReference').filter((d) => deti(d, 'cbc:DocumentDescription').some((x) => retazec(x) === 'EINDAGI'));
   if (eindagi.length) {
-    const idy = eindagi.flatMap((d) => deti(d, 'cbc:ID')).map((i) => retazec(i.p));
+    const idy = eindagi.flatMap((d) => deti(d, 'cbc:ID')).map((i) => retazec(i));
     const id = idy[0] ?? '';
     if (!([...id].length === 10 && jeDatum(id))) hlas('IS-R-008', eindagi[0]!, id);
-    const splatnost = deti(koren, 'cbc:DueDate').map((u) => retazec(u.p));
+    const splatnost = deti(koren, 'cbc:DueDate').map((u) => retazec(u));
     if (!splatnost.length) hlas('IS-R-009', koren);
     if (!splatnost.some((s) => idy.some((i) => s <= i))) hlas('IS-R-010', koren, splatnost[0] ?? '');
   }

@@ -49,7 +49,7 @@ const IBAN = /^[A-Z]{2}[0-9]{2}[a-zA-Z0-9]{0,30}$/;
  * starts with # is one well-formed entry, and the entries end with a line break.
  */
 function platneSkonto(koren: Uzol): boolean {
-  const poznamky = cesta(koren, 'cac:PaymentTerms').map((t) => dieta(t, 'cbc:Note')).filter((n): n is Uzol => n !== undefined).map((n) => retazec(n.p));
+  const poznamky = cesta(koren, 'cac:PaymentTerms').map((t) => dieta(t, 'cbc:Note')).filter((n): n is Uzol => n !== undefined).map((n) => retazec(n));
   const riadky = poznamky.flatMap((p) => (p === '' ? [] : p.split(/\r?\n/))).filter((r) => normalizuj(r).startsWith('#'));
   if (!riadky.length) return true;
   // What follows the last #…# entry of the note must begin with a line break.
@@ -90,11 +90,11 @@ export function pravidlaNemecko(c: Kontext): void {
   const idy = [
     ...cesta(koren, 'cac:AllowanceCharge').flatMap((a) => cesta(a, 'cac:TaxCategory/cbc:ID')),
     ...['cac:InvoiceLine', 'cac:CreditNoteLine'].flatMap((k) => cesta(koren, `${k}/cac:Item/cac:ClassifiedTaxCategory/cbc:ID`)),
-  ].map((u) => retazec(u.p));
+  ].map((u) => retazec(u));
   const danovyZastupca = existuje(koren, 'cac:TaxRepresentativeParty');
   if (idy.some((i) => PODPOROVANE_DPH.has(i)) && !danovyZastupca && !vyplnene(koren, 'cac:AccountingSupplierParty/cac:Party/cac:PartyTaxScheme/cbc:CompanyID'))
     hlas(R('016'), koren, 'cac:PartyTaxScheme/cbc:CompanyID');
-  const typy = [...deti(koren, 'cbc:InvoiceTypeCode'), ...deti(koren, 'cbc:CreditNoteTypeCode')].map((u) => retazec(u.p));
+  const typy = [...deti(koren, 'cbc:InvoiceTypeCode'), ...deti(koren, 'cbc:CreditNoteTypeCode')].map((u) => retazec(u));
   if (!typy.some((t) => TYPY.has(t))) hlas(R('017'), koren, typy[0]);
   const mena = new Set<string>();
   for (const d of deti(koren, 'cac:AdditionalDocumentReference')) {
@@ -134,8 +134,8 @@ export function pravidlaNemecko(c: Kontext): void {
     povinne(R('011'), a, 'cbc:PostalZone');
   }
   for (const pm of deti(koren, 'cac:PaymentMeans')) {
-    const kody = deti(pm, 'cbc:PaymentMeansCode').map((k) => Number(retazec(k.p)));
-    const surove = deti(pm, 'cbc:PaymentMeansCode').map((k) => retazec(k.p));
+    const kody = deti(pm, 'cbc:PaymentMeansCode').map((k) => Number(retazec(k)));
+    const surove = deti(pm, 'cbc:PaymentMeansCode').map((k) => retazec(k));
     if (kody.some((x) => x === 30 || x === 58) && surove.includes('58') && !platnyIban(surovyZ(pm, 'cac:PayeeFinancialAccount/cbc:ID')))
       hlas(R('019'), pm, surovyZ(pm, 'cac:PayeeFinancialAccount/cbc:ID'));
     if (kody.includes(59) && surove.includes('59') && !platnyIban(surovyZ(pm, 'cac:PaymentMandate/cac:PayerFinancialAccount/cbc:ID')))

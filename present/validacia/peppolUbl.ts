@@ -144,7 +144,7 @@ const OSLOBODENIA: ReadonlyArray<readonly [string, string, string]> = [
 export function pravidlaPeppol(c: Kontext): void {
   const { s, koren, hlas } = c;
   const R = (n: string) => `PEPPOL-EN16931-${n}`;
-  const jeFaktura = koren.p.nazov === 'Invoice';
+  const jeFaktura = koren.nazov === 'Invoice';
   const profilText = textZ(koren, 'cbc:ProfileID');
   const profil =
     existuje(koren, 'cbc:ProfileID') && /urn:fdc:peppol\.eu:2017:poacc:billing:([0-9]{2}):1\.0/.test(profilText)
@@ -153,12 +153,12 @@ export function pravidlaPeppol(c: Kontext): void {
   const krajina = (strana: string) =>
     textZ(koren, `${strana}/cac:Party/cac:PostalAddress/cac:Country/cbc:IdentificationCode`).toUpperCase();
   const nemecko = krajina('cac:AccountingSupplierParty') === 'DE' && krajina('cac:AccountingCustomerParty') === 'DE';
-  const menaDokladu = deti(koren, 'cbc:DocumentCurrencyCode').map((u) => retazec(u.p));
+  const menaDokladu = deti(koren, 'cbc:DocumentCurrencyCode').map((u) => retazec(u));
 
   // Empty elements anywhere.
   for (const zoznam of s.podlaKluca.values()) for (const u of zoznam) if (prazdnyList(u)) hlas(R('R008'), u, u.k);
 
-  if (!jeFaktura && deti(koren, 'cac:AdditionalDocumentReference').filter((d) => deti(d, 'cbc:DocumentTypeCode').some((t) => retazec(t.p) === '50')).length > 1)
+  if (!jeFaktura && deti(koren, 'cac:AdditionalDocumentReference').filter((d) => deti(d, 'cbc:DocumentTypeCode').some((t) => retazec(t) === '50')).length > 1)
     hlas(R('R080'), koren);
 
   // ---- The document.
@@ -239,7 +239,7 @@ export function pravidlaPeppol(c: Kontext): void {
     if (zakladMnozstva && !(cislo(zakladMnozstva) > 0)) hlas(R('R121'), r);
     const odkazy = deti(r, 'cac:DocumentReference');
     if (odkazy.length > 1) hlas(R('R100'), r);
-    if (odkazy.length && !odkazy.some((d) => deti(d, 'cbc:DocumentTypeCode').some((t) => retazec(t.p) === '130'))) hlas(R('R101'), r);
+    if (odkazy.length && !odkazy.some((d) => deti(d, 'cbc:DocumentTypeCode').some((t) => retazec(t) === '130'))) hlas(R('R101'), r);
   }
   for (const a of vsetky(s, 'cac:AllowanceCharge')) {
     if (a.r?.k !== 'cac:Price') continue;
@@ -270,12 +270,12 @@ export function pravidlaPeppol(c: Kontext): void {
   for (const le of vsetky(s, 'cac:PartyLegalEntity')) {
     const party = le.r;
     if (party?.k !== 'cac:Party' || party.r?.k !== 'cac:AccountingSupplierParty') continue;
-    const kody = cesta(party, 'cac:PostalAddress/cac:Country/cbc:IdentificationCode').map((x) => retazec(x.p));
+    const kody = cesta(party, 'cac:PostalAddress/cac:Country/cbc:IdentificationCode').map((x) => retazec(x));
     const id = dieta(le, 'cbc:CompanyID');
     if (!kody.includes('SE') || !id) continue;
-    if (Number.isNaN(Number(retazec(id.p).trim() || 'x'))) hlas('SE-R-003', le, retazec(id.p));
-    if (text(id).length !== 10) hlas('SE-R-004', le, retazec(id.p));
-    if (!platneSeOrgnr(text(id))) hlas('SE-R-013', le, retazec(id.p));
+    if (Number.isNaN(Number(retazec(id).trim() || 'x'))) hlas('SE-R-003', le, retazec(id));
+    if (text(id).length !== 10) hlas('SE-R-004', le, retazec(id));
+    if (!platneSeOrgnr(text(id))) hlas('SE-R-013', le, retazec(id));
   }
 
   // ---- Code lists and formats.
@@ -284,7 +284,7 @@ export function pravidlaPeppol(c: Kontext): void {
     if (m !== undefined && !MIME_TYPY.has(m)) hlas(R('CL001'), u, m);
   }
   for (const u of vsetky(s, 'cbc:AllowanceChargeReasonCode')) {
-    const p = deti(u.r, 'cbc:ChargeIndicator').map((x) => retazec(x.p));
+    const p = deti(u.r, 'cbc:ChargeIndicator').map((x) => retazec(x));
     if (u.r?.k !== 'cac:AllowanceCharge') continue;
     if (p.includes('false') && !vZozname('dovodZlavy', text(u))) hlas(R('CL002'), u, text(u));
     else if (!p.includes('false') && p.includes('true') && !vZozname('dovodPoplatku', text(u))) hlas(R('CL003'), u, text(u));
@@ -300,7 +300,7 @@ export function pravidlaPeppol(c: Kontext): void {
   const datumy = new Map<string, boolean>();
   for (const k of DATUMY) {
     for (const u of vsetky(s, k)) {
-      const t = retazec(u.p);
+      const t = retazec(u);
       let ok = datumy.get(t);
       if (ok === undefined) datumy.set(t, (ok = platnyDatum(t)));
       if (!ok) hlas(R('F001'), u, t);
@@ -311,7 +311,7 @@ export function pravidlaPeppol(c: Kontext): void {
     if (schema !== undefined && !vZozname('easPeppol', schema)) hlas(R('CL008'), u, schema);
   }
   for (const t of vsetky(s, 'cac:TaxCategory')) {
-    const kody = deti(t, 'cbc:TaxExemptionReasonCode').map((x) => retazec(x.p).toUpperCase());
+    const kody = deti(t, 'cbc:TaxExemptionReasonCode').map((x) => retazec(x).toUpperCase());
     for (const [kod, kategoria, pravidlo] of OSLOBODENIA) {
       if (kody.includes(kod)) {
         if (textZ(t, 'cbc:ID') !== kategoria) hlas(pravidlo, t, kod);

@@ -4,17 +4,24 @@
 // without walking the tree again.
 import type { XmlPrvok } from '../../core/xml';
 
-export interface Uzol {
-  readonly p: XmlPrvok;
+/** A parsed element once indexed: the index writes its slots in place, so no node is made per element. */
+export interface Uzol extends XmlPrvok {
+  readonly deti: readonly Uzol[];
+  readonly obsah: ReadonlyArray<Uzol | string>;
   /** Prefix of the namespace as the rules write it, then the local name; "{ns}name" for unknown namespaces. */
   readonly k: string;
   readonly r: Uzol | undefined;
-  /** First child and next sibling, linked once while indexing: no list per element. */
-  prve: Uzol | undefined;
-  dalsi: Uzol | undefined;
   /** Position in document order. */
   readonly i: number;
-  /** normalize-space of the string value, computed on first use (present from the start, so the object keeps its shape). */
+  /** normalize-space of the string value, computed on first use. */
+  t: string | undefined;
+}
+
+/** The index's view of an element: its slots are written only by `indexuj`. */
+interface Zapisovatelny {
+  k: string | undefined;
+  r: XmlPrvok | undefined;
+  i: number;
   t: string | undefined;
 }
 
@@ -57,24 +64,21 @@ export function indexuj(koren: XmlPrvok, predpony: Predpony): Strom {
     }
     return z;
   };
-  // Each element is made and listed when it is reached in document order, then its children
-  // are made and linked. The parser bounds the depth, so the recursion stays shallow.
-  const navstiv = (p: XmlPrvok, r: Uzol | undefined): Uzol => {
+  // Each element is keyed and listed when it is reached in document order, then its children.
+  // The parser bounds the depth, so the recursion stays shallow.
+  const navstiv = (p: XmlPrvok, r: XmlPrvok | undefined): void => {
     const z = kluc(p);
-    const u: Uzol = { p, k: z.k, r, prve: undefined, dalsi: undefined, i: i++, t: undefined };
-    z.zoznam.push(u);
+    const w = p as Zapisovatelny;
+    w.k = z.k;
+    w.r = r;
+    w.i = i++;
+    w.t = undefined;
+    z.zoznam.push(p as Uzol);
     const deti = p.deti;
-    let predosle: Uzol | undefined;
-    for (let j = 0; j < deti.length; j++) {
-      const x = navstiv(deti[j]!, u);
-      if (predosle) predosle.dalsi = x;
-      else u.prve = x;
-      predosle = x;
-    }
-    return u;
+    for (let j = 0; j < deti.length; j++) navstiv(deti[j]!, p);
   };
-  const k = navstiv(koren, undefined);
-  return { koren: k, podlaKluca, pocet: i };
+  navstiv(koren, undefined);
+  return { koren: koren as Uzol, podlaKluca, pocet: i };
 }
 
 // Empty lists made from a list of objects, so they have the storage kind of the filled ones.
@@ -86,13 +90,13 @@ export function vsetky(s: Strom, kluc: string): readonly Uzol[] {
 
 export function dieta(u: Uzol | undefined, kluc: string): Uzol | undefined {
   if (!u) return undefined;
-  for (let d = u.prve; d; d = d.dalsi) if (d.k === kluc) return d;
+  for (const d of u.deti) if (d.k === kluc) return d;
   return undefined;
 }
 
 export function deti(u: Uzol | undefined, kluc: string): readonly Uzol[] {
   let out: Uzol[] | undefined;
-  if (u) for (let d = u.prve; d; d = d.dalsi) if (d.k === kluc) (out ??= []).push(d);
+  if (u) for (const d of u.deti) if (d.k === kluc) (out ??= []).push(d);
   return out ?? PRAZDNE;
 }
 
@@ -106,7 +110,7 @@ export function cesta(u: Uzol | undefined, c: string): Uzol[] {
   let sucasne: Uzol[] = [u];
   for (const k of kroky) {
     const dalsie: Uzol[] = [];
-    for (const x of sucasne) for (let d = x.prve; d; d = d.dalsi) if (d.k === k) dalsie.push(d);
+    for (const x of sucasne) for (const d of x.deti) if (d.k === k) dalsie.push(d);
     if (!dalsie.length) return dalsie;
     sucasne = dalsie;
   }
@@ -115,7 +119,7 @@ export function cesta(u: Uzol | undefined, c: string): Uzol[] {
 
 function prvyOd(u: Uzol, kroky: readonly string[], i: number): Uzol | undefined {
   const k = kroky[i]!;
-  for (let d = u.prve; d; d = d.dalsi) {
+  for (const d of u.deti) {
     if (d.k !== k) continue;
     if (i === kroky.length - 1) return d;
     const x = prvyOd(d, kroky, i + 1);
@@ -157,20 +161,20 @@ export function normalizuj(s: string): string {
 export function vlastnyText(u: Uzol | undefined): string {
   if (!u) return '';
   let s = '';
-  for (const x of u.p.obsah) if (typeof x === 'string') s += x;
+  for (const x of u.obsah) if (typeof x === 'string') s += x;
   return s;
 }
 
 /** The string value of the first element along a path, as written; '' when there is none. */
 export function surovyZ(u: Uzol | undefined, c: string): string {
   const x = prvy(u, c);
-  return x ? retazec(x.p) : '';
+  return x ? retazec(x) : '';
 }
 
 /** A leaf whose normalize-space is empty, found without making the normalized string. */
 export function prazdnyList(u: Uzol): boolean {
-  if (u.prve) return false;
-  for (const x of u.p.obsah) {
+  if (u.deti.length) return false;
+  for (const x of u.obsah) {
     if (typeof x !== 'string') return false;
     for (let j = 0; j < x.length; j++) {
       const c = x.charCodeAt(j);
@@ -184,7 +188,7 @@ export function prazdnyList(u: Uzol): boolean {
 export function text(u: Uzol | undefined): string {
   if (!u) return '';
   if (u.t === undefined) {
-    u.t = normalizuj(retazec(u.p));
+    u.t = normalizuj(retazec(u));
   }
   return u.t;
 }
@@ -196,7 +200,7 @@ export function textZ(u: Uzol | undefined, c: string): string {
 
 export function atribut(u: Uzol | undefined, nazov: string): string | undefined {
   if (!u) return undefined;
-  for (const a of u.p.atributy) if (a.nazov === nazov) return a.hodnota;
+  for (const a of u.atributy) if (a.nazov === nazov) return a.hodnota;
   return undefined;
 }
 
@@ -205,7 +209,7 @@ const DESATINNE = /^[ \t\n\r]*[+-]?(?:[0-9]+(?:\.[0-9]*)?|\.[0-9]+)[ \t\n\r]*$/;
 /** The value as xs:decimal; NaN where the cast would fail (absent or not a decimal number). */
 export function cislo(u: Uzol | undefined): number {
   if (!u) return NaN;
-  const s = retazec(u.p);
+  const s = retazec(u);
   return DESATINNE.test(s) ? Number(s) : NaN;
 }
 
@@ -218,7 +222,7 @@ export function porovnaj(u: Uzol | undefined, f: (x: number) => boolean): boolea
 /** Decimal places written after the point (the raw text, as the decimal rules count them). */
 export function desatinneMiesta(u: Uzol | undefined): number {
   if (!u) return 0;
-  const s = retazec(u.p);
+  const s = retazec(u);
   const b = s.indexOf('.');
   return b < 0 ? 0 : s.length - b - 1;
 }
@@ -251,7 +255,7 @@ function pocty(r: Uzol): Map<string, number> {
   let m = POCTY.get(r);
   if (!m) {
     m = new Map();
-    for (let d = r.prve; d; d = d.dalsi) {
+    for (const d of r.deti) {
       const n = (m.get(d.k) ?? 0) + 1;
       m.set(d.k, n);
       PORADIA.set(d, n);
@@ -266,7 +270,7 @@ export function umiestnenie(u: Uzol): string {
   const casti: string[] = [];
   for (let x: Uzol | undefined = u; x; x = x.r) {
     // The root by its local name: its prefix only says which document type it is.
-    let krok = x.r ? x.k : x.p.nazov;
+    let krok = x.r ? x.k : x.nazov;
     if (x.r && pocty(x.r).get(x.k)! > 1) krok += `[${PORADIA.get(x)}]`;
     casti.push(krok);
   }

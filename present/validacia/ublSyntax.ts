@@ -65,7 +65,7 @@ for (const [n, c] of NEPOUZITE) {
 }
 
 function prejdi(u: Uzol, k: Krok, najdene: (kod: string, u: Uzol, h: string) => void): void {
-  for (let d = u.prve; d; d = d.dalsi) {
+  for (const d of u.deti) {
     const dk = k.deti.get(d.k);
     if (!dk) continue;
     for (const kod of dk.kody) najdene(kod, d, d.k);
@@ -104,10 +104,10 @@ export function pravidlaUblSyntax(c: Kontext): void {
 
   // The ones with a condition of their own.
   const verzia = dieta(koren, 'cbc:UBLVersionID');
-  if (verzia && !deti(koren, 'cbc:UBLVersionID').some((v) => retazec(v.p) === '2.1')) hlas(cr(2), verzia, 'cbc:UBLVersionID');
+  if (verzia && !deti(koren, 'cbc:UBLVersionID').some((v) => retazec(v) === '2.1')) hlas(cr(2), verzia, 'cbc:UBLVersionID');
   const splatnost = cesta(koren, 'cac:PaymentMeans/cbc:PaymentDueDate')[0];
-  if (splatnost && koren.p.nazov !== 'CreditNote') hlas(cr(412), splatnost, 'cac:PaymentMeans/cbc:PaymentDueDate');
-  const typyDokladu = (d: Uzol) => deti(d, 'cbc:DocumentTypeCode').map((x) => retazec(x.p));
+  if (splatnost && koren.nazov !== 'CreditNote') hlas(cr(412), splatnost, 'cac:PaymentMeans/cbc:PaymentDueDate');
+  const typyDokladu = (d: Uzol) => deti(d, 'cbc:DocumentTypeCode').map((x) => retazec(x));
   for (const d of vsetky(s, 'cac:AdditionalDocumentReference')) {
     const typy = typyDokladu(d);
     if ((typy.some((t) => t !== '130') || !typy.length) && deti(d, 'cbc:ID').some((i) => atribut(i, 'schemeID') !== undefined))
@@ -125,8 +125,8 @@ export function pravidlaUblSyntax(c: Kontext): void {
     const n = cesta(u, c2).filter(ber);
     if (n.length > limit) hlas(kod, n[limit]!, c2);
   };
-  const dphSchema = (x: Uzol) => cesta(x.r, 'cac:TaxScheme/cbc:ID').some((i) => retazec(i.p).toUpperCase() === 'VAT');
-  const inaSchema = (x: Uzol) => cesta(x.r, 'cac:TaxScheme/cbc:ID').some((i) => retazec(i.p).toUpperCase() !== 'VAT');
+  const dphSchema = (x: Uzol) => cesta(x.r, 'cac:TaxScheme/cbc:ID').some((i) => retazec(i).toUpperCase() === 'VAT');
+  const inaSchema = (x: Uzol) => cesta(x.r, 'cac:TaxScheme/cbc:ID').some((i) => retazec(i).toUpperCase() !== 'VAT');
   najviac(sr(1), koren, 'cac:ContractDocumentReference/cbc:ID');
   najviac(sr(2), koren, 'cac:ReceiptDocumentReference/cbc:ID');
   najviac(sr(3), koren, 'cac:DespatchDocumentReference/cbc:ID');
@@ -151,7 +151,7 @@ export function pravidlaUblSyntax(c: Kontext): void {
   const rozne = (kluc: string, kod: string) => {
     const videne = new Set<string>();
     for (const u of vsetky(s, kluc)) {
-      videne.add(retazec(u.p));
+      videne.add(retazec(u));
       if (videne.size > 1) {
         hlas(kod, u, kluc);
         return;
@@ -184,7 +184,7 @@ export function pravidlaUblSyntax(c: Kontext): void {
     const mena = cesta(p, 'cac:PartyName/cbc:Name');
     const dodavatel = p.r ? cesta(p.r, 'cac:AccountingSupplierParty/cac:Party/cac:PartyLegalEntity/cbc:RegistrationName') : menoDodavatela;
     // A general comparison: false as soon as either side is missing.
-    const ine = mena.some((m) => dodavatel.some((d) => retazec(m.p) !== retazec(d.p)));
+    const ine = mena.some((m) => dodavatel.some((d) => retazec(m) !== retazec(d)));
     if (mena.length > 1 || !ine) hlas(sr(19), p, 'cac:PartyName/cbc:Name');
     const ids = cesta(p, 'cac:PartyIdentification/cbc:ID').filter((i) => (atribut(i, 'schemeID') ?? '').toUpperCase() !== 'SEPA');
     if (ids.length > 1 || !ine) hlas(sr(20), p, 'cac:PartyIdentification/cbc:ID');
@@ -215,7 +215,7 @@ export function pravidlaUblSyntax(c: Kontext): void {
   for (const t of vsetky(s, 'cac:PartyTaxScheme')) {
     if (!existuje(t, 'cac:TaxScheme/cbc:ID') || !dieta(t, 'cbc:CompanyID')) hlas(sr(53), t, 'cbc:CompanyID');
   }
-  const jeDobropis = koren.p.nazov === 'CreditNote';
+  const jeDobropis = koren.nazov === 'CreditNote';
   for (const d of vsetky(s, 'cac:AdditionalDocumentReference')) {
     const typy = typyDokladu(d);
     const ok =
@@ -237,7 +237,7 @@ export function pravidlaUblSyntax(c: Kontext): void {
   };
   for (const zoznam of s.podlaKluca.values()) {
     for (const u of zoznam) {
-      for (const a of u.p.atributy) {
+      for (const a of u.atributy) {
         if (!atributy.has(a.nazov)) atributy.set(a.nazov, u);
         if (a.nazov === 'name') {
           mena++;
@@ -248,10 +248,10 @@ export function pravidlaUblSyntax(c: Kontext): void {
     }
   }
   for (const [k, zoznam] of s.podlaKluca) {
-    const nazov = zoznam[0]!.p.nazov;
+    const nazov = zoznam[0]!.nazov;
     if (nazov.endsWith('Amount') && !nazov.endsWith('PriceAmount')) {
       for (const u of zoznam) {
-        const t = retazec(u.p);
+        const t = retazec(u);
         const b = t.indexOf('.');
         if (b >= 0 && t.length - b - 1 > 2 && !(cenySoZrazkou.size && pod(u, cenySoZrazkou))) hlas(dt(1), u, k);
       }

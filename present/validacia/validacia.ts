@@ -108,7 +108,7 @@ export function validuj(vstup: string | XmlPrvok, text?: string, moznosti: Mozno
       const n: Nalez = { kod, zavaznost: p.zavaznost, sada: p.sada, cesta: umiestnenie(u), sprava: sprava(kod) };
       if (p.pojem) n.pojem = p.pojem;
       nalezy.push(n);
-      pozicie.push(u.p.poz);
+      pozicie.push(u.poz);
       hodnoty.push(hodnota);
     },
   };
