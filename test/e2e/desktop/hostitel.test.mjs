@@ -162,8 +162,10 @@ describe('web view data', () => {
       await pockaj(() => oknaQuillon() === pred + 2, { limit: 25000, popis: 'independent second window' });
       assert.equal(druhy.exitCode, null, 'the second start keeps running with its own window');
     } finally {
+      const skoncene = [prvy, druhy].filter(Boolean).map((p) => p.exitCode === null && p.signalCode === null ? new Promise((r) => p.once('exit', r)) : undefined);
       prvy.kill('SIGKILL');
       druhy?.kill('SIGKILL');
+      await Promise.all(skoncene);
       zbernica.zastav();
       kopia.upratat();
     }

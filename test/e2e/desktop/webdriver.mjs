@@ -44,7 +44,9 @@ export function kopiaProgramu({ data = true } = {}) {
   const program = join(priecinok, 'quillon');
   copyFileSync(PROGRAM, program);
   if (data) mkdirSync(join(priecinok, 'data'));
-  return { priecinok, program, upratat: () => rmSync(priecinok, { recursive: true, force: true }) };
+  // A killed program's web processes end a moment after it and may still be writing their cache:
+  // removal is tried again while the folder keeps filling.
+  return { priecinok, program, upratat: () => rmSync(priecinok, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 }) };
 }
 
 async function spustiOvladac(parametre, { cwd, env }) {
