@@ -43,6 +43,12 @@ function prilohaPodla(el: HTMLElement) {
   return aktualnyZaznam()?.doklad?.prilohy[Number(el.dataset.i)];
 }
 
+/** Runs an action on the entry the detail shows, if there is one. */
+function naAktualnom(akcia: (z: Zaznam) => void | Promise<void>): void | Promise<void> {
+  const z = aktualnyZaznam();
+  return z ? akcia(z) : undefined;
+}
+
 export const akcieDetailu: Readonly<Record<string, Akcia>> = {
   'surove-na-riadok': (el) => otvorSuroveNaRiadku(Number(el.dataset.id), Number(el.dataset.riadok)),
   'strom-dalsie': (el) => {
@@ -80,22 +86,10 @@ export const akcieDetailu: Readonly<Record<string, Akcia>> = {
   },
   tlac: () => platforma().tlac(),
   'tlac-vybrane': () => tlacVybranych(vyberNaAkciu()),
-  'uloz-xml': () => {
-    const z = aktualnyZaznam();
-    return z ? ulozXml(z) : undefined;
-  },
-  'uloz-original': () => {
-    const z = aktualnyZaznam();
-    return z ? ulozOriginal(z) : undefined;
-  },
-  'ukaz-original': () => {
-    const z = aktualnyZaznam();
-    return z ? ukazOriginal(z) : undefined;
-  },
-  'original-v-aplikacii': () => {
-    const z = aktualnyZaznam();
-    return z ? otvorOriginalVAplikacii(z) : undefined;
-  },
+  'uloz-xml': () => naAktualnom(ulozXml),
+  'uloz-original': () => naAktualnom(ulozOriginal),
+  'ukaz-original': () => naAktualnom(ukazOriginal),
+  'original-v-aplikacii': () => naAktualnom(otvorOriginalVAplikacii),
   'priloha-otvor': (el) => otvorPrilohu(prilohaPodla(el), Number(el.dataset.i)),
   'priloha-uloz': (el) => ulozPrilohu(prilohaPodla(el)),
 };
