@@ -168,6 +168,7 @@ describe('the end of the background validation', () => {
     // The company select holds back its many options until pressed: the press fills and opens it.
     await s.click('#f-firma');
     assert.ok(await zapamatajFokus(s));
+    assert.ok(!(await vsetkyOverene(s)), 'the validation ended before the select was opened');
     await s.locator('#f-validacia').waitFor({ timeout: 120_000 });
     assert.ok(await vsetkyOverene(s));
     assert.ok(await fokusOstal(s), 'the opened select was replaced');
@@ -227,6 +228,7 @@ describe('the end of the background validation', () => {
       if (tab !== 'doklad') await s.click(`.detail-zalozky [data-t="${tab}"]`);
       await s.focus('[data-akcia="spat"]');
       assert.ok(await zapamatajFokus(s));
+      assert.ok(!(await vsetkyOverene(s)), 'the validation ended before the button was focused');
       await s.locator(cakaj).waitFor({ timeout: 120_000 });
       assert.ok(await vsetkyOverene(s));
       assert.ok(await fokusOstal(s), 'the focused button was replaced');
