@@ -52,11 +52,12 @@ function riadokFirmy(f: Firma): Html {
 </tr>`;
 }
 
-export function vykresliAdresar(): Html {
+/** The address book's content beside the filter panel. */
+export function obsahAdresara(): Html {
   const firmy = aktualnyAdresar();
   const dodavatelia = stav.adresarRole.includes('dodavatel');
   const stlpce = ['a.nazov', 'a.ico', 'a.dic', 'a.icDph', 'a.ulica', 'a.psc', 'a.mesto', 'a.telefon', 'a.email', 'a.pocet', 'a.posledna', 'a.obrat', 'a.rola'];
-  return html`<div class="s-filtrami">${panelFiltrov()}<main class="adresar"><section class="karta">
+  return html`<main class="adresar"><section class="karta">
 <h2>${preloz('adresar')} <span class="muted">(${firmy.length})</span></h2>
 <p class="muted adresar-popis">${preloz('adresarPopis')}</p>
 <div class="adresar-lista">
@@ -75,5 +76,9 @@ export function vykresliAdresar(): Html {
 <thead><tr>${stlpce.map((k) => html`<th>${preloz(k)}</th>`)}</tr></thead>
 <tbody>${firmy.slice(0, NAJVIAC_RIADKOV).map(riadokFirmy)}</tbody>
 </table></div>
-</section></main></div>`;
+</section></main>`;
+}
+
+export function vykresliAdresar(): Html {
+  return html`<div class="s-filtrami">${panelFiltrov()}${obsahAdresara()}</div>`;
 }

@@ -3,16 +3,23 @@
 import { mimoFokusu } from '../ramec/mimoFokusu';
 import { stav, zmenaPracoviska, type Zaznam } from '../pracovisko/stav';
 import { prepocitajZobrazene } from '../pracovisko/zobrazene';
+import { obsahAdresara } from './adresar';
 import { bocnyStlpec } from './detail/bok';
 import { aktualnyZaznam, polohaVZozname, popisValidacie } from './detail/pohlad';
 import { panelValidacie } from './detail/validacia';
 import { filtreValidacie, obsahSuctov } from './panelFiltrov';
+import { obsahPrehladu } from './prehlad';
 import { obnovStitkyRiadkov, obsahPoctu, vykresliRiadky } from './zoznam';
+
+/** A filter by verdict or rule changes the displayed list; without one, only the verdicts changed. */
+function zmeneneZobrazene(pred: readonly Zaznam[]): boolean {
+  const po = stav.zobrazene;
+  return po.length !== pred.length || po.some((z, i) => z !== pred[i]);
+}
 
 function vZozname(pred: readonly Zaznam[]): void {
   const po = stav.zobrazene;
-  // A filter by verdict or rule changes the displayed list, else only the rows' tags change.
-  if (po.length === pred.length && po.every((z, i) => z === pred[i])) {
+  if (!zmeneneZobrazene(pred)) {
     obnovStitkyRiadkov();
   } else {
     vykresliRiadky();
@@ -44,7 +51,21 @@ function vDetaile(): void {
   });
 }
 
-/** Shows the verdicts that have come: list tags, counts and filters, or the detail's panel and card. */
+/** The overview and the address book sum up the displayed list: they change only with it. */
+function vSuhrne(pred: readonly Zaznam[]): void {
+  if (!zmeneneZobrazene(pred)) return;
+  mimoFokusu(document.querySelector('main.prehlad'), (e) => {
+    e.outerHTML = obsahPrehladu().text;
+  });
+  mimoFokusu(document.querySelector('main.adresar'), (e) => {
+    e.outerHTML = obsahAdresara().text;
+  });
+}
+
+/**
+ * Shows the verdicts that have come: list tags, counts and filters, the detail's panel and card, or
+ * the overview's and the address book's figures of a list filtered by verdict or rule.
+ */
 export function ukazValidaciu(): void {
   const pred = stav.zobrazene;
   // The verdicts are part of the entries: the displayed list and the choices are derived again.
@@ -52,6 +73,7 @@ export function ukazValidaciu(): void {
   prepocitajZobrazene();
   if (document.getElementById('zoz-okno')) vZozname(pred);
   else if (document.querySelector('main.detail')) vDetaile();
+  else vSuhrne(pred);
   mimoFokusu(document.querySelector('.filtre-validacie'), (e) => {
     e.outerHTML = filtreValidacie().text;
   });

@@ -62,6 +62,11 @@ function karta(k: Karta): Html {
 </table></div></section>`;
 }
 
+/** The overview's content beside the filter panel. */
+export function obsahPrehladu(): Html {
+  return html`<main class="prehlad">${KARTY.map(karta)}</main>`;
+}
+
 export function vykresliPrehlad(): Html {
-  return html`<div class="s-filtrami">${panelFiltrov()}<main class="prehlad">${KARTY.map(karta)}</main></div>`;
+  return html`<div class="s-filtrami">${panelFiltrov()}${obsahPrehladu()}</div>`;
 }

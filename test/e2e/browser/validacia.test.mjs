@@ -209,6 +209,55 @@ describe('the end of the background validation', () => {
     assert.deepEqual(p.chyby, []);
   });
 
+  // The overview's counts by year and by month, and the address book's number of parties (each
+  // buyer is a company of its own), of the list filtered to invalid documents. In the address book
+  // an export button holds the focus: its part of the page waits until the focus leaves.
+  const VSETKY = String(2 * POCET);
+  for (const { pohlad, co, cisla, ocakavane, fokus } of [
+    {
+      pohlad: 'prehlad',
+      co: "overview's counts",
+      cisla: (s) => s.locator('.prehlad-karta').evaluateAll((k) => k.slice(0, 2).map((x) => x.querySelector('tbody td.c-n').textContent)),
+      ocakavane: [VSETKY, VSETKY],
+    },
+    {
+      pohlad: 'adresar',
+      co: "address book's parties",
+      cisla: (s) => s.locator('.adresar h2 .muted').allTextContents(),
+      ocakavane: [`(${VSETKY})`],
+      fokus: '[data-akcia="adr-csv"]',
+    },
+  ]) {
+    it(`brings the ${co} of a list filtered by verdict up to date at the end of a later intake's validation`, async () => {
+      const s = p.stranka;
+      await otvorKopie('ubl/BIS_Billing_30-Elnat.xml');
+      await s.waitForFunction(() => globalThis.__qln.stav.polozky.every((z) => z.validacia !== undefined), null, { timeout: 120_000 });
+      await s.selectOption('#f-validacia', 'neplatna');
+      await pridajKopie('ubl/BIS_Billing_30-Elnat.xml', POCET);
+      await s.waitForFunction((n) => globalThis.__qln.stav.polozky.length === n && !globalThis.__qln.stav.nacitavanie, 2 * POCET, {
+        timeout: 120_000,
+      });
+      await s.click(`.zalozky [data-p="${pohlad}"]`);
+      await s.locator(`main.${pohlad}`).waitFor();
+      if (fokus) {
+        await s.focus(fokus);
+        assert.ok(await zapamatajFokus(s));
+      }
+      assert.ok(!(await vsetkyOverene(s)), 'the validation ended before the view was opened');
+      // The rule filter counts every document once the end of the validation has been shown.
+      await s.waitForFunction((t) => document.querySelector('#f-pravidlo option:last-child')?.textContent === t, `PEPPOL-COMMON-R049 (${VSETKY})`, {
+        timeout: 120_000,
+      });
+      if (fokus) {
+        assert.ok(await fokusOstal(s), 'the focused button was replaced');
+        await s.evaluate(() => document.activeElement.blur());
+        await s.waitForFunction(() => !globalThis.__vPouziti.isConnected);
+      }
+      assert.deepEqual(await cisla(s), ocakavane);
+      assert.deepEqual(p.chyby, []);
+    });
+  }
+
   for (const { tab, ukazuje, cakaj } of [
     { tab: 'doklad', ukazuje: '.bok-validacia .v-verdikt', cakaj: '.bok-validacia' },
     { tab: 'validacia', ukazuje: '.panel-validacie .v-verdikt', cakaj: '.panel-validacie .v-verdikt:not(.caka)' },
