@@ -93,12 +93,19 @@ export async function vstupyZHostitela(cesty: string[], rekurzivne: boolean): Pr
   const precitane = new Map<number, Promise<Map<string, NacitanySubor>>>();
   // Each file's bytes once decoded; its Base64 text is then let go (a third more than the bytes).
   const bajtySuborov = new WeakMap<NacitanySubor, Uint8Array>();
-  const davka = (cislo: number): Promise<Map<string, NacitanySubor>> => {
+  const zacni = (cislo: number): Promise<Map<string, NacitanySubor>> => {
     let d = precitane.get(cislo);
     if (!d) {
       d = citajDavku(davky[cislo]!.map((i) => zoznam[i]!.cesta)).then((odpoved) => new Map(odpoved.map((s) => [s.cesta, s])));
       precitane.set(cislo, d);
     }
+    return d;
+  };
+  const davka = (cislo: number): Promise<Map<string, NacitanySubor>> => {
+    const d = zacni(cislo);
+    // The host reads the next batch of the intake's files while this one is taken apart.
+    const dalsia = davky[cislo + 1];
+    if (dalsia && NA_NACITANIE.test(zoznam[dalsia[0]!]!.nazov)) void zacni(cislo + 1).catch(() => undefined);
     return d;
   };
   return zoznam.map((p, i): Vstup => ({

@@ -91,8 +91,9 @@ function skutocni(): Pracovnik[] | undefined {
   try {
     if (!platforma().pracovniciPrijmu || typeof __PRACOVNIK_PRIJMU__ !== 'string' || typeof Worker !== 'function') return undefined;
     const url = URL.createObjectURL(new Blob([__PRACOVNIK_PRIJMU__], { type: 'text/javascript' }));
-    // One per core, at most three: the page's thread and the host share the cores with them.
-    const n = Math.max(1, Math.min(3, globalThis.navigator?.hardwareConcurrency || 2));
+    // WebKit reports 4 cores for any machine under 8 (and 8 above): two workers beside the page's
+    // thread there, three on a larger machine. Each worker compiles the whole reader for itself.
+    const n = (globalThis.navigator?.hardwareConcurrency ?? 0) >= 8 ? 3 : 2;
     return Array.from({ length: n }, () => pripoj(new PracovnikVPozadi(url)));
   } catch {
     return undefined;
