@@ -93,6 +93,28 @@ describe('list view with 5,000 entries', () => {
     await posun(s, 0);
   });
 
+  it('lines each heading up with its column: the texts at their start, the amounts at their end', async () => {
+    const okraje = await p.stranka.evaluate(() => {
+      const text = (e) => {
+        const r = document.createRange();
+        r.selectNodeContents(e);
+        return r.getBoundingClientRect();
+      };
+      const riadky = [...document.querySelectorAll('#zoz-telo .riadok')];
+      return [
+        ['c-cislo', 'left'],
+        ['c-datum', 'left'],
+        ['c-firma', 'left'],
+        ['c-bez', 'right'],
+        ['c-suma', 'right'],
+      ].map(([stlpec, strana]) => {
+        const bunka = riadky.map((r) => r.querySelector(`.${stlpec}`)).find((b) => b.textContent.trim() !== '');
+        return { stlpec, hlavicka: Math.round(text(document.querySelector(`.riadok.hlavicka .${stlpec} .zoradit`))[strana]), riadok: Math.round(text(bunka)[strana]) };
+      });
+    });
+    for (const o of okraje) assert.ok(Math.abs(o.hlavicka - o.riadok) <= 1, JSON.stringify(o));
+  });
+
   it('finds the sample by "kosice 2026045", updating the list in place', async () => {
     const s = p.stranka;
     await posun(s, 4000);
