@@ -474,7 +474,7 @@ const sk: Readonly<Record<string, string>> = {
   "val.reportSubor": "validacia",
   "val.reportCsv": "Správa o validácii (CSV)",
   "val.reportPdf": "Správa o validácii (PDF)",
-  "val.popis": "Overené v tomto počítači podľa EN 16931 1.3.16, Peppol BIS Billing 3.0.19 (len UBL) a slovenských požiadaviek (ako upozornenia). Faktúra počítač neopúšťa.",
+  "val.popis": "Overené v tomto počítači podľa EN 16931 1.3.16, Peppol BIS Billing 3.0.19 a slovenských požiadaviek (ako upozornenia); Peppol a slovenské požiadavky len pre UBL. Faktúra počítač neopúšťa.",
   // The validation report of a selection, made in slices with its progress.
   "val.reportOverujem": "Overujem doklad {n} z {spolu}…",
   "val.reportZostavujem": "Zostavujem PDF: doklad {n} z {spolu}…",
@@ -982,7 +982,7 @@ const en: Readonly<Record<string, string>> = {
   "val.reportSubor": "validation",
   "val.reportCsv": "Validation report (CSV)",
   "val.reportPdf": "Validation report (PDF)",
-  "val.popis": "Validated on this computer against EN 16931 1.3.16, Peppol BIS Billing 3.0.19 (UBL only) and the Slovak requirements (as warnings). The invoice never leaves the computer.",
+  "val.popis": "Validated on this computer against EN 16931 1.3.16, Peppol BIS Billing 3.0.19 and the Slovak requirements (as warnings); Peppol and the Slovak requirements for UBL only. The invoice never leaves the computer.",
   // The validation report of a selection, made in slices with its progress.
   "val.reportOverujem": "Validating document {n} of {spolu}…",
   "val.reportZostavujem": "Laying out the PDF: document {n} of {spolu}…",
