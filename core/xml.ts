@@ -172,6 +172,9 @@ interface Meno {
   prefix: string | undefined;
   /** False when the name is no valid QName; the error is raised where the name is used. */
   platne: boolean;
+  /** The scope the namespace was last looked up in, and what it gave: most elements share their parent's scope. */
+  rozsah: Rozsah | undefined;
+  ns: string | undefined;
 }
 
 const MENA: Array<Meno | undefined> = new Array<Meno | undefined>(MENA_VELKOST).fill(undefined);
@@ -180,11 +183,11 @@ const ODSADENIA_TABULATORMI: string[] = [];
 
 function noveMeno(q: string): Meno {
   const d = q.indexOf(':');
-  if (d < 0) return { q, lokalne: q, prefix: undefined, platne: true };
+  if (d < 0) return { q, lokalne: q, prefix: undefined, platne: true, rozsah: undefined, ns: undefined };
   const prefix = q.slice(0, d);
   const lokalne = q.slice(d + 1);
   const platne = !!prefix && !!lokalne && !lokalne.includes(':') && jeZaciatokMena(lokalne.charCodeAt(0));
-  return { q, lokalne, prefix, platne };
+  return { q, lokalne, prefix, platne, rozsah: undefined, ns: undefined };
 }
 
 /** A copy apart from the document's text, which a slice would keep alive in the shared table. */
@@ -201,6 +204,27 @@ function odsadenie(s: string, od: number, po: number): string | undefined {
   for (let i = od + 2; i < po; i++) if (s.charCodeAt(i) !== c) return undefined;
   const tabulka = c === 0x20 ? ODSADENIA_MEDZERAMI : ODSADENIA_TABULATORMI;
   return (tabulka[n] ??= '\n' + (c === 0x20 ? ' ' : '\t').repeat(n - 1));
+}
+
+// Short values repeat as well (codes, currencies, units, rates, dates): each is kept once, as the
+// one-item content list that every leaf holding just that value shares. Texts with references or
+// "]" take the ordinary path.
+const HODNOTY_VELKOST = 4096;
+const MAX_ZDIELANA_HODNOTA = 24;
+const HODNOTY: Array<readonly string[] | undefined> = new Array<readonly string[] | undefined>(HODNOTY_VELKOST).fill(undefined);
+
+function zdielanaHodnota(s: string, od: number, po: number): readonly string[] | undefined {
+  const n = po - od;
+  let h = n;
+  for (let i = od; i < po; i++) {
+    const c = s.charCodeAt(i);
+    if (c === 0x26 || c === 0x5d) return undefined;
+    h = (Math.imul(h, 31) + c) | 0;
+  }
+  const miesto = (h ^ (h >>> 12)) & (HODNOTY_VELKOST - 1);
+  const v = HODNOTY[miesto];
+  if (v !== undefined && v[0]!.length === n && s.startsWith(v[0]!, od)) return v;
+  return (HODNOTY[miesto] = [samostatny(s.slice(od, po))]);
 }
 
 const PREDDEFINOVANE = new Map([
@@ -384,7 +408,7 @@ class Parser {
     if (m !== undefined && m.q.length === dlzka && s.startsWith(m.q, zaciatok)) return m;
     const q = s.slice(zaciatok, this.i);
     if (dlzka > MAX_ZDIELANE_MENO) return noveMeno(q);
-    if (!nahradit && m !== undefined) return { q, lokalne: q, prefix: undefined, platne: true };
+    if (!nahradit && m !== undefined) return { q, lokalne: q, prefix: undefined, platne: true, rozsah: undefined, ns: undefined };
     return (MENA[miesto] = noveMeno(samostatny(q)));
   }
 
@@ -476,6 +500,8 @@ class Parser {
     const s = this.s;
     const od = this.vrch;
     const odDeti = this.vrchDeti;
+    // The shared list of the last text read, when it is a short value.
+    let hodnota: readonly string[] | undefined;
     for (;;) {
       const zaciatok = this.i;
       const dalsi = s.indexOf('<', zaciatok);
@@ -484,9 +510,11 @@ class Parser {
         this.chyba(`unclosed tag: ${meno}`);
       }
       if (dalsi > zaciatok) {
-        // Indentation is most of the text between elements.
-        const t = (s.charCodeAt(zaciatok) === 0x0a ? odsadenie(s, zaciatok, dalsi) : undefined) ?? this.text(zaciatok, dalsi);
-        this.zasobnik[this.vrch++] = t;
+        // Indentation is most of the text between elements, short values most of the rest.
+        let t: string | undefined;
+        if (s.charCodeAt(zaciatok) === 0x0a) t = odsadenie(s, zaciatok, dalsi);
+        else if (dalsi - zaciatok <= MAX_ZDIELANA_HODNOTA) t = (hodnota = zdielanaHodnota(s, zaciatok, dalsi))?.[0];
+        this.zasobnik[this.vrch++] = t ?? this.text(zaciatok, dalsi);
       }
       this.i = dalsi;
       const c1 = s.charCodeAt(dalsi + 1);
@@ -503,8 +531,15 @@ class Parser {
         this.zasobnikDeti[this.vrchDeti++] = dieta;
       }
     }
-    if (this.vrch > od) rodic.obsah = this.zasobnik.slice(od, this.vrch);
     if (this.vrchDeti > odDeti) rodic.deti = this.zasobnikDeti.slice(odDeti, this.vrchDeti);
+    if (this.vrch === od + 1 && this.vrchDeti === odDeti) {
+      // A leaf of one text: its value's shared list, or a literal (unlike a slice, V8 can place a literal among the old objects).
+      const t = this.zasobnik[od]!;
+      rodic.obsah = hodnota !== undefined && hodnota[0] === t ? hodnota : [t];
+    } else if (this.vrch - od === this.vrchDeti - odDeti) {
+      // No text between the children: the content is the children.
+      rodic.obsah = rodic.deti;
+    } else if (this.vrch > od) rodic.obsah = this.zasobnik.slice(od, this.vrch);
     this.vrch = od;
     this.vrchDeti = odDeti;
   }
@@ -561,14 +596,20 @@ class Parser {
   private novyPrvok(meno: Meno, atributy: readonly XmlAtribut[], rozsah: Rozsah, poz: number): XmlPrvok {
     let prvok: XmlPrvok;
     const prefix = meno.prefix;
+    // Scopes chain through prototypes, so a lookup walks the chain: the name keeps the last answer.
+    let ns: string | undefined;
+    if (meno.rozsah === rozsah) ns = meno.ns;
+    else {
+      ns = rozsah[prefix ?? ''];
+      meno.rozsah = rozsah;
+      meno.ns = ns;
+    }
     if (prefix === undefined) {
       // One literal per outcome: adding the namespace afterwards would give the object a second storage.
-      const ns = rozsah[''];
       prvok = ns ? { nazov: meno.lokalne, atributy, deti: ZIADNE, obsah: ZIADNE, poz, ns, k: undefined, r: undefined, i: 0, t: undefined } : { nazov: meno.lokalne, atributy, deti: ZIADNE, obsah: ZIADNE, poz, k: undefined, r: undefined, i: 0, t: undefined };
     } else {
       if (!meno.platne) this.chyba(`malformed name: ${meno.q}.`, poz);
       if (prefix === 'xmlns') this.chyba('elements may not have the xmlns prefix.', poz);
-      const ns = rozsah[prefix];
       if (ns === undefined) this.chyba(`unbound namespace prefix: "${prefix}".`, poz);
       prvok = { nazov: meno.lokalne, ns, prefix, atributy, deti: ZIADNE, obsah: ZIADNE, poz, k: undefined, r: undefined, i: 0, t: undefined };
     }
