@@ -102,19 +102,29 @@ export function deti(u: Uzol | undefined, kluc: string): readonly Uzol[] {
 
 const CESTY = new Map<string, string[]>();
 
-/** Elements along a relative path of child steps ("cac:Party/cac:PostalAddress"). */
-export function cesta(u: Uzol | undefined, c: string): Uzol[] {
-  if (!u) return [];
+function krokyCesty(c: string): string[] {
   let kroky = CESTY.get(c);
   if (!kroky) CESTY.set(c, (kroky = c.split('/')));
-  let sucasne: Uzol[] = [u];
-  for (const k of kroky) {
-    const dalsie: Uzol[] = [];
-    for (const x of sucasne) for (const d of x.deti) if (d.k === k) dalsie.push(d);
-    if (!dalsie.length) return dalsie;
-    sucasne = dalsie;
+  return kroky;
+}
+
+// Depth-first along the steps: the same order as step by step, without a list per step.
+function zbieraj(u: Uzol, kroky: readonly string[], i: number, out: Uzol[] | undefined): Uzol[] | undefined {
+  const k = kroky[i]!;
+  const posledny = i === kroky.length - 1;
+  const deti = u.deti;
+  for (let j = 0; j < deti.length; j++) {
+    const d = deti[j]!;
+    if (d.k !== k) continue;
+    if (posledny) (out ??= []).push(d);
+    else out = zbieraj(d, kroky, i + 1, out);
   }
-  return sucasne;
+  return out;
+}
+
+/** Elements along a relative path of child steps ("cac:Party/cac:PostalAddress"). */
+export function cesta(u: Uzol | undefined, c: string): Uzol[] {
+  return (u && zbieraj(u, krokyCesty(c), 0, undefined)) ?? [];
 }
 
 function prvyOd(u: Uzol, kroky: readonly string[], i: number): Uzol | undefined {
@@ -132,9 +142,7 @@ function prvyOd(u: Uzol, kroky: readonly string[], i: number): Uzol | undefined 
 export function prvy(u: Uzol | undefined, c: string): Uzol | undefined {
   if (!u) return undefined;
   if (!c.includes('/')) return dieta(u, c);
-  let kroky = CESTY.get(c);
-  if (!kroky) CESTY.set(c, (kroky = c.split('/')));
-  return prvyOd(u, kroky, 0);
+  return prvyOd(u, krokyCesty(c), 0);
 }
 
 export function existuje(u: Uzol | undefined, c: string): boolean {
