@@ -1,7 +1,7 @@
 // Peppol BIS Billing 3.0 rules over a UBL invoice or credit note whose
 // CustomizationID names Peppol: the transaction rules, the identifier checks and
 // the code lists, and of the national rules the Swedish organisation number.
-import { atribut, cesta, cislo, deti, dieta, existuje, prazdnyList, retazec, rovne, text, textZ, vsetky, type Uzol } from './strom';
+import { atribut, cesta, cislo, deti, dieta, existuje, prazdnyList, prvy, retazec, rovne, text, textZ, vsetky, type Uzol } from './strom';
 import { sPojmami, type Kontext, type Pravidlo } from './typy';
 import { MIME_TYPY, vZozname } from './zoznamy';
 
@@ -224,8 +224,8 @@ export function pravidlaPeppol(c: Kontext): void {
     const suma = dieta(r, 'cbc:LineExtensionAmount') ? cislo(dieta(r, 'cbc:LineExtensionAmount')) : 0;
     const mnozstvo = dieta(r, jeFaktura ? 'cbc:InvoicedQuantity' : 'cbc:CreditedQuantity');
     const q = mnozstvo ? cislo(mnozstvo) : 1;
-    const cena = prvyZ(r, 'cac:Price/cbc:PriceAmount');
-    const zakladMnozstva = prvyZ(r, 'cac:Price/cbc:BaseQuantity');
+    const cena = prvy(r, 'cac:Price/cbc:PriceAmount');
+    const zakladMnozstva = prvy(r, 'cac:Price/cbc:BaseQuantity');
     const bq = zakladMnozstva && cislo(zakladMnozstva) !== 0 ? cislo(zakladMnozstva) : 1;
     const zrazky = (p: string) => {
       const z = deti(r, 'cac:AllowanceCharge').filter((a) => textZ(a, 'cbc:ChargeIndicator') === p);
@@ -321,6 +321,3 @@ export function pravidlaPeppol(c: Kontext): void {
   }
 }
 
-function prvyZ(u: Uzol, c: string): Uzol | undefined {
-  return cesta(u, c)[0];
-}
