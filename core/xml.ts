@@ -29,12 +29,11 @@ export interface XmlPrvok {
   /** Offset of the start tag's "<" in the parsed text (after line-end normalization). */
   poz?: number;
   /**
-   * Slots the validator's index fills in place (key, parent, document order, text cache), made
-   * with every element so it keeps one shape and the index needs no objects of its own.
+   * Slots the validator's index fills in place (key, parent, text cache), made with every
+   * element so it keeps one shape and the index needs no objects of its own.
    */
   k?: string;
   r?: XmlPrvok;
-  i?: number;
   t?: string;
 }
 
@@ -225,6 +224,30 @@ function zdielanaHodnota(s: string, od: number, po: number): readonly string[] |
   const v = HODNOTY[miesto];
   if (v !== undefined && v[0]!.length === n && s.startsWith(v[0]!, od)) return v;
   return (HODNOTY[miesto] = [samostatny(s.slice(od, po))]);
+}
+
+// A lone attribute with a short value repeats too (currencyID="EUR", unitCode="C62"): its list is
+// shared by every element that carries just that. The table is emptied when it gets large.
+const ATRIBUTY = new Map<string, Map<string, readonly XmlAtribut[]>>();
+const MAX_ZDIELANE_ATRIBUTY = 4096;
+let zdielanychAtributov = 0;
+
+function zdielanyAtribut(a: XmlAtribut): readonly XmlAtribut[] {
+  if (a.hodnota.length > MAX_ZDIELANA_HODNOTA) return [a];
+  let podlaHodnoty = ATRIBUTY.get(a.nazov);
+  const z = podlaHodnoty?.get(a.hodnota);
+  if (z !== undefined) return z;
+  if (zdielanychAtributov >= MAX_ZDIELANE_ATRIBUTY) {
+    ATRIBUTY.clear();
+    zdielanychAtributov = 0;
+    podlaHodnoty = undefined;
+  }
+  const kopia = { nazov: samostatny(a.nazov), hodnota: samostatny(a.hodnota) };
+  if (!podlaHodnoty) ATRIBUTY.set(kopia.nazov, (podlaHodnoty = new Map()));
+  zdielanychAtributov++;
+  const zoznam = [kopia];
+  podlaHodnoty.set(kopia.hodnota, zoznam);
+  return zoznam;
 }
 
 const PREDDEFINOVANE = new Map([
@@ -481,7 +504,9 @@ class Parser {
       }
     }
     if (novyRozsah) this.rozsah = novyRozsah;
-    return this.novyPrvok(meno, atributy ?? ZIADNE, this.rozsah, zaciatok);
+    let zoznam: readonly XmlAtribut[] = ZIADNE;
+    if (atributy !== undefined) zoznam = atributy.length === 1 && !novyRozsah ? zdielanyAtribut(atributy[0]!) : atributy.slice();
+    return this.novyPrvok(meno, zoznam, this.rozsah, zaciatok);
   }
 
   /** Name, "=" and the quoted value. */
@@ -606,12 +631,12 @@ class Parser {
     }
     if (prefix === undefined) {
       // One literal per outcome: adding the namespace afterwards would give the object a second storage.
-      prvok = ns ? { nazov: meno.lokalne, atributy, deti: ZIADNE, obsah: ZIADNE, poz, ns, k: undefined, r: undefined, i: 0, t: undefined } : { nazov: meno.lokalne, atributy, deti: ZIADNE, obsah: ZIADNE, poz, k: undefined, r: undefined, i: 0, t: undefined };
+      prvok = ns ? { nazov: meno.lokalne, atributy, deti: ZIADNE, obsah: ZIADNE, poz, ns, k: undefined, r: undefined, t: undefined } : { nazov: meno.lokalne, atributy, deti: ZIADNE, obsah: ZIADNE, poz, k: undefined, r: undefined, t: undefined };
     } else {
       if (!meno.platne) this.chyba(`malformed name: ${meno.q}.`, poz);
       if (prefix === 'xmlns') this.chyba('elements may not have the xmlns prefix.', poz);
       if (ns === undefined) this.chyba(`unbound namespace prefix: "${prefix}".`, poz);
-      prvok = { nazov: meno.lokalne, ns, prefix, atributy, deti: ZIADNE, obsah: ZIADNE, poz, k: undefined, r: undefined, i: 0, t: undefined };
+      prvok = { nazov: meno.lokalne, ns, prefix, atributy, deti: ZIADNE, obsah: ZIADNE, poz, k: undefined, r: undefined, t: undefined };
     }
     // Prefixed attributes must be bound and unique by namespace and local name.
     let prefixovane = 0;

@@ -164,7 +164,7 @@ export function pravidlaCiiSyntax(c: Kontext): void {
   });
   const vKontexte: Uzol[][] = KONTEXTY.map(() => []);
   for (const [u, i] of priradene) vKontexte[i]!.push(u);
-  for (const zoznam of vKontexte) zoznam.sort((a, b) => a.i - b.i);
+  for (const zoznam of vKontexte) zoznam.sort((a, b) => a.poz - b.poz);
 
   for (const [i, pravidla] of PODLA_KONTEXTU) {
     for (const u of vKontexte[i]!) {

@@ -1,6 +1,6 @@
 // The parsed element tree, indexed once for the rules: every element gets its
-// qualified key ("cbc:ID", "ram:ID"), its parent and its place in document order,
-// and all elements of one key are listed, so that a rule finds its context
+// qualified key ("cbc:ID", "ram:ID") and its parent, and all elements of one key
+// are listed in document order, so that a rule finds its context
 // without walking the tree again.
 import type { XmlPrvok } from '../../core/xml';
 
@@ -11,8 +11,8 @@ export interface Uzol extends XmlPrvok {
   /** Prefix of the namespace as the rules write it, then the local name; "{ns}name" for unknown namespaces. */
   readonly k: string;
   readonly r: Uzol | undefined;
-  /** Position in document order. */
-  readonly i: number;
+  /** Offset of the start tag: it also gives the document order. */
+  readonly poz: number;
   /** normalize-space of the string value, computed on first use. */
   t: string | undefined;
 }
@@ -21,7 +21,6 @@ export interface Uzol extends XmlPrvok {
 interface Zapisovatelny {
   k: string | undefined;
   r: XmlPrvok | undefined;
-  i: number;
   t: string | undefined;
 }
 
@@ -71,7 +70,7 @@ export function indexuj(koren: XmlPrvok, predpony: Predpony): Strom {
     const w = p as Zapisovatelny;
     w.k = z.k;
     w.r = r;
-    w.i = i++;
+    i++;
     w.t = undefined;
     z.zoznam.push(p as Uzol);
     const deti = p.deti;
