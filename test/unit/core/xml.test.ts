@@ -229,6 +229,9 @@ function nasStrom(e: XmlPrvok): unknown {
   if (e.ns) u.ns = e.ns;
   if (e.prefix) u.p = e.prefix;
   u.o = e.obsah.map((o) => (typeof o === 'string' ? o : nasStrom(o)));
+  // The children list must be the elements of the content, in order.
+  const prvky = e.obsah.filter((o) => typeof o !== 'string');
+  if (e.deti.length !== prvky.length || e.deti.some((d, i) => d !== prvky[i])) u.zleDeti = true;
   return u;
 }
 
@@ -271,16 +274,22 @@ describe('agreement with saxes', () => {
     }
   });
 
-  // Names and indentation are shared from one parse to the next through a small hashed table.
-  it('reads names and indentation alike when they repeat, clash in the shared table or are long', () => {
+  // Names, indentation, short values and lone attributes are shared from one parse to the next through small tables.
+  it('reads names, indentation, values and attributes alike when they repeat, clash in the shared tables or are long', () => {
     const dlhe = 'x'.repeat(70);
     const mnoho = Array.from({ length: 9000 }, (_, i) => `<p:n${i} a${i % 7}="v"/>`).join('');
+    const hodnoty = Array.from({ length: 9000 }, (_, i) => `<v a="${i % 5000}">${i % 6000}</v><w a="${i % 5000}">${i % 6000}</w>`).join('');
     const pripady = [
       `<a xmlns:p="urn:p"><p:ab/><p:a>t</p:a><abc></abc ><ab\t/></a>`,
       `<a xmlns:p="urn:p">${mnoho}</a>`,
       `<a xmlns:p="urn:q">${mnoho}<p:n1 a1="w"/></a>`,
       `<${dlhe} ${dlhe}="1"><${dlhe}y/><${dlhe}/></${dlhe}>`,
       '<a>\n  <b/>\n\t\t<b/>\n \t<b/>\n<b/>\n' + ' '.repeat(80) + '<b/>\n \n<b/>\n  x<b/>\n</a>',
+      `<a>${hodnoty}</a>`,
+      // Values at and over the shared length, with references, "]", CDATA and comments beside them.
+      `<a><v>${'y'.repeat(24)}</v><v>${'y'.repeat(25)}</v><v>${'y'.repeat(24)}</v><v>a&amp;b</v><v>a]b</v><v>a&amp;b</v>` +
+        `<v>x<![CDATA[x]]></v><v><![CDATA[x]]></v><v>x<!-- c -->x</v><v>x</v><v><b/></v><v><b/><b/>x</v><v><b/><b/></v></a>`,
+      `<a xmlns:p="urn:p"><v p:a="1"/><v a="1"/><v b="1"/><v a="1" b="1"/><v xmlns:q="urn:q" a="1"/><v a="${'z'.repeat(30)}"/><v a="1"/></a>`,
     ];
     for (const xml of pripady) {
       const nas = parsujXml(xml);
