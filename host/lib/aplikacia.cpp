@@ -116,6 +116,12 @@ int bez(int argc, char** argv) {
 }  // namespace
 
 int spusti(int argc, char** argv) {
+    // JavaScriptCore's top tier (FTL) costs more to compile than it gains here: each intake worker
+    // compiles the reader and the validation anew for a few thousand documents. Without it the
+    // 10,000-file workspace's validation took 60-75 % less compiler time, about a quarter less
+    // processor time in all (bench/RESULTS.md, 14 December). Set before any thread starts, since the
+    // web process inherits the environment; a value the user set is kept.
+    g_setenv("JSC_useFTLJIT", "false", FALSE);
     try {
         return bez(argc, argv);
     } catch (const std::exception& e) {
