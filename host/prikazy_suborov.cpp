@@ -1,7 +1,9 @@
 // The file, dialog and shell commands: JSON in and out around the plain logic of the units.
 #include "prikazy_suborov.h"
 
+#include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <sys/stat.h>
@@ -52,7 +54,74 @@ Json pole_textov(const std::vector<std::string>& t) {
     return von;
 }
 
+// The files listed for the page, by number; the same path keeps its number.
+class Povolene {
+public:
+    std::uint64_t pridaj(const std::string& cesta) {
+        std::lock_guard zamok(m_);
+        const auto [it, nova] = cisla_.try_emplace(cesta, cesty_.size());
+        if (nova) cesty_.push_back(cesta);
+        return it->second;
+    }
+    std::optional<std::string> cesta(std::uint64_t cislo) {
+        std::lock_guard zamok(m_);
+        if (cislo >= cesty_.size()) return std::nullopt;
+        return cesty_[cislo];
+    }
+
+private:
+    std::mutex m_;
+    std::vector<std::string> cesty_;
+    std::unordered_map<std::string, std::uint64_t> cisla_;
+};
+
+Povolene& povolene() {
+    static Povolene p;
+    return p;
+}
+
 }  // namespace
+
+Vysledok citaj_zo_zoznamu(const Json& argumenty, const Prostredie&) {
+    const auto& cisla = argumenty.at("cisla");
+    std::vector<std::string> cesty;
+    std::vector<bool> znama;
+    cesty.reserve(cisla.size());
+    for (const auto& c : cisla) {
+        auto cesta = povolene().cesta(c.get<std::uint64_t>());
+        znama.push_back(cesta.has_value());
+        cesty.push_back(cesta ? std::move(*cesta) : std::string());
+    }
+    auto subory = nacitaj_subory_surove(cesty);
+    Json hlavicka = Json::array();
+    std::size_t bajtov = 0;
+    for (std::size_t i = 0; i < subory.size(); ++i) {
+        Json o = Json::object();
+        if (!znama[i]) {
+            o["velkost"] = 0;
+            o["chyba"] = "súbor nie je v zozname";
+        } else if (subory[i].chyba) {
+            o["velkost"] = 0;
+            o["chyba"] = *subory[i].chyba;
+        } else {
+            o["velkost"] = subory[i].data.size();
+            bajtov += subory[i].data.size();
+        }
+        hlavicka.push_back(std::move(o));
+    }
+    const std::string text = hlavicka.dump(-1, ' ', false, Json::error_handler_t::replace);
+    Json::binary_t von;
+    von.reserve(4 + text.size() + bajtov);
+    const auto dlzka = static_cast<std::uint32_t>(text.size());
+    for (int i = 0; i < 4; ++i) von.push_back(static_cast<std::uint8_t>((dlzka >> (8 * i)) & 0xff));
+    von.insert(von.end(), text.begin(), text.end());
+    for (std::size_t i = 0; i < subory.size(); ++i) {
+        if (!znama[i] || subory[i].chyba) continue;
+        von.insert(von.end(), subory[i].data.begin(), subory[i].data.end());
+        std::string().swap(subory[i].data);
+    }
+    return Vysledok::ok(Json::binary(std::move(von)));
+}
 
 Vysledok zoznam_ciest(const Json& argumenty, const Prostredie&) {
     const auto polozky =
@@ -65,6 +134,7 @@ Vysledok zoznam_ciest(const Json& argumenty, const Prostredie&) {
         o["relativna"] = p.relativna;
         o["velkost"] = p.velkost;
         o["zmenene_ms"] = p.zmenene_ms;
+        o["cislo"] = povolene().pridaj(cesta_zo_stranky(p.cesta));
         von.push_back(std::move(o));
     }
     return Vysledok::ok(std::move(von));

@@ -6,9 +6,15 @@
 
 namespace qln {
 
+
 // Listing and reading.
 Vysledok zoznam_ciest(const Json& argumenty, const Prostredie& prostredie);
 Vysledok nacitaj_subory(const Json& argumenty, const Prostredie& prostredie);
+// Files of earlier listings by the numbers the listing gave them, never by a path the page names;
+// the answer is bytes (the bridge hands them over as an ArrayBuffer): a 32-bit little-endian
+// length, that many bytes of a JSON array with each file's size or fault, then the bytes of the
+// files read, one after another. No Base64 and no JSON text around a batch of invoices.
+Vysledok citaj_zo_zoznamu(const Json& argumenty, const Prostredie& prostredie);
 // For each path: "subor", "priecinok", or null when it cannot be reached.
 Vysledok druhy_ciest(const Json& argumenty, const Prostredie& prostredie);
 

@@ -177,7 +177,10 @@ NacitanySubor nacitaj_subor(const std::string& cesta) {
     return nacitaj_subor(cesta, bajty);
 }
 
-NacitanySubor nacitaj_subor(const std::string& cesta, std::string& data) {
+namespace {
+
+// Reads into `data`; on success the answer has no fault and `data` holds the file's bytes.
+NacitanySubor precitaj(const std::string& cesta, std::string& data) {
     NacitanySubor s;
     s.cesta = cesta;
     s.nazov = nazov_suboru(cesta);
@@ -214,38 +217,68 @@ NacitanySubor nacitaj_subor(const std::string& cesta, std::string& data) {
         return s;
     }
     s.velkost = data.size();
-    if (data.size() > MAX_NACITANIE) {
-        s.chyba = "súbor je príliš veľký";
-        return s;
-    }
-    s.data_b64 = base64_zakoduj(data);
+    if (data.size() > MAX_NACITANIE) s.chyba = "súbor je príliš veľký";
+    return s;
+}
+
+NacitanySubor bez_pamate(const std::string& cesta) {
+    NacitanySubor s;
+    s.cesta = cesta;
+    s.nazov = nazov_suboru(cesta);
+    s.chyba = "súbor sa nedá prečítať: " + popis_chyby(ENOMEM);
+    return s;
+}
+
+// Calls `citaj(i, buffer)` for every i below n on a small pool of threads, one per core; each
+// thread reuses its buffer from file to file, so memory already mapped is filled again.
+template <class F>
+void paralelne(std::size_t n, F citaj) {
+    std::atomic<std::size_t> dalsi{0};
+    auto citac = [&] {
+        std::string bajty;
+        for (std::size_t i = dalsi++; i < n; i = dalsi++) citaj(i, bajty);
+    };
+    const std::size_t jadra = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t pocet = std::min(jadra, n);
+    std::vector<std::jthread> citace;
+    for (std::size_t i = 1; i < pocet; ++i) citace.emplace_back(citac);
+    citac();
+}
+
+}  // namespace
+
+NacitanySubor nacitaj_subor(const std::string& cesta, std::string& data) {
+    NacitanySubor s = precitaj(cesta, data);
+    if (!s.chyba) s.data_b64 = base64_zakoduj(data);
     return s;
 }
 
 std::vector<NacitanySubor> nacitaj_subory_paralelne(const std::vector<std::string>& cesty) {
     std::vector<NacitanySubor> von(cesty.size());
-    std::atomic<std::size_t> dalsi{0};
-    auto citac = [&] {
-        std::string bajty;
-        for (std::size_t i = dalsi++; i < cesty.size(); i = dalsi++) {
-            try {
-                von[i] = nacitaj_subor(cesty[i], bajty);
-            } catch (const std::bad_alloc&) {
-                NacitanySubor s;
-                s.cesta = cesty[i];
-                s.nazov = nazov_suboru(cesty[i]);
-                s.chyba = "súbor sa nedá prečítať: " + popis_chyby(ENOMEM);
-                von[i] = std::move(s);
-            }
+    paralelne(cesty.size(), [&](std::size_t i, std::string& bajty) {
+        try {
+            von[i] = nacitaj_subor(cesty[i], bajty);
+        } catch (const std::bad_alloc&) {
+            von[i] = bez_pamate(cesty[i]);
         }
-    };
-    const std::size_t jadra = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t pocet = std::min(jadra, cesty.size());
-    {
-        std::vector<std::jthread> citace;
-        for (std::size_t i = 1; i < pocet; ++i) citace.emplace_back(citac);
-        citac();
-    }
+    });
+    return von;
+}
+
+std::vector<SurovySubor> nacitaj_subory_surove(const std::vector<std::string>& cesty) {
+    std::vector<SurovySubor> von(cesty.size());
+    paralelne(cesty.size(), [&](std::size_t i, std::string&) {
+        try {
+            auto s = precitaj(cesty[i], von[i].data);
+            if (s.chyba) {
+                von[i].chyba = std::move(s.chyba);
+                von[i].data.clear();
+            }
+        } catch (const std::bad_alloc&) {
+            von[i].chyba = bez_pamate(cesty[i]).chyba;
+            von[i].data = std::string();
+        }
+    });
     return von;
 }
 

@@ -50,4 +50,13 @@ NacitanySubor nacitaj_subor(const std::string& cesta, std::string& bajty);
 // Reads on a small pool of threads; the answer keeps the order of `cesty`.
 std::vector<NacitanySubor> nacitaj_subory_paralelne(const std::vector<std::string>& cesty);
 
+// A file's bytes as they are, or the fault that stopped reading it (the same faults as above).
+struct SurovySubor {
+    std::string data;
+    std::optional<std::string> chyba;
+};
+
+// The same reading without Base64, on the same pool of threads, in the order of `cesty`.
+std::vector<SurovySubor> nacitaj_subory_surove(const std::vector<std::string>& cesty);
+
 }  // namespace qln

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "base64.h"
 #include "json_text.h"
 #include "zaklad/glib_ptr.h"
 
@@ -15,19 +16,30 @@ constexpr const char* KANAL = "qln";
 // Dialogs hold a worker while they wait for the user, so there are more workers than cores.
 constexpr int PRACOVNIKOV = 16;
 
-// Sent as text and parsed in the page: an object handed over as a value loses its member order.
-Alebo<std::string> ako_text(const Vysledok& vysledok) {
-    return vysledok ? Alebo<std::string>::ok(json_text(*vysledok)) : Alebo<std::string>::zle(vysledok.chyba);
-}
-
 }  // namespace
+
+// An answer ready to send: JSON text, or the Base64 text of an answer of bytes.
+struct Most::Odpoved {
+    Alebo<std::string> text;
+    bool bajty = false;
+
+    // Sent as text and parsed in the page: an object handed over as a value loses its member order.
+    // Bytes go without JSON around them: the reply carries no ArrayBuffer (one arrives as an
+    // empty object), so they go as one Base64 text that the page decodes at once.
+    static Odpoved z(const Vysledok& vysledok) {
+        if (!vysledok) return {Alebo<std::string>::zle(vysledok.chyba)};
+        if (!vysledok->is_binary()) return {Alebo<std::string>::ok(json_text(*vysledok))};
+        const auto& b = vysledok->get_binary();
+        return {Alebo<std::string>::ok(base64_zakoduj(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()))), true};
+    }
+};
 
 struct Most::Uloha {
     const Prikaz* prikaz = nullptr;
     Json argumenty;
     GPtr<WebKitScriptMessageReply, webkit_script_message_reply_unref> odpoved;
     GObjPtr<JSCContext> kontext;
-    Alebo<std::string> odpoved_text;
+    Odpoved pripravena;
 };
 
 std::string Most::skript() {
@@ -39,7 +51,7 @@ std::string Most::skript() {
   const text = (e) => (e && typeof e === 'object' && 'message' in e) ? String(e.message) : String(e);
   const invoke = (prikaz, argumenty) =>
     kanal.postMessage({ prikaz: String(prikaz), argumenty: argumenty === undefined ? null : argumenty })
-      .then((json) => JSON.parse(json), (e) => { throw text(e); });
+      .then((v) => (typeof v === 'string' ? JSON.parse(v) : v), (e) => { throw text(e); });
   const listen = (nazov, spracuj) => {
     let zoznam = posluchaci.get(nazov);
     if (!zoznam) { zoznam = new Set(); posluchaci.set(nazov, zoznam); }
@@ -80,7 +92,8 @@ void Most::zastav() {
     ::_exit(0);
 }
 
-void Most::odpovedz(Uloha& uloha, const Alebo<std::string>& text) {
+void Most::odpovedz(Uloha& uloha, const Odpoved& odpoved) {
+    const auto& text = odpoved.text;
     if (!text) {
         webkit_script_message_reply_return_error_message(uloha.odpoved.get(), text.chyba.c_str());
         return;
@@ -89,7 +102,13 @@ void Most::odpovedz(Uloha& uloha, const Alebo<std::string>& text) {
     // single bytes instead of widening it to UTF-16 first.
     GBytesPtr bajty(g_bytes_new_static(text->data(), text->size()));
     GObjPtr<JSCValue> hodnota(jsc_value_new_string_from_bytes(uloha.kontext.get(), bajty.get()));
-    webkit_script_message_reply_return_value(uloha.odpoved.get(), hodnota.get());
+    if (!odpoved.bajty) {
+        webkit_script_message_reply_return_value(uloha.odpoved.get(), hodnota.get());
+        return;
+    }
+    GObjPtr<JSCValue> obal(jsc_value_new_object(uloha.kontext.get(), nullptr, nullptr));
+    jsc_value_object_set_property(obal.get(), "bajty_b64", hodnota.get());
+    webkit_script_message_reply_return_value(uloha.odpoved.get(), obal.get());
 }
 
 gboolean Most::prijata_sprava(WebKitUserContentManager*, JSCValue* sprava, WebKitScriptMessageReply* odpoved,
@@ -103,18 +122,18 @@ gboolean Most::prijata_sprava(WebKitUserContentManager*, JSCValue* sprava, WebKi
     GText json(jsc_value_to_json(sprava, 0));
     if (json) obsah = Json::parse(json.get(), nullptr, false);
     if (!obsah.is_object() || !obsah.contains("prikaz") || !obsah["prikaz"].is_string()) {
-        odpovedz(*uloha, ako_text(Vysledok::zle(chyba_neznameho_prikazu(""))));
+        odpovedz(*uloha, Odpoved::z(Vysledok::zle(chyba_neznameho_prikazu(""))));
         return TRUE;
     }
     const std::string nazov = obsah["prikaz"].get<std::string>();
     uloha->argumenty = obsah.contains("argumenty") ? obsah["argumenty"] : Json();
     uloha->prikaz = most->tabulka_.najdi(nazov);
     if (!uloha->prikaz) {
-        odpovedz(*uloha, ako_text(Vysledok::zle(chyba_neznameho_prikazu(nazov))));
+        odpovedz(*uloha, Odpoved::z(Vysledok::zle(chyba_neznameho_prikazu(nazov))));
         return TRUE;
     }
     if (uloha->prikaz->vlakno == Vlakno::hlavne) {
-        odpovedz(*uloha, ako_text(most->tabulka_.vykonaj(nazov, uloha->argumenty, most->prostredie_)));
+        odpovedz(*uloha, Odpoved::z(most->tabulka_.vykonaj(nazov, uloha->argumenty, most->prostredie_)));
         return TRUE;
     }
     // The job owns the task until it hands it to the main loop, which releases it: WebKit's objects
@@ -122,14 +141,14 @@ gboolean Most::prijata_sprava(WebKitUserContentManager*, JSCValue* sprava, WebKi
     Uloha* u = uloha.release();
     const bool prijata = most->pracovnici_.prijmi([&tabulka = most->tabulka_, prostredie = most->prostredie_, u] {
         // The text is built here so that a large answer never holds up the window.
-        u->odpoved_text = ako_text(tabulka.vykonaj(u->prikaz->nazov, u->argumenty, prostredie));
+        u->pripravena = Odpoved::z(tabulka.vykonaj(u->prikaz->nazov, u->argumenty, prostredie));
         // Always through the main loop, never on this thread, also when the loop has ended and
         // nobody owns its context any more (then the answer is never sent: the page is gone).
         g_idle_add_full(
             G_PRIORITY_DEFAULT,
             [](gpointer d) -> gboolean {
                 auto* u = static_cast<Uloha*>(d);
-                odpovedz(*u, u->odpoved_text);
+                odpovedz(*u, u->pripravena);
                 return G_SOURCE_REMOVE;
             },
             u, [](gpointer d) { delete static_cast<Uloha*>(d); });

@@ -38,8 +38,9 @@ public:
 
 private:
     struct Uloha;
+    struct Odpoved;
     static gboolean prijata_sprava(WebKitUserContentManager*, JSCValue*, WebKitScriptMessageReply*, gpointer);
-    static void odpovedz(Uloha& uloha, const Alebo<std::string>& text);
+    static void odpovedz(Uloha& uloha, const Odpoved& odpoved);
 
     const TabulkaPrikazov& tabulka_;
     const Prostredie prostredie_;

@@ -14,6 +14,7 @@ TabulkaPrikazov tabulka_prikazov(StavAppky& stav) {
     return TabulkaPrikazov({
         {"zoznam_ciest", pracovne, {{"cesty", pole_textov}, {"rekurzivne", logicka}}, zoznam_ciest},
         {"nacitaj_subory", pracovne, {{"cesty", pole_textov}}, nacitaj_subory},
+        {"citaj_zo_zoznamu", pracovne, {{"cisla", pole_cisel}}, citaj_zo_zoznamu},
         {"druhy_ciest", pracovne, {{"cesty", pole_textov}}, druhy_ciest},
         {"uloz_subor", pracovne, {{"navrhNazvu", text}, {"dataB64", text}}, uloz_subor},
         {"zapis_subory", pracovne, {{"ciel", text}, {"subory", pole_objektov}}, zapis_subory},

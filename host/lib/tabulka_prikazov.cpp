@@ -15,6 +15,10 @@ bool ma_typ(const Json& hodnota, TypArgumentu typ) {
         if (!hodnota.is_array()) return false;
         for (const auto& prvok : hodnota) if (!prvok.is_object()) return false;
         return true;
+    case TypArgumentu::pole_cisel:
+        if (!hodnota.is_array()) return false;
+        for (const auto& prvok : hodnota) if (!prvok.is_number_unsigned()) return false;
+        return true;
     }
     return false;
 }

@@ -11,7 +11,7 @@
 namespace qln {
 
 enum class Vlakno { hlavne, pracovne };
-enum class TypArgumentu { text, logicka, pole_textov, pole_objektov };
+enum class TypArgumentu { text, logicka, pole_textov, pole_objektov, pole_cisel };
 
 struct Argument {
     const char* nazov;

@@ -268,8 +268,11 @@ TEST(PrikazyCitania, JsonOdpovedeBajtPoBajte) {
     const Json z = Json::parse(R"({"cesty":[")" + t / "F" + R"("],"rekurzivne":false})");
     const auto zoznam = zoznam_ciest(z, {});
     ASSERT_TRUE(zoznam);
+    // The number depends on what this process listed before; later reads name the file by it.
+    const std::string cislo = std::to_string(zoznam->at(0).at("cislo").get<std::uint64_t>());
     EXPECT_EQ(zoznam->dump(), R"([{"cesta":")" + t / "F/a.xml" +
-                                         R"(","nazov":"a.xml","relativna":"F/a.xml","velkost":4,"zmenene_ms":1700000000000}])");
+                                         R"(","nazov":"a.xml","relativna":"F/a.xml","velkost":4,"zmenene_ms":1700000000000,"cislo":)" +
+                                         cislo + "}]");
     const Json n = Json::parse(R"({"cesty":[")" + t / "F/a.xml" + R"(",")" + t / "F" + R"("]})");
     const auto citanie = nacitaj_subory(n, {});
     ASSERT_TRUE(citanie);

@@ -84,24 +84,69 @@ async function citajDavku(cesty: string[]): Promise<NacitanySubor[]> {
   }
 }
 
+/** A listed file read by its number: its bytes, or the fault that stopped reading it. */
+type SuborZoZoznamu = Uint8Array | { chyba: string };
+
+/** The files of the listed numbers, in their order; the answer comes from another process, so its shape is checked. */
+async function citajZoZoznamu(cisla: number[]): Promise<SuborZoZoznamu[]> {
+  const odpoved: unknown = await vyvolaj('citaj_zo_zoznamu', { cisla });
+  const zle = (): Error => new Error('citaj_zo_zoznamu: neplatná odpoveď');
+  const b64 = (odpoved as { bajty_b64?: unknown } | null)?.bajty_b64;
+  if (typeof b64 !== 'string') throw zle();
+  const telo = base64NaBajty(b64);
+  const dlzka = telo.length >= 4 ? new DataView(telo.buffer, telo.byteOffset).getUint32(0, true) : Infinity;
+  if (4 + dlzka > telo.length) throw zle();
+  const hlavicka: unknown = JSON.parse(new TextDecoder().decode(telo.subarray(4, 4 + dlzka)));
+  if (!Array.isArray(hlavicka) || hlavicka.length !== cisla.length) throw zle();
+  let od = 4 + dlzka;
+  const subory = hlavicka.map((h: { velkost?: unknown; chyba?: unknown } | null): SuborZoZoznamu => {
+    if (typeof h?.chyba === 'string') return { chyba: h.chyba };
+    const n = h?.velkost;
+    if (typeof n !== 'number' || !Number.isSafeInteger(n) || n < 0 || od + n > telo.length) throw zle();
+    // Each file its own copy: an entry keeps its bytes, not the whole batch's.
+    const b = telo.slice(od, od + n);
+    od += n;
+    return b;
+  });
+  if (od !== telo.length) throw zle();
+  return subory;
+}
+
+/** What a batch read gave per path: bytes by the listing's number, or the answer of `nacitaj_subory` with its Base64. */
+type Precitany = SuborZoZoznamu | NacitanySubor;
+
+async function citajPolozky(polozky: PolozkaZoznamu[]): Promise<Map<string, Precitany>> {
+  const cesty = polozky.map((p) => p.cesta);
+  const cisla = polozky.map((p) => p.cislo);
+  if (cisla.every((c): c is number => typeof c === 'number')) {
+    try {
+      const subory = await citajZoZoznamu(cisla);
+      return new Map(cesty.map((c, j) => [c, subory[j]!]));
+    } catch {
+      // The older command reads the same files by path, only slower.
+    }
+  }
+  return new Map((await citajDavku(cesty)).map((s) => [s.cesta, s]));
+}
+
 /** Input items for host paths: one listing call; reading in batches, each on first need. */
 export async function vstupyZHostitela(cesty: string[], rekurzivne: boolean): Promise<Vstup[]> {
   const zoznam = await vyvolaj('zoznam_ciest', { cesty, rekurzivne });
   const davky = davkyCitania(zoznam);
   const davkaPolozky: number[] = [];
   davky.forEach((d, cislo) => d.forEach((i) => (davkaPolozky[i] = cislo)));
-  const precitane = new Map<number, Promise<Map<string, NacitanySubor>>>();
+  const precitane = new Map<number, Promise<Map<string, Precitany>>>();
   // Each file's bytes once decoded; its Base64 text is then let go (a third more than the bytes).
   const bajtySuborov = new WeakMap<NacitanySubor, Uint8Array>();
-  const zacni = (cislo: number): Promise<Map<string, NacitanySubor>> => {
+  const zacni = (cislo: number): Promise<Map<string, Precitany>> => {
     let d = precitane.get(cislo);
     if (!d) {
-      d = citajDavku(davky[cislo]!.map((i) => zoznam[i]!.cesta)).then((odpoved) => new Map(odpoved.map((s) => [s.cesta, s])));
+      d = citajPolozky(davky[cislo]!.map((i) => zoznam[i]!));
       precitane.set(cislo, d);
     }
     return d;
   };
-  const davka = (cislo: number): Promise<Map<string, NacitanySubor>> => {
+  const davka = (cislo: number): Promise<Map<string, Precitany>> => {
     const d = zacni(cislo);
     // The host reads the next batch of the intake's files while this one is taken apart.
     const dalsia = davky[cislo + 1];
@@ -117,8 +162,10 @@ export async function vstupyZHostitela(cesty: string[], rekurzivne: boolean): Pr
     nacitaj: async () => {
       const s = (await davka(davkaPolozky[i]!)).get(p.cesta);
       if (!s) throw new Error('nečitateľný súbor');
-      if (s.chyba) throw new Error(s.chyba);
       // Later reads get the same bytes, as ZIP members do; readers only read them.
+      if (s instanceof Uint8Array) return s;
+      if (s.chyba) throw new Error(s.chyba);
+      if (!('data_b64' in s)) throw new Error('nečitateľný súbor');
       let bajty = bajtySuborov.get(s);
       if (!bajty) {
         bajty = base64NaBajty(s.data_b64);

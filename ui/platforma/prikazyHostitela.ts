@@ -14,6 +14,8 @@ export interface PolozkaZoznamu {
   relativna: string;
   velkost: number;
   zmenene_ms: number;
+  /** The number `citaj_zo_zoznamu` reads the file by; without it the file is read through `nacitaj_subory`. */
+  cislo?: number;
 }
 
 /** One read file: its bytes as Base64, or why it could not be read. */
@@ -56,6 +58,11 @@ type Bez = Record<string, never>;
 export interface PrikazyHostitela {
   zoznam_ciest: { argumenty: { cesty: string[]; rekurzivne: boolean }; odpoved: PolozkaZoznamu[] };
   nacitaj_subory: { argumenty: { cesty: string[] }; odpoved: NacitanySubor[] };
+  /**
+   * Listed files by their numbers, as the Base64 of bytes: a 32-bit little-endian length, that many
+   * bytes of a JSON array of `{velkost}` or `{velkost, chyba}` per number, then the files' bytes one after another.
+   */
+  citaj_zo_zoznamu: { argumenty: { cisla: number[] }; odpoved: { bajty_b64: string } };
   /** For each path: a file, a folder, or null when it is gone. */
   druhy_ciest: { argumenty: { cesty: string[] }; odpoved: ('subor' | 'priecinok' | null)[] };
   /** The save dialog and the write; the saved path, or null when cancelled. */

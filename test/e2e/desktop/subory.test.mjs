@@ -88,15 +88,52 @@ describe('file commands under the host', () => {
     for (const m of ['a.XML', 'sub/f.xml']) utimesSync(join(faktury, m), CAS, CAS);
 
     const zoznam = await volaj(relacia, 'zoznam_ciest', { cesty: [faktury], rekurzivne: true });
+    // Each listed file gets a number of its own, which later reads name it by.
+    const [c0, c1] = JSON.parse(zoznam.text ?? '[]').map((p) => p.cislo);
+    assert.ok(Number.isSafeInteger(c0) && Number.isSafeInteger(c1) && c0 !== c1, zoznam.text);
     assert.deepEqual(zoznam, { ok: true, text:
-      `[{"cesta":${JSON.stringify(join(faktury, 'a.XML'))},"nazov":"a.XML","relativna":"Faktury/a.XML","velkost":${ubl.length},"zmenene_ms":${CAS.getTime()}},` +
-      `{"cesta":${JSON.stringify(join(faktury, 'sub/f.xml'))},"nazov":"f.xml","relativna":"Faktury/sub/f.xml","velkost":4,"zmenene_ms":${CAS.getTime()}}]` });
+      `[{"cesta":${JSON.stringify(join(faktury, 'a.XML'))},"nazov":"a.XML","relativna":"Faktury/a.XML","velkost":${ubl.length},"zmenene_ms":${CAS.getTime()},"cislo":${c0}},` +
+      `{"cesta":${JSON.stringify(join(faktury, 'sub/f.xml'))},"nazov":"f.xml","relativna":"Faktury/sub/f.xml","velkost":4,"zmenene_ms":${CAS.getTime()},"cislo":${c1}}]` });
 
     const citanie = await volaj(relacia, 'nacitaj_subory', { cesty: [join(faktury, 'a.XML'), faktury, join(t, 'nie.xml')] });
     assert.deepEqual(citanie, { ok: true, text:
       `[{"cesta":${JSON.stringify(join(faktury, 'a.XML'))},"nazov":"a.XML","velkost":${ubl.length},"data_b64":"${ubl.toString('base64')}","chyba":null},` +
       `{"cesta":${JSON.stringify(faktury)},"nazov":"Faktury","velkost":0,"data_b64":"","chyba":"nie je súbor"},` +
       `{"cesta":${JSON.stringify(join(t, 'nie.xml'))},"nazov":"nie.xml","velkost":0,"data_b64":"","chyba":"súbor sa nedá otvoriť: No such file or directory"}]` });
+  });
+
+  test('citaj_zo_zoznamu reads listed files by number as bytes, and nothing the listing did not give', async () => {
+    const d = join(t, 'cisla');
+    mkdirSync(d);
+    const ubl = readFileSync(join(korpus, 'ubl', readdirSync(join(korpus, 'ubl')).filter((n) => n.endsWith('.xml')).sort()[0]));
+    // Bytes that are no UTF-8 and a NUL: the answer carries them as they are.
+    const binarne = Buffer.from([0, 0xff, 0xfe, 0x80, 0x3c, 0x0a]);
+    writeFileSync(join(d, 'a.xml'), ubl);
+    writeFileSync(join(d, 'b.xml'), binarne);
+    writeFileSync(join(d, 'c.xml'), '');
+    writeFileSync(join(d, 'zmazany.xml'), '<z/>');
+    const zoznam = await volaj(relacia, 'zoznam_ciest', { cesty: [d], rekurzivne: false });
+    const cislo = Object.fromEntries(JSON.parse(zoznam.text).map((p) => [p.nazov, p.cislo]));
+    assert.deepEqual(Object.keys(cislo).sort(), ['a.xml', 'b.xml', 'c.xml', 'zmazany.xml']);
+    // Listed again, a file keeps its number.
+    const znova = await volaj(relacia, 'zoznam_ciest', { cesty: [join(d, 'a.xml')], rekurzivne: false });
+    assert.equal(JSON.parse(znova.text)[0].cislo, cislo['a.xml']);
+    rmSync(join(d, 'zmazany.xml'));
+    const nikdy = Math.max(...Object.values(cislo)) + 1_000_000;
+
+    const citanie = await volaj(relacia, 'citaj_zo_zoznamu', { cisla: [cislo['b.xml'], nikdy, cislo['a.xml'], cislo['zmazany.xml'], cislo['c.xml'], cislo['b.xml']] });
+    assert.equal(citanie.ok, true, citanie.chyba);
+    const telo = Buffer.from(JSON.parse(citanie.text).bajty_b64, 'base64');
+    const dlzka = telo.readUInt32LE(0);
+    assert.equal(telo.subarray(4, 4 + dlzka).toString('utf8'),
+      `[{"velkost":6},{"velkost":0,"chyba":"súbor nie je v zozname"},{"velkost":${ubl.length}},` +
+      '{"velkost":0,"chyba":"súbor sa nedá otvoriť: No such file or directory"},{"velkost":0},{"velkost":6}]');
+    assert.deepEqual(telo.subarray(4 + dlzka), Buffer.concat([binarne, ubl, binarne]));
+
+    assert.deepEqual(await volaj(relacia, 'citaj_zo_zoznamu', { cisla: [String(cislo['a.xml'])] }),
+      { ok: false, chyba: 'neplatný alebo chýbajúci argument cisla príkazu citaj_zo_zoznamu' });
+    assert.deepEqual(await volaj(relacia, 'citaj_zo_zoznamu', { cisla: [-1] }),
+      { ok: false, chyba: 'neplatný alebo chýbajúci argument cisla príkazu citaj_zo_zoznamu' });
   });
 
   test('zapis_subory and kopiruj_subory answer exactly and never overwrite', async () => {
