@@ -3,7 +3,7 @@
 // that failed), one stand-in with a worker's interface that does the same job on the page's
 // thread. Chunks go to the workers in turn and each answers in the order it was given them.
 import { platforma } from '../platforma/zvolena';
-import type { Odpoved, Uloha, VysledokSuboru } from './spravyPracovnika';
+import { zabal, type Odpoved, type Uloha, type VysledokSuboru } from './spravyPracovnika';
 import type { Zdroj } from '../../core/model';
 import type { StrucnaValidacia } from '../pracovisko/stav';
 import { vykonajUlohu } from './ulohaPracovnika';
@@ -60,7 +60,10 @@ class PracovnikVPozadi implements RozhraniePracovnika {
   postMessage(uloha: Uloha): void {
     const vlastne = (b: Uint8Array): Uint8Array => (b.byteOffset === 0 && b.byteLength === b.buffer.byteLength ? b : b.slice());
     if ('obsahy' in uloha) this.w.postMessage({ obsahy: uloha.obsahy.map((o) => (typeof o === 'string' ? o : vlastne(o))) });
-    else this.w.postMessage({ ...uloha, bajty: uloha.bajty.map(vlastne) });
+    else {
+      const { sprava, prenos } = zabal(uloha);
+      this.w.postMessage(sprava, prenos);
+    }
   }
 
   terminate(): void {
