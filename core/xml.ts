@@ -250,6 +250,31 @@ function zdielanyAtribut(a: XmlAtribut): readonly XmlAtribut[] {
   return zoznam;
 }
 
+/**
+ * A part of a scratch stack as a list of its own. Short ones are literals: V8 learns that they
+ * live long and makes them among the old objects, where a slice is made young and copied later.
+ */
+function kus<T>(z: readonly T[], od: number, po: number): T[] {
+  switch (po - od) {
+    case 1:
+      return [z[od]!];
+    case 2:
+      return [z[od]!, z[od + 1]!];
+    case 3:
+      return [z[od]!, z[od + 1]!, z[od + 2]!];
+    case 4:
+      return [z[od]!, z[od + 1]!, z[od + 2]!, z[od + 3]!];
+    case 5:
+      return [z[od]!, z[od + 1]!, z[od + 2]!, z[od + 3]!, z[od + 4]!];
+    case 6:
+      return [z[od]!, z[od + 1]!, z[od + 2]!, z[od + 3]!, z[od + 4]!, z[od + 5]!];
+    case 7:
+      return [z[od]!, z[od + 1]!, z[od + 2]!, z[od + 3]!, z[od + 4]!, z[od + 5]!, z[od + 6]!];
+    default:
+      return z.slice(od, po);
+  }
+}
+
 const PREDDEFINOVANE = new Map([
   ['lt', '<'],
   ['gt', '>'],
@@ -556,7 +581,7 @@ class Parser {
         this.zasobnikDeti[this.vrchDeti++] = dieta;
       }
     }
-    if (this.vrchDeti > odDeti) rodic.deti = this.zasobnikDeti.slice(odDeti, this.vrchDeti);
+    if (this.vrchDeti > odDeti) rodic.deti = kus(this.zasobnikDeti, odDeti, this.vrchDeti);
     if (this.vrch === od + 1 && this.vrchDeti === odDeti) {
       // A leaf of one text: its value's shared list, or a literal (unlike a slice, V8 can place a literal among the old objects).
       const t = this.zasobnik[od]!;
@@ -564,7 +589,7 @@ class Parser {
     } else if (this.vrch - od === this.vrchDeti - odDeti) {
       // No text between the children: the content is the children.
       rodic.obsah = rodic.deti;
-    } else if (this.vrch > od) rodic.obsah = this.zasobnik.slice(od, this.vrch);
+    } else if (this.vrch > od) rodic.obsah = kus(this.zasobnik, od, this.vrch);
     this.vrch = od;
     this.vrchDeti = odDeti;
   }
