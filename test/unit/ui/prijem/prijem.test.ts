@@ -152,4 +152,65 @@ describe('reading through the host', () => {
       expect(z).toMatchObject({ obsah: '', upozornenia: [] });
     }
   });
+
+  // The host's answer of `citaj_zo_zoznamu` for the given files: a length, the JSON of sizes and faults, the bytes.
+  function odpovedZoZoznamu(subory: Array<Uint8Array | string>, hlavicka?: string): { bajty_b64: string } {
+    const text = new TextEncoder().encode(
+      hlavicka ?? JSON.stringify(subory.map((s) => (typeof s === 'string' ? { velkost: 0, chyba: s } : { velkost: s.length }))),
+    );
+    const bajty = subory.filter((s): s is Uint8Array => typeof s !== 'string');
+    const telo = new Uint8Array(4 + text.length + bajty.reduce((n, b) => n + b.length, 0));
+    new DataView(telo.buffer).setUint32(0, text.length, true);
+    telo.set(text, 4);
+    let od = 4 + text.length;
+    for (const b of bajty) {
+      telo.set(b, od);
+      od += b.length;
+    }
+    return { bajty_b64: bajtyNaBase64(telo) };
+  }
+
+  it.each([
+    ['a sound answer', undefined, ['citaj_zo_zoznamu 0,1,2']],
+    // Sizes past the end of the bytes: the batch is read again by path.
+    ['an answer whose sizes overrun its bytes', '[{"velkost":99999},{"velkost":0,"chyba":"x"},{"velkost":1}]', ['citaj_zo_zoznamu 0,1,2', 'nacitaj_subory']],
+    ['an answer for fewer files than asked', '[{"velkost":1}]', ['citaj_zo_zoznamu 0,1,2', 'nacitaj_subory']],
+  ])('reads listed files by their numbers: %s', async (_, hlavicka, ocakavane) => {
+    const ubl = new Uint8Array(readFileSync(cestaKorpusu('ubl/base-example.xml')));
+    const zoznam: PolozkaZoznamu[] = ['a.xml', 'b.xml', 'c.xml'].map((nazov, cislo) => ({
+      cesta: `/d/${nazov}`, nazov, relativna: `d/${nazov}`, velkost: ubl.length, zmenene_ms: 0, cislo,
+    }));
+    const chyba = 'súbor sa nedá otvoriť: No such file or directory';
+    (globalThis as { __HOST__?: unknown }).__HOST__ = {
+      core: {
+        invoke: async (prikaz: string, a: { cesty: string[]; cisla: number[] }) => {
+          if (prikaz === 'zoznam_ciest') return zoznam;
+          if (prikaz === 'citaj_zo_zoznamu') {
+            volania.push([`citaj_zo_zoznamu ${a.cisla.join(',')}`]);
+            return odpovedZoZoznamu([ubl, chyba, ubl.subarray(0, 40)], hlavicka);
+          }
+          volania.push(['nacitaj_subory']);
+          return a.cesty.map((cesta): NacitanySubor =>
+            cesta === '/d/b.xml'
+              ? { cesta, nazov: 'b.xml', velkost: 0, data_b64: '', chyba }
+              : { cesta, nazov: '', velkost: 0, data_b64: bajtyNaBase64(cesta === '/d/a.xml' ? ubl : ubl.subarray(0, 40)), chyba: null },
+          );
+        },
+      },
+      event: { listen: () => undefined },
+    };
+    const vstupy = await vstupyZHostitela(['/d'], false);
+    const zaznamy = await nacitajZaznamy(vstupy);
+    expect(volania.map((v) => v[0])).toEqual(ocakavane);
+    expect(zaznamy.map((z) => [z.zdroj.nazov, z.doklad?.format, z.chyba?.slice(0, 4)])).toEqual([
+      ['a.xml', 'ubl', undefined],
+      ['b.xml', undefined, 'xml:'],
+      ['c.xml', undefined, 'xml:'],
+    ]);
+    expect(zaznamy[1]!.chyba).toBe(`xml:${chyba}`);
+    // Each file has bytes of its own, the same on a later read.
+    expect(await vstupy[0]!.nacitaj()).toEqual(ubl);
+    expect((await vstupy[0]!.nacitaj()).buffer.byteLength).toBe(ubl.length);
+    expect(await vstupy[2]!.nacitaj()).toEqual(ubl.subarray(0, 40));
+  });
 });
