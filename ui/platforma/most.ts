@@ -84,6 +84,25 @@ async function citajDavku(cesty: string[]): Promise<NacitanySubor[]> {
   }
 }
 
+type ZBase64 = (this: Uint8Array, text: string) => { read: number; written: number };
+const doPola = (Uint8Array.prototype as { setFromBase64?: ZBase64 }).setFromBase64;
+// One buffer for the decoded answers, reused from batch to batch while an intake reads: a fresh
+// one for each answer costs page faults on the page's thread and leaves tens of MB of garbage.
+let dekodovane: Uint8Array | undefined;
+let uvolnenie: ReturnType<typeof setTimeout> | undefined;
+
+/** The bytes of an answer's Base64 text, valid until the next call (the caller copies out what it keeps). */
+function docasneBajty(b64: string): Uint8Array {
+  if (!doPola) return base64NaBajty(b64);
+  const najviac = Math.ceil(b64.length / 4) * 3;
+  if (!dekodovane || dekodovane.length < najviac) dekodovane = new Uint8Array(najviac);
+  const { read, written } = doPola.call(dekodovane, b64);
+  if (read !== b64.length) throw new Error('citaj_zo_zoznamu: neplatná odpoveď');
+  clearTimeout(uvolnenie);
+  uvolnenie = setTimeout(() => (dekodovane = undefined), 2000);
+  return dekodovane.subarray(0, written);
+}
+
 /** A listed file read by its number: its bytes, or the fault that stopped reading it. */
 type SuborZoZoznamu = Uint8Array | { chyba: string };
 
@@ -93,7 +112,7 @@ async function citajZoZoznamu(cisla: number[]): Promise<SuborZoZoznamu[]> {
   const zle = (): Error => new Error('citaj_zo_zoznamu: neplatná odpoveď');
   const b64 = (odpoved as { bajty_b64?: unknown } | null)?.bajty_b64;
   if (typeof b64 !== 'string') throw zle();
-  const telo = base64NaBajty(b64);
+  const telo = docasneBajty(b64);
   const dlzka = telo.length >= 4 ? new DataView(telo.buffer, telo.byteOffset).getUint32(0, true) : Infinity;
   if (4 + dlzka > telo.length) throw zle();
   const hlavicka: unknown = JSON.parse(new TextDecoder().decode(telo.subarray(4, 4 + dlzka)));
