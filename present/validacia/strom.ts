@@ -35,6 +35,7 @@ export interface Strom {
 
 export function indexuj(koren: XmlPrvok, predpony: Predpony): Strom {
   const podlaKluca = new Map<string, Uzol[]>();
+  indexovanie++;
   let i = 0;
   // One key string and one list per namespace and name, found with one lookup per element.
   interface Kluc {
@@ -87,13 +88,36 @@ export function vsetky(s: Strom, kluc: string): readonly Uzol[] {
   return s.podlaKluca.get(kluc) ?? PRAZDNE;
 }
 
+// The children of an element with many of them (the root of an invoice with many lines), listed by key
+// when first asked for: looking for a header element would otherwise pass every line, and the rules
+// look for a hundred. Lists from an earlier indexing are not used.
+const MNOHO_DETI = 64;
+const DETI_PODLA_KLUCA = new WeakMap<Uzol, { indexovanie: number; podlaKluca: Map<string, Uzol[]> }>();
+let indexovanie = 0;
+
+function detiSKlucom(u: Uzol, kluc: string): readonly Uzol[] {
+  if (u.deti.length <= MNOHO_DETI) return u.deti;
+  let z = DETI_PODLA_KLUCA.get(u);
+  if (z === undefined || z.indexovanie !== indexovanie) {
+    const podlaKluca = new Map<string, Uzol[]>();
+    for (const d of u.deti) {
+      const l = podlaKluca.get(d.k);
+      if (l) l.push(d);
+      else podlaKluca.set(d.k, [d]);
+    }
+    DETI_PODLA_KLUCA.set(u, (z = { indexovanie, podlaKluca }));
+  }
+  return z.podlaKluca.get(kluc) ?? PRAZDNE;
+}
+
 export function dieta(u: Uzol | undefined, kluc: string): Uzol | undefined {
   if (!u) return undefined;
-  for (const d of u.deti) if (d.k === kluc) return d;
+  for (const d of detiSKlucom(u, kluc)) if (d.k === kluc) return d;
   return undefined;
 }
 
 export function deti(u: Uzol | undefined, kluc: string): readonly Uzol[] {
+  if (u && u.deti.length > MNOHO_DETI) return detiSKlucom(u, kluc);
   let out: Uzol[] | undefined;
   if (u) for (const d of u.deti) if (d.k === kluc) (out ??= []).push(d);
   return out ?? PRAZDNE;
@@ -111,7 +135,7 @@ function krokyCesty(c: string): string[] {
 function zbieraj(u: Uzol, kroky: readonly string[], i: number, out: Uzol[] | undefined): Uzol[] | undefined {
   const k = kroky[i]!;
   const posledny = i === kroky.length - 1;
-  const deti = u.deti;
+  const deti = detiSKlucom(u, k);
   for (let j = 0; j < deti.length; j++) {
     const d = deti[j]!;
     if (d.k !== k) continue;
@@ -128,7 +152,7 @@ export function cesta(u: Uzol | undefined, c: string): Uzol[] {
 
 function prvyOd(u: Uzol, kroky: readonly string[], i: number): Uzol | undefined {
   const k = kroky[i]!;
-  for (const d of u.deti) {
+  for (const d of detiSKlucom(u, k)) {
     if (d.k !== k) continue;
     if (i === kroky.length - 1) return d;
     const x = prvyOd(d, kroky, i + 1);
