@@ -277,8 +277,9 @@ export function rovne(a: number, b: number): boolean {
   return Math.abs(a - b) <= 1e-9 * Math.max(1, Math.abs(a), Math.abs(b));
 }
 
-// Position of each element among its parent's children of the same name, counted
-// once per parent when a finding first asks for it, so reporting stays linear.
+// Position of each element among its parent's children of the same name: the counts once per parent,
+// the positions once per parent and name, when a finding first asks for them, so reporting stays
+// linear and a finding in the header numbers no lines.
 const POCTY = new WeakMap<Uzol, Map<string, number>>();
 const PORADIA = new WeakMap<Uzol, number>();
 
@@ -286,14 +287,20 @@ function pocty(r: Uzol): Map<string, number> {
   let m = POCTY.get(r);
   if (!m) {
     m = new Map();
-    for (const d of r.deti) {
-      const n = (m.get(d.k) ?? 0) + 1;
-      m.set(d.k, n);
-      PORADIA.set(d, n);
-    }
+    for (const d of r.deti) m.set(d.k, (m.get(d.k) ?? 0) + 1);
     POCTY.set(r, m);
   }
   return m;
+}
+
+function poradie(x: Uzol, r: Uzol): number {
+  let n = PORADIA.get(x);
+  if (n === undefined) {
+    let j = 0;
+    for (const d of detiSKlucom(r, x.k)) if (d.k === x.k) PORADIA.set(d, ++j);
+    n = PORADIA.get(x)!;
+  }
+  return n;
 }
 
 /** Location as an element path, with positions where a name repeats among siblings. */
@@ -302,7 +309,7 @@ export function umiestnenie(u: Uzol): string {
   for (let x: Uzol | undefined = u; x; x = x.r) {
     // The root by its local name: its prefix only says which document type it is.
     let krok = x.r ? x.k : x.nazov;
-    if (x.r && pocty(x.r).get(x.k)! > 1) krok += `[${PORADIA.get(x)}]`;
+    if (x.r && pocty(x.r).get(x.k)! > 1) krok += `[${poradie(x, x.r)}]`;
     casti.push(krok);
   }
   return '/' + casti.reverse().join('/');
