@@ -8,7 +8,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { vytvorPracovisko } from './pracovisko.mjs';
 import { riadok } from './tabulka.mjs';
-import { casProcesora, procesProgramu, sledujWeb } from './procesy.mjs';
+import { casProcesora, casVlakien, procesProgramu, rozdielVlakien, sledujWeb } from './procesy.mjs';
 import { Relacia, kopiaProgramu, pockaj, vlastnaZbernica } from '../test/e2e/desktop/webdriver.mjs';
 
 const POCET = Number(process.env.BENCH_SUBOROV ?? 10000);
@@ -65,6 +65,7 @@ try {
   const { pid: webovy, vrchol } = web;
   // Processor time does not grow when other work shares the cores, unlike the wall time.
   const cpuWeb = webovy ? casProcesora(webovy) : NaN;
+  const vlaknaPoPrijme = webovy ? casVlakien(webovy) : undefined;
   const cpuProgram = casProcesora(pidProgramu);
   const fakty = await relacia.skript(`const s = __qln.stav;
     return { dokladov: s.polozky.filter((z) => z.doklad).length, suborov: new Set(s.polozky.map((z) => z.zdroj.cesta ?? z.zdroj.relativna)).size,
@@ -79,6 +80,8 @@ try {
   }, { limit: 600_000, krok: 50, popis: 'the complete validation of every entry' });
   const sValidacie = (koniecValidacie - koniec) / 1000;
   const cpuValidacie = webovy ? casProcesora(webovy) - cpuWeb : NaN;
+  // Which threads took it: the page's ("WebKitWebProces"), the workers', JavaScriptCore's compilers ("JITWorker").
+  const vlaknaValidacie = webovy ? rozdielVlakien(vlaknaPoPrijme, casVlakien(webovy)) : '';
   console.log(`desktop intake: ${stav.n} entries (${fakty.dokladov} documents, ${fakty.chyb} with an error) from ${fakty.suborov} files in ${s.toFixed(2)} s`);
   console.log(`progress painted in ${fakty.namalovane} distinct states for ${Math.ceil(POCET / KUS)} chunks`);
   if (fakty.suborov !== POCET) console.log(`WARNING: ${POCET - fakty.suborov} files gave no entry`);
@@ -87,8 +90,10 @@ try {
   riadok('desktop intake: complete validation done after the list appears', sValidacie, 's', 'target 5 s', 5);
   // All threads of the web process: the page's and the workers'.
   riadok('desktop intake: processor time of the web process for the validation', cpuValidacie, 's', 'target 5 s on each of 2 cores', 10);
+  if (vlaknaValidacie) console.log(`processor time for the validation by thread: ${vlaknaValidacie}`);
   riadok('desktop intake: time against the native parser', s, 's', `xmllint --noout on one core, ${sXmllint.toFixed(1)} s`, sXmllint);
   console.log(`processor time: web process ${cpuWeb.toFixed(1)} s (${(cpuWeb / s).toFixed(2)} cores on average), program (host) ${cpuProgram.toFixed(1)} s`);
+  if (vlaknaPoPrijme) console.log(`processor time of the intake by thread: ${rozdielVlakien(new Map(), vlaknaPoPrijme)}`);
   riadok('desktop intake: processor time of the web process', cpuWeb, 's', `xmllint --noout, ${cpuXmllint.toFixed(1)} s`, cpuXmllint);
   riadok('desktop intake: throughput', mb / s, 'MB/s', 'target 20 MB/s', 20);
   riadok('desktop intake: documents per second', fakty.dokladov / s, 'documents/s', 'target 1,000 documents/s', 1000);

@@ -69,3 +69,30 @@ export function sledujWeb(pidProgramu) {
   };
   return s;
 }
+
+/** Processor time so far of each kind of thread of a process (threads named alike are summed), in seconds. */
+export function casVlakien(pid) {
+  const m = new Map();
+  for (const t of readdirSync(`/proc/${pid}/task`)) {
+    try {
+      const s = readFileSync(`/proc/${pid}/task/${t}/stat`, 'utf8');
+      // Numbered threads of one kind ("HeapHelper3") count as that kind.
+      const druh = s.slice(s.indexOf('(') + 1, s.lastIndexOf(')')).replace(/\d+$/, '').trim();
+      const polia = s.slice(s.lastIndexOf(')') + 2).split(' ');
+      m.set(druh, (m.get(druh) ?? 0) + (Number(polia[11]) + Number(polia[12])) / 100);
+    } catch {
+      // The thread ended while the list was read.
+    }
+  }
+  return m;
+}
+
+/** The processor time each kind of thread took between two `casVlakien` readings, largest first. */
+export function rozdielVlakien(pred, po) {
+  return [...po]
+    .map(([druh, s]) => [druh, s - (pred.get(druh) ?? 0)])
+    .filter(([, s]) => s >= 0.05)
+    .sort((a, b) => b[1] - a[1])
+    .map(([druh, s]) => `${druh} ${s.toFixed(1)} s`)
+    .join(', ');
+}
