@@ -1,6 +1,6 @@
 import { readdirSync, readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
-import { afterEach, describe, expect, it } from 'vitest';
+import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { bajtyNaBase64 } from '../../../../core/base64';
 import type { NacitanySubor, PolozkaZoznamu } from '../../../../ui/platforma/prikazyHostitela';
 import { vstupyZHostitela } from '../../../../ui/platforma/most';
@@ -51,21 +51,26 @@ describe('rozbalVstupy', () => {
 });
 
 describe('reading through the host', () => {
-  const volania: string[][] = [];
+  // Each case records into a list of its own: reads of a case that timed out under load may still
+  // be answered after it and must not land in the next case's list.
+  let volania: string[][] = [];
+  beforeEach(() => {
+    volania = [];
+  });
   afterEach(() => {
     delete (globalThis as { __HOST__?: unknown }).__HOST__;
-    volania.length = 0;
   });
 
   // The host process is out of reach here: this bridge lists and reads real corpus files the way
   // the host's commands answer, and records which paths each read asked for.
   function pripojHostitelaKorpusu(zoznam: PolozkaZoznamu[], chybne: Record<string, string | null> = {}): void {
+    const zapis = volania;
     (globalThis as { __HOST__?: unknown }).__HOST__ = {
       core: {
         invoke: async (prikaz: string, a: { cesty: string[] }) => {
           if (prikaz === 'zoznam_ciest') return zoznam;
           if (prikaz !== 'nacitaj_subory') throw new Error('neznámy príkaz');
-          volania.push(a.cesty);
+          zapis.push(a.cesty);
           return a.cesty.flatMap((cesta): NacitanySubor[] => {
             if (cesta in chybne) {
               const chyba = chybne[cesta];
@@ -103,7 +108,8 @@ describe('reading through the host', () => {
     expect(await vstupy[3]!.nacitaj()).toEqual(subor);
     expect(await vstupy[3 + subory.length]!.nacitaj()).toEqual(subor);
     expect(volania).toHaveLength(3);
-  });
+    // Reading 450 real files is slow on a busy machine: the limit only guards against a hang.
+  }, 60_000);
 
   it('reads the files it loads (a PDF too) in batches bounded by bytes, and a batch that failed whole file by file', async () => {
     const MB = 1024 * 1024;
@@ -112,11 +118,12 @@ describe('reading through the host', () => {
     );
     const faktura = bajtyNaBase64(new Uint8Array(readFileSync(cestaKorpusu('ubl/base-example.xml'))));
     let zlyhalo = false;
+    const zapis = volania;
     (globalThis as { __HOST__?: unknown }).__HOST__ = {
       core: {
         invoke: async (prikaz: string, a: { cesty: string[] }) => {
           if (prikaz === 'zoznam_ciest') return zoznam;
-          volania.push(a.cesty.map((c) => c.slice(3)));
+          zapis.push(a.cesty.map((c) => c.slice(3)));
           // The first answer of several files does not come through, as an oversized one would not.
           if (a.cesty.length > 1 && !zlyhalo) {
             zlyhalo = true;
@@ -181,15 +188,16 @@ describe('reading through the host', () => {
       cesta: `/d/${nazov}`, nazov, relativna: `d/${nazov}`, velkost: ubl.length, zmenene_ms: 0, cislo,
     }));
     const chyba = 'súbor sa nedá otvoriť: No such file or directory';
+    const zapis = volania;
     (globalThis as { __HOST__?: unknown }).__HOST__ = {
       core: {
         invoke: async (prikaz: string, a: { cesty: string[]; cisla: number[] }) => {
           if (prikaz === 'zoznam_ciest') return zoznam;
           if (prikaz === 'citaj_zo_zoznamu') {
-            volania.push([`citaj_zo_zoznamu ${a.cisla.join(',')}`]);
+            zapis.push([`citaj_zo_zoznamu ${a.cisla.join(',')}`]);
             return odpovedZoZoznamu([ubl, chyba, ubl.subarray(0, 40)], hlavicka);
           }
-          volania.push(['nacitaj_subory']);
+          zapis.push(['nacitaj_subory']);
           return a.cesty.map((cesta): NacitanySubor =>
             cesta === '/d/b.xml'
               ? { cesta, nazov: 'b.xml', velkost: 0, data_b64: '', chyba }
