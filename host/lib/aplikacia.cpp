@@ -122,6 +122,11 @@ int spusti(int argc, char** argv) {
     // processor time in all (bench/RESULTS.md, 14 December). Set before any thread starts, since the
     // web process inherits the environment; a value the user set is kept.
     g_setenv("JSC_useFTLJIT", "false", FALSE);
+    // Functions larger than this stay in the baseline tier: the large rule functions were compiled
+    // again and again, as each new kind of document took a branch the optimized code had not seen.
+    // Compiler time halved again on the bench workspace, processor time in all 10-20 % lower in the
+    // engine alone and not higher in the window; the 100,000-line invoice is not slower.
+    g_setenv("JSC_maximumOptimizationCandidateBytecodeCost", "5000", FALSE);
     try {
         return bez(argc, argv);
     } catch (const std::exception& e) {
