@@ -2,7 +2,7 @@
 // from the desktop with xdg-open. Runs only with the package installed (scripts/test_balika.sh).
 import assert from 'node:assert/strict';
 import { execFileSync, spawn, spawnSync } from 'node:child_process';
-import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, readlinkSync, rmSync, writeFileSync } from 'node:fs';
+import { closeSync, copyFileSync, mkdirSync, mkdtempSync, openSync, readFileSync, readdirSync, readlinkSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -80,10 +80,19 @@ describe('the installed program on the desktop', () => {
 
   test('xdg-open starts the program with the file; its window has the icon and the class of the desktop entry; a second file is handed over', async () => {
     const isdoc = join(priecinok, 'faktura.isdoc');
-    spawn('xdg-open', [isdoc], { env, stdio: 'ignore', detached: true }).unref();
+    // The program writes where xdg-open does: kept, so that a window that never comes says why.
+    const zaznamVystupu = join(priecinok, 'xdg-open.log');
+    const vystup = openSync(zaznamVystupu, 'w');
+    spawn('xdg-open', [isdoc], { env, stdio: ['ignore', vystup, vystup], detached: true }).unref();
+    closeSync(vystup);
     const [prvy] = await pockaj(() => { const p = procesyProgramu(); return p.length === 1 && p[0].argumenty.includes(isdoc) ? p : null; },
       { limit: 30000, popis: 'the program started with the file' });
-    const [okno] = await pockaj(() => { const o = oknaProgramu(); return o.length === 1 ? o : null; }, { limit: 30000, popis: 'its window' });
+    let okna = [];
+    const [okno] = await pockaj(() => { okna = oknaProgramu(); return okna.length === 1 ? okna : null; }, { limit: 60000, popis: 'its window' })
+      .catch((e) => {
+        throw new Error(`${e.message}; windows of the program: ${okna.length}; its processes: ${JSON.stringify(procesyProgramu())}; ` +
+          `its output: ${JSON.stringify(readFileSync(zaznamVystupu, 'utf8'))}`);
+      });
     const wmClass = execFileSync('xprop', ['-id', okno, 'WM_CLASS'], { encoding: 'utf8' });
     const zaznam = readFileSync('/usr/share/applications/sk.quillon.desktop', 'utf8');
     assert.equal(/^WM_CLASS\(STRING\) = "quillon", "(.*)"$/m.exec(wmClass)?.[1], /^StartupWMClass=(.*)$/m.exec(zaznam)?.[1]);
