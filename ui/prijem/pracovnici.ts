@@ -3,7 +3,7 @@
 // that failed), one stand-in with a worker's interface that does the same job on the page's
 // thread. Chunks go to the workers in turn and each answers in the order it was given them.
 import { platforma } from '../platforma/zvolena';
-import { zabal, type Odpoved, type Uloha, type VysledokSuboru } from './spravyPracovnika';
+import type { Odpoved, Uloha, VysledokSuboru } from './spravyPracovnika';
 import type { Zdroj } from '../../core/model';
 import type { StrucnaValidacia } from '../pracovisko/stav';
 import { vykonajUlohu } from './ulohaPracovnika';
@@ -37,23 +37,24 @@ class PracovnikNaStranke implements RozhraniePracovnika {
 }
 
 /**
- * Contents to validate copied once into one buffer that is handed over, each a view onto it (as
- * `zabal` does for a chunk): cloning dozens of arrays one by one took the page's thread two to
- * four times as long per job, and the worker copied each again.
+ * A job's bytes copied once into one buffer that is handed over, each file or content a view onto
+ * it (the views arrive as views of the worker's buffer): cloning dozens of arrays one by one took
+ * the page's thread two to four times as long per job, and the worker copied each again. The page
+ * keeps its own bytes; texts go as they are.
  */
-function vJednom(obsahy: ReadonlyArray<Uint8Array | string>): { obsahy: Array<Uint8Array | string>; buffer: ArrayBuffer } {
+function vJednom<T extends Uint8Array | string>(casti: readonly T[]): { casti: T[]; buffer: ArrayBuffer } {
   let spolu = 0;
-  for (const o of obsahy) if (typeof o !== 'string') spolu += o.length;
+  for (const c of casti) if (typeof c !== 'string') spolu += c.length;
   const buffer = new ArrayBuffer(spolu);
   let od = 0;
-  const vysledok = obsahy.map((o) => {
-    if (typeof o === 'string') return o;
-    const v = new Uint8Array(buffer, od, o.length);
-    v.set(o);
-    od += o.length;
-    return v;
+  const vysledok = casti.map((c) => {
+    if (typeof c === 'string') return c;
+    const v = new Uint8Array(buffer, od, c.length);
+    v.set(c);
+    od += c.length;
+    return v as T;
   });
-  return { obsahy: vysledok, buffer };
+  return { casti: vysledok, buffer };
 }
 
 /** A web worker; what it is given goes in one buffer handed over. */
@@ -79,11 +80,11 @@ class PracovnikVPozadi implements RozhraniePracovnika {
 
   postMessage(uloha: Uloha): void {
     if ('obsahy' in uloha) {
-      const { obsahy, buffer } = vJednom(uloha.obsahy);
-      this.w.postMessage({ obsahy }, [buffer]);
+      const { casti, buffer } = vJednom(uloha.obsahy);
+      this.w.postMessage({ obsahy: casti }, [buffer]);
     } else {
-      const { sprava, prenos } = zabal(uloha);
-      this.w.postMessage(sprava, prenos);
+      const { casti, buffer } = vJednom(uloha.bajty);
+      this.w.postMessage({ ...uloha, bajty: casti }, [buffer]);
     }
   }
 

@@ -32,36 +32,5 @@ export interface UlohaValidacie {
 
 export type Uloha = UlohaPracovnika | UlohaValidacie;
 
-/**
- * A chunk's files as a web worker gets them: one buffer of all their bytes, handed over to the
- * worker instead of a structured copy of each file made by the page and copied again by the worker.
- */
-export interface BalikPracovnika extends Omit<UlohaPracovnika, 'bajty'> {
-  balik: Uint8Array;
-  dlzky: number[];
-}
-
-/** The chunk as one buffer to hand over; the page keeps its own files' bytes. */
-export function zabal(u: UlohaPracovnika): { sprava: BalikPracovnika; prenos: ArrayBuffer[] } {
-  let spolu = 0;
-  for (const b of u.bajty) spolu += b.length;
-  const balik = new Uint8Array(spolu);
-  let od = 0;
-  for (const b of u.bajty) {
-    balik.set(b, od);
-    od += b.length;
-  }
-  const { bajty, ...zvysok } = u;
-  return { sprava: { ...zvysok, balik, dlzky: bajty.map((b) => b.length) }, prenos: [balik.buffer] };
-}
-
-/** The chunk's files again, each a view of the buffer. */
-export function rozbal(s: BalikPracovnika): UlohaPracovnika {
-  const { balik, dlzky, ...zvysok } = s;
-  let od = 0;
-  const bajty = dlzky.map((n) => balik.subarray(od, (od += n)));
-  return { ...zvysok, bajty };
-}
-
 /** A worker's answer: per file of a chunk, or per content to validate. */
 export type Odpoved = VysledokSuboru[] | StrucnaValidacia[];
