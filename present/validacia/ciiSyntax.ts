@@ -2,7 +2,7 @@
 // does not use, how often an element may occur, and data-type restrictions. Each
 // element is checked under the first context that matches it, as the official
 // rules are evaluated, so a later context never sees an element an earlier one took.
-import { atribut, cesta, deti, dieta, existuje, retazec, text, vsetky, type Strom, type Uzol } from './strom';
+import { atribut, cesta, deti, dieta, existuje, klucUzla, nad, retazec, text, vsetky, type Strom, type Uzol } from './strom';
 import { sPojmami, type Kontext, type Pravidlo } from './typy';
 import { JEDNODUCHE } from './ciiSyntaxTabulka';
 
@@ -103,14 +103,14 @@ for (const r of JEDNODUCHE) {
 }
 
 function absolutne(s: Strom, kroky: string[]): Uzol[] {
-  if (s.koren.k !== kroky[0]) return [];
+  if (klucUzla(s.koren) !== kroky[0]) return [];
   return kroky.length === 1 ? [s.koren] : cesta(s.koren, kroky.slice(1).join('/'));
 }
 
 function uzlyKontextu(s: Strom, k: KontextSyntaxe): readonly Uzol[] {
   if ('cesta' in k) return absolutne(s, k.cesta);
   if ('cesty' in k) return k.cesty.flatMap((c) => absolutne(s, c));
-  if ('kdekolvek' in k) return vsetky(s, k.kdekolvek).filter((u) => !k.rodic || u.r?.k === k.rodic);
+  if ('kdekolvek' in k) return vsetky(s, k.kdekolvek).filter((u) => !k.rodic || klucUzla(nad(u)) === k.rodic);
   if ('datum' in k) return vsetky(s, 'udt:DateTimeString').filter((u) => atribut(u, 'format') === '102');
   const out: Uzol[] = [];
   for (const [kluc, zoznam] of s.podlaKluca) {
@@ -164,7 +164,7 @@ export function pravidlaCiiSyntax(c: Kontext): void {
   });
   const vKontexte: Uzol[][] = KONTEXTY.map(() => []);
   for (const [u, i] of priradene) vKontexte[i]!.push(u);
-  for (const zoznam of vKontexte) zoznam.sort((a, b) => a.poz - b.poz);
+  for (const zoznam of vKontexte) zoznam.sort((a, b) => a - b);
 
   for (const [i, pravidla] of PODLA_KONTEXTU) {
     for (const u of vKontexte[i]!) {
@@ -220,7 +220,7 @@ export function pravidlaCiiSyntax(c: Kontext): void {
   for (const d of vKontexte[14]!) jedenZDvoch(d, 'ram:ShipToTradeParty', 'CII-SR-449');
   for (const v of vKontexte[15]!) {
     jedenZDvoch(v, 'ram:PayeeTradeParty', 'CII-SR-451');
-    const kody = vsetky(s, 'ram:DueDateTypeCode').filter((x) => x.r?.k === 'ram:ApplicableTradeTax').map((x) => retazec(x));
+    const kody = vsetky(s, 'ram:DueDateTypeCode').filter((x) => klucUzla(nad(x)) === 'ram:ApplicableTradeTax').map((x) => retazec(x));
     if (new Set(kody).size > 1) hlas('CII-SR-462', v, 'ram:ApplicableTradeTax/ram:DueDateTypeCode');
     const bezUctu = deti(v, 'ram:SpecifiedTradeSettlementPaymentMeans').filter(
       (pm) =>
@@ -237,7 +237,7 @@ export function pravidlaCiiSyntax(c: Kontext): void {
     }
   }
   for (const d of vKontexte[24]!) {
-    const dalsi = d.k === 'ram:AdditionalReferencedDocument';
+    const dalsi = klucUzla(d) === 'ram:AdditionalReferencedDocument';
     const t = typ(d);
     const nie = (kod: string, n: string, vynimka: boolean) => {
       const x = dieta(d, n);
@@ -249,14 +249,14 @@ export function pravidlaCiiSyntax(c: Kontext): void {
     nie('CII-DT-021', 'ram:Name', dalsi && t.includes('916'));
     nie('CII-DT-022', 'ram:AttachmentBinaryObject', dalsi && t.includes('916'));
     nie('CII-DT-024', 'ram:ReferenceTypeCode', dalsi && t.includes('130'));
-    nie('CII-DT-027', 'ram:FormattedIssueDateTime', d.k === 'ram:InvoiceReferencedDocument');
+    nie('CII-DT-027', 'ram:FormattedIssueDateTime', klucUzla(d) === 'ram:InvoiceReferencedDocument');
   }
   const jednotkaRiadku = vsetky(s, 'ram:BilledQuantity').some(
-    (q) => q.r?.k === 'ram:SpecifiedLineTradeDelivery' && q.r.r?.r?.k === 'rsm:SupplyChainTradeTransaction' && atribut(q, 'unitCode') !== undefined,
+    (q) => klucUzla(nad(q)) === 'ram:SpecifiedLineTradeDelivery' && klucUzla(nad(nad(nad(q)))) === 'rsm:SupplyChainTradeTransaction' && atribut(q, 'unitCode') !== undefined,
   );
   for (const q of vKontexte[26]!) if (atribut(q, 'unitCode') !== undefined && !jednotkaRiadku) hlas('CII-DT-033', q, '@unitCode');
   const predok = (u: Uzol, k: string) => {
-    for (let x = u.r; x; x = x.r) if (x.k === k) return true;
+    for (let x = nad(u); x; x = nad(x)) if (klucUzla(x) === k) return true;
     return false;
   };
   for (const t of vKontexte[27]!) {
@@ -267,8 +267,8 @@ export function pravidlaCiiSyntax(c: Kontext): void {
       if (x && !vynimka) hlas(kod, x, n);
     };
     nie('CII-DT-041', 'ram:BasisAmount', vHlavicke);
-    nie('CII-DT-052', 'ram:ExemptionReasonCode', t.k === 'ram:ApplicableTradeTax');
-    nie('CII-DT-098', 'ram:ExemptionReason', t.k === 'ram:ApplicableTradeTax');
+    nie('CII-DT-052', 'ram:ExemptionReasonCode', klucUzla(t) === 'ram:ApplicableTradeTax');
+    nie('CII-DT-098', 'ram:ExemptionReason', klucUzla(t) === 'ram:ApplicableTradeTax');
     nie('CII-DT-054', 'ram:TaxPointDate', vHlavicke);
     nie('CII-DT-058', 'ram:DueDateTypeCode', vHlavicke);
   }

@@ -1,25 +1,7 @@
 // EN 16931 business rules over a UN/CEFACT Cross Industry Invoice (D16B). The
 // conditions follow the official CII binding, which differs from the UBL one in
 // places (tolerances, which elements count); comments mark the surprising ones.
-import {
-  atribut,
-  cesta,
-  cislo,
-  porovnaj,
-  deti,
-  desatinneMiesta,
-  dieta,
-  existuje,
-  naCenty,
-  prvy,
-  retazec,
-  rovne,
-  text,
-  textZ,
-  vsetky,
-  zaokruhli,
-  type Uzol,
-} from './strom';
+import { atribut, cesta, cislo, desatinneMiesta, deti, dieta, existuje, klucUzla, naCenty, nad, porovnaj, prvy, retazec, rovne, text, textZ, vsetky, zaokruhli, type Uzol } from './strom';
 import type { Kontext, Pravidlo } from './typy';
 import { PRAVIDLA_UBL } from './en16931Ubl';
 import { MIME_TYPY, vTexteZoznamu, vZozname, type Zoznam } from './zoznamy';
@@ -128,7 +110,7 @@ export function pravidlaCii(c: Kontext): void {
       const ok = dane.some((t) => menaDane.includes(atribut(t, 'currencyID') ?? '\u0000')) && !menaDane.some((m) => mena.includes(m));
       if (!ok) hlas('BR-53', sm);
     }
-    const riadkySm = sm.r?.r ? deti(sm.r.r, 'ram:IncludedSupplyChainTradeLineItem') : [];
+    const riadkySm = nad(nad(sm)) ? deti(nad(nad(sm)), 'ram:IncludedSupplyChainTradeLineItem') : [];
     const sucetRiadkov = suma(
       riadkySm.flatMap((r) =>
         cesta(r, 'ram:SpecifiedLineTradeSettlement/ram:SpecifiedTradeSettlementLineMonetarySummation/ram:LineTotalAmount'),
@@ -182,9 +164,9 @@ export function pravidlaCii(c: Kontext): void {
 
   // ---- Allowances and charges: the indicator is compared as the text "true" or "false" here.
   for (const ind of vsetky(s, 'ram:ChargeIndicator')) {
-    const z = ind.r;
-    if (z?.k !== 'ram:SpecifiedTradeAllowanceCharge') continue;
-    const miesto = z.r?.k;
+    const z = nad(ind);
+    if (klucUzla(z) !== 'ram:SpecifiedTradeAllowanceCharge') continue;
+    const miesto = klucUzla(nad(z));
     const hodnoty = deti(ind, 'udt:Indicator').map((u) => retazec(u));
     for (const p of [false, true]) {
       if (!hodnoty.includes(String(p))) continue;
@@ -217,7 +199,7 @@ export function pravidlaCii(c: Kontext): void {
   }
 
   // ---- Lines.
-  const maRozpis = vsetky(s, 'ram:ApplicableTradeTax').some((t) => t.r?.k === 'ram:ApplicableHeaderTradeSettlement');
+  const maRozpis = vsetky(s, 'ram:ApplicableTradeTax').some((t) => klucUzla(nad(t)) === 'ram:ApplicableHeaderTradeSettlement');
   for (const r of riadky) {
     if (textZ(r, 'ram:AssociatedDocumentLineDocument/ram:LineID') === '') hlas('BR-21', r);
     const mnozstva = cesta(r, 'ram:SpecifiedLineTradeDelivery/ram:BilledQuantity');
@@ -241,8 +223,8 @@ export function pravidlaCii(c: Kontext): void {
 
   // ---- Periods: the date strings are compared as text, as the rule does.
   for (const o of vsetky(s, 'ram:BillingSpecifiedPeriod')) {
-    const naRiadku = o.r?.k === 'ram:SpecifiedLineTradeSettlement';
-    if (!naRiadku && o.r?.k !== 'ram:ApplicableHeaderTradeSettlement') continue;
+    const naRiadku = klucUzla(nad(o)) === 'ram:SpecifiedLineTradeSettlement';
+    if (!naRiadku && klucUzla(nad(o)) !== 'ram:ApplicableHeaderTradeSettlement') continue;
     const d = (n: string) =>
       cesta(o, `${n}/udt:DateTimeString`).filter((x) => atribut(x, 'format') === '102').map((x) => retazec(x));
     const od = d('ram:StartDateTime');
@@ -278,7 +260,7 @@ export function pravidlaCii(c: Kontext): void {
     if (!existuje(u, 'ram:Description') || !existuje(u, 'ram:Value')) hlas('BR-54', u);
   }
   for (const p of vsetky(s, 'ram:PayeeTradeParty')) {
-    const dod = prvy(p.r?.r, 'ram:ApplicableHeaderTradeAgreement/ram:SellerTradeParty');
+    const dod = prvy(nad(nad(p)), 'ram:ApplicableHeaderTradeAgreement/ram:SellerTradeParty');
     const zhoda = (c2: string) => {
       const a = new Set(cesta(dod, c2).map((x) => retazec(x)));
       return cesta(p, c2).some((x) => a.has(retazec(x)));
@@ -300,7 +282,7 @@ export function pravidlaCii(c: Kontext): void {
     if (text(va[0]) === '') hlas('BR-56', t);
   }
   for (const i of vsetky(s, 'ram:ID')) {
-    if (i.r?.k !== 'ram:SpecifiedTaxRegistration' || atribut(i, 'schemeID') !== 'VA') continue;
+    if (klucUzla(nad(i)) !== 'ram:SpecifiedTaxRegistration' || atribut(i, 'schemeID') !== 'VA') continue;
     if (!vTexteZoznamu('predponyDphCii', ` ${retazec(i).slice(0, 2)} `)) hlas('BR-CO-09', i);
   }
 
@@ -308,7 +290,7 @@ export function pravidlaCii(c: Kontext): void {
   const maDatumDane = vsetky(s, 'ram:TaxPointDate').length > 0;
   const maKodDatumu = vsetky(s, 'ram:DueDateTypeCode').length > 0;
   for (const t of vsetky(s, 'ram:ApplicableTradeTax')) {
-    if (t.r?.k !== 'ram:ApplicableHeaderTradeSettlement') continue;
+    if (klucUzla(nad(t)) !== 'ram:ApplicableHeaderTradeSettlement') continue;
     if (jeDph(t) && ['L', 'M', 'O'].some((k) => maKategoriu(t, k))) continue;
     if (!existuje(t, 'ram:BasisAmount')) hlas('BR-45', t);
     if (!existuje(t, 'ram:CalculatedAmount')) hlas('BR-46', t);
@@ -347,12 +329,12 @@ function ciselnikyCii(c: Kontext): void {
     if (h !== undefined && !vZoz(z, h)) hlas(kodPravidla, u, h);
   };
   const predok = (u: Uzol, k: string) => {
-    for (let x = u.r; x; x = x.r) if (x.k === k) return true;
+    for (let x = nad(u); x; x = nad(x)) if (klucUzla(x) === k) return true;
     return false;
   };
   for (const u of vsetky(s, 'ram:TypeCode')) {
-    if (u.r?.k === 'rsm:ExchangedDocument') kod('BR-CL-01', u, 'typDokladuCii', retazec(u));
-    else if (u.r?.k === 'ram:SpecifiedTradeSettlementPaymentMeans') kod('BR-CL-16', u, 'platobnePostupy', retazec(u));
+    if (klucUzla(nad(u)) === 'rsm:ExchangedDocument') kod('BR-CL-01', u, 'typDokladuCii', retazec(u));
+    else if (klucUzla(nad(u)) === 'ram:SpecifiedTradeSettlementPaymentMeans') kod('BR-CL-16', u, 'platobnePostupy', retazec(u));
   }
   for (const u of vsetky(s, 'ram:TaxTotalAmount')) kod('BR-CL-03', u, 'meny', atribut(u, 'currencyID'));
   for (const u of vsetky(s, 'ram:InvoiceCurrencyCode')) kod('BR-CL-04', u, 'meny', retazec(u));
@@ -364,14 +346,14 @@ function ciselnikyCii(c: Kontext): void {
     const schema = atribut(u, 'schemeID');
     if (schema === undefined) continue;
     if (!predok(u, 'ram:SpecifiedTradeProduct') && !predok(u, 'ram:ShipToTradeParty')) kod('BR-CL-10', u, 'icd', schema);
-    else if (u.r?.k === 'ram:SpecifiedTradeProduct') kod('BR-CL-21', u, 'icd', schema);
-    else if (u.r?.k === 'ram:ShipToTradeParty' && u.r.r?.k === 'ram:ApplicableHeaderTradeDelivery') kod('BR-CL-26', u, 'icd', schema);
+    else if (klucUzla(nad(u)) === 'ram:SpecifiedTradeProduct') kod('BR-CL-21', u, 'icd', schema);
+    else if (klucUzla(nad(u)) === 'ram:ShipToTradeParty' && klucUzla(nad(nad(u))) === 'ram:ApplicableHeaderTradeDelivery') kod('BR-CL-26', u, 'icd', schema);
   }
   for (const u of vsetky(s, 'ram:ID')) {
     const schema = atribut(u, 'schemeID');
     // An identifier with a scheme is checked against the ICD list first, even a country of origin.
     if (schema !== undefined && !predok(u, 'ram:SpecifiedTaxRegistration')) kod('BR-CL-11', u, 'icd', schema);
-    else if (u.r?.k === 'ram:OriginTradeCountry') kod('BR-CL-15', u, 'krajinyCii', retazec(u));
+    else if (klucUzla(nad(u)) === 'ram:OriginTradeCountry') kod('BR-CL-15', u, 'krajinyCii', retazec(u));
   }
   for (const u of vsetky(s, 'ram:ClassCode')) {
     const l = atribut(u, 'listID');
@@ -379,12 +361,12 @@ function ciselnikyCii(c: Kontext): void {
   }
   for (const u of vsetky(s, 'ram:CountryID')) kod('BR-CL-14', u, 'krajinyCii', retazec(u));
   for (const u of vsetky(s, 'ram:CategoryCode')) {
-    if (u.r?.k === 'ram:CategoryTradeTax') kod('BR-CL-17', u, 'kategorieDph', retazec(u));
-    else if (u.r?.k === 'ram:ApplicableTradeTax') kod('BR-CL-18', u, 'kategorieDph', retazec(u));
+    if (klucUzla(nad(u)) === 'ram:CategoryTradeTax') kod('BR-CL-17', u, 'kategorieDph', retazec(u));
+    else if (klucUzla(nad(u)) === 'ram:ApplicableTradeTax') kod('BR-CL-18', u, 'kategorieDph', retazec(u));
   }
   for (const u of vsetky(s, 'ram:ReasonCode')) {
-    if (u.r?.k !== 'ram:SpecifiedTradeAllowanceCharge') continue;
-    const p = indikator(prvy(u.r, 'ram:ChargeIndicator/udt:Indicator'));
+    if (klucUzla(nad(u)) !== 'ram:SpecifiedTradeAllowanceCharge') continue;
+    const p = indikator(prvy(nad(u), 'ram:ChargeIndicator/udt:Indicator'));
     if (p === false) kod('BR-CL-19', u, 'dovodZlavy', retazec(u));
     else if (p === true) kod('BR-CL-20', u, 'dovodPoplatku', retazec(u));
   }
@@ -398,15 +380,15 @@ function ciselnikyCii(c: Kontext): void {
   }
   for (const u of vsetky(s, 'ram:URIID')) {
     const schema = atribut(u, 'schemeID');
-    if (schema !== undefined && u.r?.k === 'ram:URIUniversalCommunication') kod('BR-CL-25', u, 'eas', schema);
+    if (schema !== undefined && klucUzla(nad(u)) === 'ram:URIUniversalCommunication') kod('BR-CL-25', u, 'eas', schema);
   }
 }
 
 function kategorie(c: Kontext, sctt: Uzol | undefined, dohoda: Uzol | undefined, vyrovnanie: Uzol | undefined): void {
   const { s, koren, hlas } = c;
   const vsetkyDane = vsetky(s, 'ram:ApplicableTradeTax');
-  const rozpis = vsetkyDane.filter((t) => t.r?.k === 'ram:ApplicableHeaderTradeSettlement');
-  const riadkove = vsetkyDane.filter((t) => t.r?.k === 'ram:SpecifiedLineTradeSettlement');
+  const rozpis = vsetkyDane.filter((t) => klucUzla(nad(t)) === 'ram:ApplicableHeaderTradeSettlement');
+  const riadkove = vsetkyDane.filter((t) => klucUzla(nad(t)) === 'ram:SpecifiedLineTradeSettlement');
   const zrazkove = vsetky(s, 'ram:CategoryTradeTax');
   const predajca = dieta(dohoda, 'ram:SellerTradeParty');
   const zastupca = dieta(dohoda, 'ram:SellerTaxRepresentativeTradeParty');
@@ -457,13 +439,13 @@ function kategorie(c: Kontext, sctt: Uzol | undefined, dohoda: Uzol | undefined,
       return porovnaj(p, (x) => x === 0);
     };
     for (const t of naRiadkoch) {
-      if (!jeDph(t) || t.r?.r?.k !== 'ram:IncludedSupplyChainTradeLineItem' || t.r.r.r?.k !== 'rsm:SupplyChainTradeTransaction') continue;
+      if (!jeDph(t) || klucUzla(nad(nad(t))) !== 'ram:IncludedSupplyChainTradeLineItem' || klucUzla(nad(nad(nad(t)))) !== 'rsm:SupplyChainTradeTransaction') continue;
       if (!idOk) hlas(n(2), t);
       if (!sadzbaOk(t)) hlas(n(5), t);
     }
     for (const t of vZrazkach) {
-      if (!jeDph(t) || t.r?.k !== 'ram:SpecifiedTradeAllowanceCharge') continue;
-      const p = indikator(prvy(t.r, 'ram:ChargeIndicator/udt:Indicator'));
+      if (!jeDph(t) || klucUzla(nad(t)) !== 'ram:SpecifiedTradeAllowanceCharge') continue;
+      const p = indikator(prvy(nad(t), 'ram:ChargeIndicator/udt:Indicator'));
       if (p === undefined) continue;
       if (!idOk) hlas(n(p ? 4 : 3), t);
       if (!sadzbaOk(t)) hlas(n(p ? 7 : 6), t);
@@ -502,7 +484,7 @@ function kategorie(c: Kontext, sctt: Uzol | undefined, dohoda: Uzol | undefined,
 
       if (kat === 'K') {
         const datum = existuje(sctt, 'ram:ApplicableHeaderTradeDelivery/ram:ActualDeliverySupplyChainEvent/ram:OccurrenceDateTime/udt:DateTimeString');
-        const obdobie = existuje(t.r, 'ram:BillingSpecifiedPeriod/ram:StartDateTime') || existuje(t.r, 'ram:BillingSpecifiedPeriod/ram:EndDateTime');
+        const obdobie = existuje(nad(t), 'ram:BillingSpecifiedPeriod/ram:StartDateTime') || existuje(nad(t), 'ram:BillingSpecifiedPeriod/ram:EndDateTime');
         if (!datum && !obdobie) hlas('BR-IC-11', t);
         if (!existuje(sctt, 'ram:ApplicableHeaderTradeDelivery/ram:ShipToTradeParty/ram:PostalTradeAddress/ram:CountryID')) hlas('BR-IC-12', t);
       }

@@ -1,26 +1,7 @@
 // EN 16931 business rules and code-list rules over a UBL 2.1 Invoice or CreditNote.
 // Each check follows the official rule's own condition, quirks included, so that
 // the verdict matches the official one; where a rule reads oddly, a comment says why.
-import {
-  atribut,
-  cesta,
-  cislo,
-  porovnaj,
-  deti,
-  desatinneMiesta,
-  dieta,
-  existuje,
-  naCenty,
-  normalizuj,
-  prvy,
-  retazec,
-  rovne,
-  text,
-  textZ,
-  vsetky,
-  zaokruhli,
-  type Uzol,
-} from './strom';
+import { atribut, cesta, cislo, desatinneMiesta, deti, dieta, existuje, klucUzla, naCenty, nad, normalizuj, pocetDeti, porovnaj, prvy, retazec, rovne, text, textZ, vsetky, zaokruhli, type Uzol } from './strom';
 import type { Kontext, Pravidlo } from './typy';
 import { MIME_TYPY, vTexteZoznamu, vZozname, type Zoznam } from './zoznamy';
 
@@ -224,9 +205,9 @@ export function pravidlaUbl(c: Kontext): void {
   neprazdny('BR-07', 'cac:AccountingCustomerParty/cac:Party/cac:PartyLegalEntity/cbc:RegistrationName');
   if (!existuje(koren, 'cac:AccountingSupplierParty/cac:Party/cac:PostalAddress')) hlas('BR-08', koren);
   if (!existuje(koren, 'cac:AccountingCustomerParty/cac:Party/cac:PostalAddress')) hlas('BR-10', koren);
-  if (!riadky.some((r) => r.r === koren)) hlas('BR-16', koren);
+  if (!riadky.some((r) => nad(r) === koren)) hlas('BR-16', koren);
 
-  const danoveSumy = [...vsetky(s, 'cbc:TaxAmount')].filter((u) => u.r?.k === 'cac:TaxTotal');
+  const danoveSumy = [...vsetky(s, 'cbc:TaxAmount')].filter((u) => klucUzla(nad(u)) === 'cac:TaxTotal');
   for (const mena of deti(koren, 'cbc:TaxCurrencyCode')) {
     const m = retazec(mena);
     if (!danoveSumy.some((u) => atribut(u, 'currencyID') === m)) {
@@ -345,7 +326,8 @@ export function pravidlaUbl(c: Kontext): void {
 
   // ---- Periods: a line's period is checked by the line rules only.
   for (const o of vsetky(s, 'cac:InvoicePeriod')) {
-    const naRiadku = o.r !== undefined && LINE_KLUCE.includes(o.r.k);
+    const r = nad(o);
+    const naRiadku = r !== undefined && LINE_KLUCE.includes(klucUzla(r));
     const od = existuje(o, 'cbc:StartDate');
     const po = existuje(o, 'cbc:EndDate');
     if (naRiadku) {
@@ -360,22 +342,22 @@ export function pravidlaUbl(c: Kontext): void {
   // ---- Single elements found anywhere.
   for (const d of vsetky(s, 'cac:AdditionalDocumentReference')) if (textZ(d, 'cbc:ID') === '') hlas('BR-52', d);
   for (const e of vsetky(s, 'cbc:EndpointID')) {
-    const strana = e.r?.k === 'cac:Party' ? e.r.r?.k : undefined;
+    const strana = klucUzla(nad(e)) === 'cac:Party' ? klucUzla(nad(nad(e))) : undefined;
     if (strana === 'cac:AccountingCustomerParty' && atribut(e, 'schemeID') === undefined) hlas('BR-63', e);
     if (strana === 'cac:AccountingSupplierParty' && atribut(e, 'schemeID') === undefined) hlas('BR-62', e);
   }
   for (const a of vsetky(s, 'cac:PostalAddress')) {
-    const vlastnik = a.r?.k === 'cac:Party' ? a.r.r?.k : a.r?.k;
+    const vlastnik = klucUzla(nad(a)) === 'cac:Party' ? klucUzla(nad(nad(a))) : klucUzla(nad(a));
     const bezKrajiny = textZ(a, 'cac:Country/cbc:IdentificationCode') === '';
-    if (vlastnik === 'cac:AccountingCustomerParty' && a.r?.k === 'cac:Party' && bezKrajiny) hlas('BR-11', a);
-    if (vlastnik === 'cac:AccountingSupplierParty' && a.r?.k === 'cac:Party' && bezKrajiny) hlas('BR-09', a);
+    if (vlastnik === 'cac:AccountingCustomerParty' && klucUzla(nad(a)) === 'cac:Party' && bezKrajiny) hlas('BR-11', a);
+    if (vlastnik === 'cac:AccountingSupplierParty' && klucUzla(nad(a)) === 'cac:Party' && bezKrajiny) hlas('BR-09', a);
     if (vlastnik === 'cac:TaxRepresentativeParty' && bezKrajiny) hlas('BR-20', a);
   }
   for (const u of vsetky(s, 'cbc:PrimaryAccountNumberID')) {
-    if (u.r?.k === 'cac:CardAccount' && u.r.r?.k === 'cac:PaymentMeans' && text(u).length > 10) hlas('BR-51', u);
+    if (klucUzla(nad(u)) === 'cac:CardAccount' && klucUzla(nad(nad(u))) === 'cac:PaymentMeans' && text(u).length > 10) hlas('BR-51', u);
   }
   for (const a of vsetky(s, 'cac:Address')) {
-    if (a.r?.k === 'cac:DeliveryLocation' && a.r.r?.k === 'cac:Delivery' && !existuje(a, 'cac:Country/cbc:IdentificationCode'))
+    if (klucUzla(nad(a)) === 'cac:DeliveryLocation' && klucUzla(nad(nad(a))) === 'cac:Delivery' && !existuje(a, 'cac:Country/cbc:IdentificationCode'))
       hlas('BR-57', a);
   }
   for (const v of vsetky(s, 'cac:AdditionalItemProperty')) {
@@ -385,13 +367,13 @@ export function pravidlaUbl(c: Kontext): void {
     if (naPolozke(u, 'cac:CommodityClassification') && atribut(u, 'listID') === undefined) hlas('BR-65', u);
   }
   for (const u of vsetky(s, 'cbc:ID')) {
-    if (u.r?.k === 'cac:StandardItemIdentification' && naPolozke(u, 'cac:StandardItemIdentification') && atribut(u, 'schemeID') === undefined)
+    if (klucUzla(nad(u)) === 'cac:StandardItemIdentification' && naPolozke(u, 'cac:StandardItemIdentification') && atribut(u, 'schemeID') === undefined)
       hlas('BR-64', u);
   }
   for (const p of vsetky(s, 'cac:PayeeParty')) {
     const mena = cesta(p, 'cac:PartyName/cbc:Name').map((u) => retazec(u));
     const ids = cesta(p, 'cac:PartyIdentification/cbc:ID').map((u) => retazec(u));
-    const dod = prvy(p.r, 'cac:AccountingSupplierParty/cac:Party');
+    const dod = prvy(nad(p), 'cac:AccountingSupplierParty/cac:Party');
     const menaDod = new Set(cesta(dod, 'cac:PartyName/cbc:Name').map((u) => retazec(u)));
     const idsDod = new Set(cesta(dod, 'cac:PartyIdentification/cbc:ID').map((u) => retazec(u)));
     if (!mena.length || mena.some((m) => menaDod.has(m)) || ids.some((i) => idsDod.has(i))) hlas('BR-17', p);
@@ -435,7 +417,7 @@ export function pravidlaUbl(c: Kontext): void {
       hlas('BR-CO-14', t);
   }
   for (const st of vsetky(s, 'cac:TaxSubtotal')) {
-    if (st.r?.k !== 'cac:TaxTotal') continue;
+    if (klucUzla(nad(st)) !== 'cac:TaxTotal') continue;
     if (!dieta(st, 'cbc:TaxableAmount')) hlas('BR-45', st);
     if (!dieta(st, 'cbc:TaxAmount')) hlas('BR-46', st);
     const kat = deti(st, 'cac:TaxCategory').filter(jeDph);
@@ -465,10 +447,11 @@ export function pravidlaUbl(c: Kontext): void {
 
 /** The element sits under a line's item (InvoiceLine/Item/<rodic>/element). */
 function naPolozke(u: Uzol, rodic: string): boolean {
-  const r = u.r;
-  if (r?.k !== rodic) return false;
-  const item = r.r;
-  return item?.k === 'cac:Item' && item.r !== undefined && LINE_KLUCE.includes(item.r.k);
+  const r = nad(u);
+  if (klucUzla(r) !== rodic) return false;
+  const item = nad(r);
+  const riadok = nad(item);
+  return klucUzla(item) === 'cac:Item' && riadok !== undefined && LINE_KLUCE.includes(klucUzla(riadok));
 }
 
 interface Pouzitie {
@@ -484,12 +467,12 @@ function kategorie(c: Kontext, riadky: Uzol[]): void {
   const pouzitie: Pouzitie = { riadkove: [], zlavy: [], poplatky: [], rozpis: [] };
   for (const k of vsetky(s, 'cac:ClassifiedTaxCategory')) pouzitie.riadkove.push(k);
   for (const k of vsetky(s, 'cac:TaxCategory')) {
-    const r = k.r;
-    if (r?.k === 'cac:AllowanceCharge') {
-      const p = priznak(r);
+    const r = nad(k);
+    if (klucUzla(r) === 'cac:AllowanceCharge') {
+      const p = priznak(r!);
       if (p === true) pouzitie.poplatky.push(k);
       else if (p === false) pouzitie.zlavy.push(k);
-    } else if (r?.k === 'cac:TaxSubtotal' && r.r?.k === 'cac:TaxTotal' && r.r.r === koren) pouzitie.rozpis.push(k);
+    } else if (klucUzla(r) === 'cac:TaxSubtotal' && klucUzla(nad(r)) === 'cac:TaxTotal' && nad(nad(r)) === koren) pouzitie.rozpis.push(k);
   }
   // Each list split by category id once (VAT categories only), so the nine categories need no pass over every line.
   const podlaId = (zoznam: readonly Uzol[]) => {
@@ -562,7 +545,7 @@ function kategorie(c: Kontext, riadky: Uzol[]): void {
       else if (kat === 'K') idOk = predajca && odberatelDph;
       else idOk = predajca;
     }
-    const zrazkyPreO = (z: Uzol[]) => (kat === 'O' ? z.filter((k) => korenoveZrazky.has(k.r!)) : z);
+    const zrazkyPreO = (z: Uzol[]) => (kat === 'O' ? z.filter((k) => korenoveZrazky.has(nad(k)!)) : z);
     if (riadkove.length && !idOk) hlas(n(2), koren);
     if (zrazkyPreO(zlavy).length && !idOk) hlas(n(3), koren);
     if (zrazkyPreO(poplatky).length && !idOk) hlas(n(4), koren);
@@ -576,8 +559,8 @@ function kategorie(c: Kontext, riadky: Uzol[]): void {
       return porovnaj(p, (x) => x === 0);
     };
     for (const k of riadkove) {
-      const item = k.r;
-      if (item?.k !== 'cac:Item' || !item.r || !LINE_KLUCE.includes(item.r.k)) continue;
+      const item = nad(k);
+      if (klucUzla(item) !== 'cac:Item' || !nad(item) || !LINE_KLUCE.includes(klucUzla(nad(item)!))) continue;
       if (!sadzbaOk(k)) hlas(n(5), k);
     }
     for (const k of zlavy) if (!sadzbaOk(k)) hlas(n(6), k);
@@ -586,7 +569,7 @@ function kategorie(c: Kontext, riadky: Uzol[]): void {
     // -08 to -10: each breakdown entry of the category; the sums per rate are made in one pass.
     const sucty = vsetkySucty.get(kat) ?? PRAZDNE_SUCTY;
     for (const k of rozpis) {
-      const st = k.r!;
+      const st = nad(k)!;
       const zaklad = cislo(dieta(st, 'cbc:TaxableAmount'));
       const sadzbaRozpisu = dieta(k, 'cbc:Percent');
       const sucetPre = (typ: 'fakt' | 'dobr', sadzba: number | undefined): number =>
@@ -633,7 +616,7 @@ function kategorie(c: Kontext, riadky: Uzol[]): void {
   const rozpisK = dph(pouzitie.rozpis, 'K');
   if (rozpisK.length) {
     const datum = prvy(koren, 'cac:Delivery/cbc:ActualDeliveryDate');
-    const obdobie = cesta(koren, 'cac:InvoicePeriod').some((o) => o.deti.length > 0);
+    const obdobie = cesta(koren, 'cac:InvoicePeriod').some((o) => pocetDeti(o) > 0);
     if (!((datum && retazec(datum).length > 1) || obdobie)) hlas('BR-IC-11', koren);
     const krajina = prvy(koren, 'cac:Delivery/cac:DeliveryLocation/cac:Address/cac:Country/cbc:IdentificationCode');
     if (!(krajina && retazec(krajina).length > 1)) hlas('BR-IC-12', koren);
@@ -706,7 +689,7 @@ function suctyKategorii(riadky: readonly Uzol[], korenoveZrazky: ReadonlySet<Uzo
     for (const v of sadzby) m.set(v, (m.get(v) ?? 0) + suma);
   };
   for (const r of riadky) {
-    const typ = r.k === 'cac:InvoiceLine' ? 'fakt' : 'dobr';
+    const typ = klucUzla(r) === 'cac:InvoiceLine' ? 'fakt' : 'dobr';
     const suma = cisloAleboNic(dieta(r, 'cbc:LineExtensionAmount'));
     for (const [kat, sadzby] of sadzbyPodlaKategorie(cesta(r, 'cac:Item/cac:ClassifiedTaxCategory'))) {
       const x = pre(kat);
@@ -755,12 +738,12 @@ function ciselniky(c: Kontext): void {
   }
   for (const u of vsetky(s, 'cbc:DocumentCurrencyCode')) kod('BR-CL-04', u, 'meny', retazec(u));
   for (const u of vsetky(s, 'cbc:TaxCurrencyCode')) kod('BR-CL-05', u, 'meny', retazec(u));
-  for (const u of vsetky(s, 'cbc:DescriptionCode')) if (u.r?.k === 'cac:InvoicePeriod') kod('BR-CL-06', u, 'kodObdobia', retazec(u));
+  for (const u of vsetky(s, 'cbc:DescriptionCode')) if (klucUzla(nad(u)) === 'cac:InvoicePeriod') kod('BR-CL-06', u, 'kodObdobia', retazec(u));
   for (const u of vsetky(s, 'cbc:ID')) {
     const schema = atribut(u, 'schemeID');
-    const r = u.r?.k;
+    const r = klucUzla(nad(u));
     if (schema === undefined) continue;
-    if ((r === 'cac:AdditionalDocumentReference' || r === 'cac:DocumentReference') && deti(u.r, 'cbc:DocumentTypeCode').some((d) => retazec(d) === '130'))
+    if ((r === 'cac:AdditionalDocumentReference' || r === 'cac:DocumentReference') && deti(nad(u), 'cbc:DocumentTypeCode').some((d) => retazec(d) === '130'))
       kod('BR-CL-07', u, 'referencia1153', schema);
     else if (r === 'cac:PartyIdentification') {
       const sepa = schema.trim() === 'SEPA' && predok(u, ['cac:AccountingSupplierParty', 'cac:PayeeParty']);
@@ -779,24 +762,24 @@ function ciselniky(c: Kontext): void {
   }
   for (const u of vsetky(s, 'cbc:CompanyID')) {
     const schema = atribut(u, 'schemeID');
-    if (schema !== undefined && u.r?.k === 'cac:PartyLegalEntity') kod('BR-CL-11', u, 'icd', schema);
+    if (schema !== undefined && klucUzla(nad(u)) === 'cac:PartyLegalEntity') kod('BR-CL-11', u, 'icd', schema);
   }
   for (const u of vsetky(s, 'cbc:ItemClassificationCode')) {
     const l = atribut(u, 'listID');
-    if (l !== undefined && u.r?.k === 'cac:CommodityClassification') kod('BR-CL-13', u, 'triedenie7143', l);
+    if (l !== undefined && klucUzla(nad(u)) === 'cac:CommodityClassification') kod('BR-CL-13', u, 'triedenie7143', l);
   }
   for (const u of vsetky(s, 'cbc:IdentificationCode')) {
-    if (u.r?.k === 'cac:Country') kod('BR-CL-14', u, 'krajiny', retazec(u));
-    else if (u.r?.k === 'cac:OriginCountry') kod('BR-CL-15', u, 'krajiny', retazec(u));
+    if (klucUzla(nad(u)) === 'cac:Country') kod('BR-CL-14', u, 'krajiny', retazec(u));
+    else if (klucUzla(nad(u)) === 'cac:OriginCountry') kod('BR-CL-15', u, 'krajiny', retazec(u));
   }
-  for (const u of vsetky(s, 'cbc:PaymentMeansCode')) if (u.r?.k === 'cac:PaymentMeans') kod('BR-CL-16', u, 'platobnePostupy', retazec(u));
+  for (const u of vsetky(s, 'cbc:PaymentMeansCode')) if (klucUzla(nad(u)) === 'cac:PaymentMeans') kod('BR-CL-16', u, 'platobnePostupy', retazec(u));
   for (const u of vsetky(s, 'cbc:ID')) {
-    if (u.r?.k === 'cac:TaxCategory') kod('BR-CL-17', u, 'kategorieDph', retazec(u));
-    else if (u.r?.k === 'cac:ClassifiedTaxCategory') kod('BR-CL-18', u, 'kategorieDph', retazec(u));
+    if (klucUzla(nad(u)) === 'cac:TaxCategory') kod('BR-CL-17', u, 'kategorieDph', retazec(u));
+    else if (klucUzla(nad(u)) === 'cac:ClassifiedTaxCategory') kod('BR-CL-18', u, 'kategorieDph', retazec(u));
   }
   for (const u of vsetky(s, 'cbc:AllowanceChargeReasonCode')) {
-    if (u.r?.k !== 'cac:AllowanceCharge') continue;
-    const p = priznak(u.r);
+    if (klucUzla(nad(u)) !== 'cac:AllowanceCharge') continue;
+    const p = priznak(nad(u)!);
     if (p === false) kod('BR-CL-19', u, 'dovodZlavy', retazec(u));
     else if (p === true) kod('BR-CL-20', u, 'dovodPoplatku', retazec(u));
   }
@@ -821,6 +804,6 @@ function ciselniky(c: Kontext): void {
 }
 
 function predok(u: Uzol, kluce: string[]): boolean {
-  for (let x = u.r; x; x = x.r) if (kluce.includes(x.k)) return true;
+  for (let x = nad(u); x; x = nad(x)) if (kluce.includes(klucUzla(x))) return true;
   return false;
 }

@@ -1,7 +1,7 @@
 // National rules that Peppol BIS Billing 3.0 carries for Denmark: the seller's CVR
 // number, the Danish payment means (giro, FIK) and the non-VAT tax codes. They apply
 // to a Danish seller, most of them only when the buyer is Danish too.
-import { atribut, cesta, deti, dieta, normalizuj, retazec, surovyZ, text, vlastnyText, type Uzol } from './strom';
+import { atribut, cesta, deti, dieta, nazovUzla, normalizuj, retazec, surovyZ, text, vlastnyText, type Uzol } from './strom';
 import { cisloXPath, krajinaPresne } from './peppolNarodne';
 import type { Kontext, Pravidlo } from './typy';
 
@@ -23,7 +23,7 @@ export function pravidlaDansko(c: Kontext): void {
   const { koren, hlas } = c;
   if (krajinaPresne(koren, 'cac:AccountingSupplierParty') !== 'DK') return;
   const kupujuciDk = krajinaPresne(koren, 'cac:AccountingCustomerParty') === 'DK';
-  const dobropis = koren.nazov === 'CreditNote';
+  const dobropis = nazovUzla(koren) === 'CreditNote';
 
   const registracia = cesta(koren, 'cac:AccountingSupplierParty/cac:Party/cac:PartyLegalEntity/cbc:CompanyID');
   if (!vyplnene(koren, 'cac:AccountingSupplierParty/cac:Party/cac:PartyLegalEntity/cbc:CompanyID')) hlas('DK-R-002', koren);

@@ -1,6 +1,6 @@
 // National rules that Peppol BIS Billing 3.0 carries for Norway, Sweden and the
 // Netherlands, each applying when the seller (and for some the buyer) is there.
-import { atribut, cesta, cislo, deti, existuje, normalizuj, retazec, surovyZ, text, textZ, type Uzol } from './strom';
+import { atribut, cesta, cislo, deti, existuje, klucUzla, nad, nazovUzla, normalizuj, retazec, surovyZ, text, textZ, type Uzol } from './strom';
 import { sPojmami, type Kontext, type Pravidlo } from './typy';
 import { platneMod11 } from './peppolUbl';
 
@@ -152,7 +152,7 @@ export function pravidlaNarodne(c: Kontext): void {
         if (!((schema === '0106' || schema === '0190') && text(id) !== '')) hlas(kod, id, schema ?? '');
       }
     };
-    const dobropis = koren.nazov === 'CreditNote';
+    const dobropis = nazovUzla(koren) === 'CreditNote';
     if (!existuje(koren, 'cac:BillingReference/cac:InvoiceDocumentReference/cbc:ID'))
       for (const u of c.s.podlaKluca.get('cbc:CreditNoteTypeCode') ?? []) hlas('NL-R-001', u);
     for (const a of cesta(predajca, 'cac:PostalAddress')) adresa('NL-R-002', a);
@@ -174,7 +174,7 @@ export function pravidlaNarodne(c: Kontext): void {
         if (!['30', '48', '49', '57', '58', '59'].includes(kod)) hlas('NL-R-008', pm, kod);
       }
     }
-    if ((c.s.podlaKluca.get('cbc:LineID') ?? []).some((u) => u.r?.k === 'cac:OrderLineReference') && !existuje(koren, 'cac:OrderReference/cbc:ID'))
+    if ((c.s.podlaKluca.get('cbc:LineID') ?? []).some((u) => klucUzla(nad(u)) === 'cac:OrderLineReference') && !existuje(koren, 'cac:OrderReference/cbc:ID'))
       hlas('NL-R-009', koren);
   }
 }

@@ -1,7 +1,7 @@
 // Peppol BIS Billing 3.0 rules over a UBL invoice or credit note whose
 // CustomizationID names Peppol: the transaction rules, the identifier checks and
 // the code lists, and of the national rules the Swedish organisation number.
-import { atribut, cesta, cislo, deti, dieta, existuje, prazdnyList, prvy, retazec, rovne, text, textZ, vsetky, type Uzol } from './strom';
+import { atribut, cesta, cislo, deti, dieta, existuje, klucUzla, nad, nazovUzla, prazdnyList, prvy, retazec, rovne, text, textZ, vsetky, type Uzol } from './strom';
 import { sPojmami, type Kontext, type Pravidlo } from './typy';
 import { MIME_TYPY, vZozname } from './zoznamy';
 
@@ -144,7 +144,7 @@ const OSLOBODENIA: ReadonlyArray<readonly [string, string, string]> = [
 export function pravidlaPeppol(c: Kontext): void {
   const { s, koren, hlas } = c;
   const R = (n: string) => `PEPPOL-EN16931-${n}`;
-  const jeFaktura = koren.nazov === 'Invoice';
+  const jeFaktura = nazovUzla(koren) === 'Invoice';
   const profilText = textZ(koren, 'cbc:ProfileID');
   const profil =
     existuje(koren, 'cbc:ProfileID') && /urn:fdc:peppol\.eu:2017:poacc:billing:([0-9]{2}):1\.0/.test(profilText)
@@ -156,7 +156,7 @@ export function pravidlaPeppol(c: Kontext): void {
   const menaDokladu = deti(koren, 'cbc:DocumentCurrencyCode').map((u) => retazec(u));
 
   // Empty elements anywhere.
-  for (const zoznam of s.podlaKluca.values()) for (const u of zoznam) if (prazdnyList(u)) hlas(R('R008'), u, u.k);
+  for (const zoznam of s.podlaKluca.values()) for (const u of zoznam) if (prazdnyList(u)) hlas(R('R008'), u, klucUzla(u));
 
   if (!jeFaktura && deti(koren, 'cac:AdditionalDocumentReference').filter((d) => deti(d, 'cbc:DocumentTypeCode').some((t) => retazec(t) === '50')).length > 1)
     hlas(R('R080'), koren);
@@ -179,10 +179,10 @@ export function pravidlaPeppol(c: Kontext): void {
     const ok = (vDani.some((x) => x <= 0) && vDoklade.some((x) => x <= 0)) || (vDani.some((x) => x >= 0) && vDoklade.some((x) => x >= 0));
     if (!ok) hlas(R('R055'), koren);
   }
-  for (const u of vsetky(s, 'cbc:TaxCurrencyCode')) if (text(u) === textZ(u.r, 'cbc:DocumentCurrencyCode')) hlas(R('R005'), u);
+  for (const u of vsetky(s, 'cbc:TaxCurrencyCode')) if (text(u) === textZ(nad(u), 'cbc:DocumentCurrencyCode')) hlas(R('R005'), u);
   for (const p of vsetky(s, 'cac:Party')) {
-    if (p.r?.k === 'cac:AccountingCustomerParty' && !dieta(p, 'cbc:EndpointID')) hlas(R('R010'), p);
-    if (p.r?.k === 'cac:AccountingSupplierParty' && !dieta(p, 'cbc:EndpointID')) hlas(R('R020'), p);
+    if (klucUzla(nad(p)) === 'cac:AccountingCustomerParty' && !dieta(p, 'cbc:EndpointID')) hlas(R('R010'), p);
+    if (klucUzla(nad(p)) === 'cac:AccountingSupplierParty' && !dieta(p, 'cbc:EndpointID')) hlas(R('R020'), p);
   }
 
   // ---- Allowances and charges on the document and on lines.
@@ -208,7 +208,7 @@ export function pravidlaPeppol(c: Kontext): void {
   }
   for (const k of SUMY) {
     for (const u of vsetky(s, k)) {
-      if (k === 'cbc:TaxAmount' && !(u.r?.k === 'cac:TaxSubtotal' || (u.r?.k === 'cac:TaxTotal' && existuje(u.r, 'cac:TaxSubtotal')))) continue;
+      if (k === 'cbc:TaxAmount' && !(klucUzla(nad(u)) === 'cac:TaxSubtotal' || (klucUzla(nad(u)) === 'cac:TaxTotal' && existuje(nad(u), 'cac:TaxSubtotal')))) continue;
       if (!menaDokladu.includes(atribut(u, 'currencyID') ?? '\u0000')) hlas(R('R051'), u, atribut(u, 'currencyID'));
     }
   }
@@ -242,14 +242,14 @@ export function pravidlaPeppol(c: Kontext): void {
     if (odkazy.length && !odkazy.some((d) => deti(d, 'cbc:DocumentTypeCode').some((t) => retazec(t) === '130'))) hlas(R('R101'), r);
   }
   for (const a of vsetky(s, 'cac:AllowanceCharge')) {
-    if (a.r?.k !== 'cac:Price') continue;
+    if (klucUzla(nad(a)) !== 'cac:Price') continue;
     if (textZ(a, 'cbc:ChargeIndicator') !== 'false') hlas(R('R044'), a);
     const zaklad = dieta(a, 'cbc:BaseAmount');
-    if (zaklad && !rovne(cislo(dieta(a.r, 'cbc:PriceAmount')), cislo(zaklad) - cislo(dieta(a, 'cbc:Amount')))) hlas(R('R046'), a);
+    if (zaklad && !rovne(cislo(dieta(nad(a), 'cbc:PriceAmount')), cislo(zaklad) - cislo(dieta(a, 'cbc:Amount')))) hlas(R('R046'), a);
   }
   for (const bq of vsetky(s, 'cbc:BaseQuantity')) {
-    if (bq.r?.k !== 'cac:Price' || atribut(bq, 'unitCode') === undefined) continue;
-    const riadok = bq.r.r;
+    if (klucUzla(nad(bq)) !== 'cac:Price' || atribut(bq, 'unitCode') === undefined) continue;
+    const riadok = nad(nad(bq));
     const mnozstva = [...deti(riadok, 'cbc:InvoicedQuantity'), ...deti(riadok, 'cbc:CreditedQuantity')];
     if (!mnozstva.length) continue;
     const vlastne = deti(riadok, jeFaktura ? 'cbc:InvoicedQuantity' : 'cbc:CreditedQuantity');
@@ -259,17 +259,17 @@ export function pravidlaPeppol(c: Kontext): void {
   // ---- Participant identifiers with check digits.
   const identifikatory = [
     ...vsetky(s, 'cbc:EndpointID'),
-    ...vsetky(s, 'cbc:ID').filter((u) => u.r?.k === 'cac:PartyIdentification'),
+    ...vsetky(s, 'cbc:ID').filter((u) => klucUzla(nad(u)) === 'cac:PartyIdentification'),
     ...vsetky(s, 'cbc:CompanyID'),
   ];
   for (const u of identifikatory) {
     const schema = atribut(u, 'schemeID');
     const pravidlo = IDENTIFIKATORY.find(([sch]) => sch === schema);
-    if (pravidlo && (!pravidlo[3] || u.k === 'cbc:EndpointID') && !pravidlo[2](text(u))) hlas(pravidlo[1], u, text(u));
+    if (pravidlo && (!pravidlo[3] || klucUzla(u) === 'cbc:EndpointID') && !pravidlo[2](text(u))) hlas(pravidlo[1], u, text(u));
   }
   for (const le of vsetky(s, 'cac:PartyLegalEntity')) {
-    const party = le.r;
-    if (party?.k !== 'cac:Party' || party.r?.k !== 'cac:AccountingSupplierParty') continue;
+    const party = nad(le);
+    if (klucUzla(party) !== 'cac:Party' || klucUzla(nad(party)) !== 'cac:AccountingSupplierParty') continue;
     const kody = cesta(party, 'cac:PostalAddress/cac:Country/cbc:IdentificationCode').map((x) => retazec(x));
     const id = dieta(le, 'cbc:CompanyID');
     if (!kody.includes('SE') || !id) continue;
@@ -284,12 +284,12 @@ export function pravidlaPeppol(c: Kontext): void {
     if (m !== undefined && !MIME_TYPY.has(m)) hlas(R('CL001'), u, m);
   }
   for (const u of vsetky(s, 'cbc:AllowanceChargeReasonCode')) {
-    const p = deti(u.r, 'cbc:ChargeIndicator').map((x) => retazec(x));
-    if (u.r?.k !== 'cac:AllowanceCharge') continue;
+    const p = deti(nad(u), 'cbc:ChargeIndicator').map((x) => retazec(x));
+    if (klucUzla(nad(u)) !== 'cac:AllowanceCharge') continue;
     if (p.includes('false') && !vZozname('dovodZlavy', text(u))) hlas(R('CL002'), u, text(u));
     else if (!p.includes('false') && p.includes('true') && !vZozname('dovodPoplatku', text(u))) hlas(R('CL003'), u, text(u));
   }
-  for (const u of vsetky(s, 'cbc:DescriptionCode')) if (u.r?.k === 'cac:InvoicePeriod' && !vZozname('kodObdobia', text(u))) hlas(R('CL006'), u, text(u));
+  for (const u of vsetky(s, 'cbc:DescriptionCode')) if (klucUzla(nad(u)) === 'cac:InvoicePeriod' && !vZozname('kodObdobia', text(u))) hlas(R('CL006'), u, text(u));
   for (const k of SUMY) for (const u of vsetky(s, k)) if (!vZozname('menyPeppol', atribut(u, 'currencyID') ?? '')) hlas(R('CL007'), u, atribut(u, 'currencyID'));
   for (const u of vsetky(s, 'cbc:InvoiceTypeCode')) {
     if (profil === '01' && !TYPY_FAKTURY_01.has(text(u))) hlas(R('P0100'), u, text(u));

@@ -1,88 +1,257 @@
-// The parsed element tree, indexed once for the rules: every element gets its
-// qualified key ("cbc:ID", "ram:ID") and its parent, and all elements of one key
-// are listed in document order, so that a rule finds its context
-// without walking the tree again.
+// The document's element tree held in typed arrays, indexed once for the rules: every element
+// gets its qualified key ("cbc:ID", "ram:ID") and all elements of one key are listed in document
+// order, so that a rule finds its context without walking the tree again. An element is its
+// number in start-tag order (1 the root, so `!u` still means none); the helpers read the tree
+// being validated, which is set by `indexuj` (a validation is synchronous).
 import type { XmlPrvok } from '../../core/xml';
+import { atributPrvku, hodnotaTextu, type PlochyMeno, type PlochyStrom } from '../../core/plochyStrom';
 
-/** A parsed element once indexed: the index writes its slots in place, so no node is made per element. */
-export interface Uzol extends XmlPrvok {
-  readonly deti: readonly Uzol[];
-  readonly obsah: ReadonlyArray<Uzol | string>;
-  /** Prefix of the namespace as the rules write it, then the local name; "{ns}name" for unknown namespaces. */
-  readonly k: string;
-  readonly r: Uzol | undefined;
-  /** Offset of the start tag: it also gives the document order. */
-  readonly poz: number;
-  /** normalize-space of the string value, computed on first use. */
-  t: string | undefined;
-}
-
-/** The index's view of an element: its slots are written only by `indexuj`. */
-interface Zapisovatelny {
-  k: string | undefined;
-  r: XmlPrvok | undefined;
-  t: string | undefined;
-}
+/** An element of the tree being validated. */
+export type Uzol = number;
 
 export type Predpony = Readonly<Record<string, string>>;
 
 export interface Strom {
   koren: Uzol;
-  /** All elements of a key, in document order. */
+  /** All elements of a key, in document order; keys in the order they first appear. */
   podlaKluca: Map<string, Uzol[]>;
   pocet: number;
 }
 
-export function indexuj(koren: XmlPrvok, predpony: Predpony): Strom {
+// The tree being validated and its index, kept at hand for the helpers.
+let P: PlochyStrom;
+let RODIC: Int32Array;
+let PRVE: Int32Array;
+let DALSI: Int32Array;
+let POCET_DETI: Int32Array;
+let TEXT_OD: Int32Array;
+let TEXT_DO: Int32Array;
+/** Text values of a tree made from an element tree; undefined for a parsed one. */
+let HODNOTY: readonly string[] | undefined;
+/** Key number of each element. */
+let KID = new Int32Array(0);
+/** Key of each key number, and the number of each key. */
+let KLUCE: string[] = [];
+let KLUC_ID = new Map<string, number>();
+/** normalize-space of the string value, computed on first use. */
+let TEXTY: Array<string | undefined> = [];
+/** Children by key of elements with many children; counts and positions for finding paths. */
+let DETI_PODLA_KLUCA = new Map<Uzol, Map<number, Uzol[]>>();
+let POCTY = new Map<Uzol, Map<number, number>>();
+let PORADIA = new Map<Uzol, number>();
+
+export function indexuj(p: PlochyStrom, predpony: Predpony): Strom {
+  P = p;
+  RODIC = p.rodic;
+  PRVE = p.prveDieta;
+  DALSI = p.dalsiSurodenec;
+  POCET_DETI = p.pocetDeti;
+  TEXT_OD = p.textOd;
+  TEXT_DO = p.textDo;
+  HODNOTY = 'hodnoty' in p ? (p as StromZObjektov).hodnoty : undefined;
+  const pocet = p.pocet;
   const podlaKluca = new Map<string, Uzol[]>();
-  indexovanie++;
-  let i = 0;
-  // One key string and one list per namespace and name, found with one lookup per element.
-  interface Kluc {
-    k: string;
-    zoznam: Uzol[];
+  const kluce: string[] = [];
+  const klucId = new Map<string, number>();
+  const zoznamy: Uzol[][] = [];
+  // The key of each distinct name, found when the name first appears.
+  const klucMena = new Int32Array(p.mena.length).fill(-1);
+  const kid = new Int32Array(pocet + 1);
+  const meno = p.meno;
+  for (let u = 1; u <= pocet; u++) {
+    const m = meno[u]!;
+    let id = klucMena[m]!;
+    if (id < 0) {
+      const k = kluc(p.mena[m]!, predpony);
+      let j = klucId.get(k);
+      if (j === undefined) {
+        klucId.set(k, (j = kluce.length));
+        kluce.push(k);
+        const z: Uzol[] = [];
+        zoznamy.push(z);
+        podlaKluca.set(k, z);
+      }
+      klucMena[m] = id = j;
+    }
+    kid[u] = id;
+    zoznamy[id]!.push(u);
   }
-  const kluce = new Map<string | undefined, Map<string, Kluc>>();
-  // Neighbours mostly share a namespace: the last one's table is kept at hand.
-  let poslednyNs: string | undefined = '';
-  let posledne = new Map<string, Kluc>();
-  const kluc = (p: XmlPrvok): Kluc => {
-    if (p.ns !== poslednyNs) {
-      poslednyNs = p.ns;
-      let m = kluce.get(p.ns);
-      if (!m) kluce.set(p.ns, (m = new Map()));
-      posledne = m;
-    }
-    let z = posledne.get(p.nazov);
-    if (z === undefined) {
-      const pr = p.ns === undefined ? '' : predpony[p.ns];
-      const k = pr === undefined ? `{${p.ns}}${p.nazov}` : pr ? `${pr}:${p.nazov}` : p.nazov;
-      let zoznam = podlaKluca.get(k);
-      if (!zoznam) podlaKluca.set(k, (zoznam = []));
-      z = { k, zoznam };
-      posledne.set(p.nazov, z);
-    }
-    return z;
-  };
-  // Each element is keyed and listed when it is reached in document order, then its children.
-  // The parser bounds the depth, so the recursion stays shallow.
-  const navstiv = (p: XmlPrvok, r: XmlPrvok | undefined): void => {
-    const z = kluc(p);
-    const w = p as Zapisovatelny;
-    w.k = z.k;
-    w.r = r;
-    i++;
-    w.t = undefined;
-    z.zoznam.push(p as Uzol);
-    const deti = p.deti;
-    for (let j = 0; j < deti.length; j++) navstiv(deti[j]!, p);
-  };
-  navstiv(koren, undefined);
-  return { koren: koren as Uzol, podlaKluca, pocet: i };
+  KID = kid;
+  KLUCE = kluce;
+  KLUC_ID = klucId;
+  TEXTY = new Array<string | undefined>(pocet + 1);
+  DETI_PODLA_KLUCA = new Map();
+  POCTY = new Map();
+  PORADIA = new Map();
+  return { koren: 1, podlaKluca, pocet };
 }
 
-// Empty lists made from a list of objects, so they have the storage kind of the filled ones.
-const PRAZDNE: readonly Uzol[] = [null].slice(1) as never[];
+/** Prefix of the namespace as the rules write it, then the local name; "{ns}name" for unknown namespaces. */
+function kluc(m: PlochyMeno, predpony: Predpony): string {
+  const pr = m.ns === undefined ? '' : predpony[m.ns];
+  return pr === undefined ? `{${m.ns}}${m.nazov}` : pr ? `${pr}:${m.nazov}` : m.nazov;
+}
+
+/** A flat tree made from an element tree: its text values are the element tree's own strings. */
+export interface StromZObjektov extends PlochyStrom {
+  readonly hodnoty: readonly string[];
+}
+
+/** The flat tree of an element tree already parsed, for callers that have only that. */
+export function zObjektov(koren: XmlPrvok): StromZObjektov {
+  // Counted first, so every array is made once at its size: growing large lists costs more here
+  // than a second walk.
+  let pocet = 0;
+  let pocetTextov = 0;
+  let pocetAtributov = 0;
+  const spocitaj = (x: XmlPrvok): void => {
+    pocet++;
+    pocetAtributov += x.atributy.length;
+    const obsah = x.obsah;
+    for (let j = 0; j < obsah.length; j++) {
+      const o = obsah[j]!;
+      if (typeof o === 'string') pocetTextov++;
+      else spocitaj(o);
+    }
+  };
+  spocitaj(koren);
+  const n = pocet + 1;
+  const rodic = new Int32Array(n);
+  const prveDieta = new Int32Array(n);
+  const dalsiSurodenec = new Int32Array(n);
+  const pocetDeti = new Int32Array(n);
+  const meno = new Int32Array(n);
+  const poz = new Int32Array(n);
+  const textOd = new Int32Array(n);
+  const textDo = new Int32Array(n);
+  const atrOd = new Int32Array(n);
+  const atrDo = new Int32Array(n);
+  const textVlastnik = new Int32Array(pocetTextov);
+  const hodnoty = new Array<string>(pocetTextov);
+  const atrNazov = new Array<string>(pocetAtributov);
+  const atrHodnota = new Array<string>(pocetAtributov);
+  const mena: PlochyMeno[] = [];
+  // Names by local name, then the few namespace and prefix pairs written with it.
+  const menaPodlaNazvu = new Map<string, number[]>();
+  const idMena = (x: XmlPrvok): number => {
+    let z = menaPodlaNazvu.get(x.nazov);
+    if (!z) menaPodlaNazvu.set(x.nazov, (z = []));
+    for (const m of z) if (mena[m]!.ns === x.ns && mena[m]!.prefix === x.prefix) return m;
+    z.push(mena.length);
+    mena.push({ nazov: x.nazov, ns: x.ns, prefix: x.prefix });
+    return mena.length - 1;
+  };
+  let e = 0;
+  let t = 0;
+  let a = 0;
+  // The parser bounds the depth, so the recursion stays shallow.
+  const navstiv = (x: XmlPrvok, r: number, predosly: number): number => {
+    const u = ++e;
+    rodic[u] = r;
+    if (predosly) dalsiSurodenec[predosly] = u;
+    else if (r) prveDieta[r] = u;
+    meno[u] = idMena(x);
+    // Elements made without a parser have no offset.
+    poz[u] = x.poz ?? -1;
+    atrOd[u] = a;
+    const atributy = x.atributy;
+    for (let j = 0; j < atributy.length; j++, a++) {
+      atrNazov[a] = atributy[j]!.nazov;
+      atrHodnota[a] = atributy[j]!.hodnota;
+    }
+    atrDo[u] = a;
+    pocetDeti[u] = x.deti.length;
+    textOd[u] = t;
+    let d = 0;
+    const obsah = x.obsah;
+    for (let j = 0; j < obsah.length; j++) {
+      const o = obsah[j]!;
+      if (typeof o === 'string') {
+        textVlastnik[t] = u;
+        hodnoty[t++] = o;
+      } else d = navstiv(o, u, d);
+    }
+    textDo[u] = t;
+    return u;
+  };
+  navstiv(koren, 0, 0);
+  return {
+    text: '',
+    pocet,
+    rodic,
+    prveDieta,
+    dalsiSurodenec,
+    pocetDeti,
+    meno,
+    poz,
+    textOd,
+    textDo,
+    atrOd,
+    atrDo,
+    mena,
+    pocetAtributov,
+    atrNazov,
+    atrHodnota,
+    textPocet: pocetTextov,
+    // The values are in `hodnoty`, not in a text.
+    textZac: new Int32Array(pocetTextov),
+    textKon: new Int32Array(pocetTextov),
+    textVlastnik,
+    textHodnoty: new Map(),
+    hodnoty,
+  };
+}
+
+/** The element's key ("cbc:ID"); undefined for none. */
+export function klucUzla(u: Uzol): string;
+export function klucUzla(u: Uzol | undefined): string | undefined;
+export function klucUzla(u: Uzol | undefined): string | undefined {
+  return u ? KLUCE[KID[u]!] : undefined;
+}
+
+/** The parent; undefined for the root and for none. */
+export function nad(u: Uzol | undefined): Uzol | undefined {
+  return u ? RODIC[u] || undefined : undefined;
+}
+
+/** Local name. */
+export function nazovUzla(u: Uzol): string {
+  return P.mena[P.meno[u]!]!.nazov;
+}
+
+/** Namespace name; undefined when the element has none. */
+export function menny(u: Uzol): string | undefined {
+  return P.mena[P.meno[u]!]!.ns;
+}
+
+/** Offset of the start tag in the text; undefined when unknown. */
+export function pozicia(u: Uzol): number | undefined {
+  const p = P.poz[u]!;
+  return p >= 0 ? p : undefined;
+}
+
+export function pocetDeti(u: Uzol): number {
+  return POCET_DETI[u]!;
+}
+
+/** All element children, in document order. */
+export function vsetkyDeti(u: Uzol): Uzol[] {
+  const out: Uzol[] = [];
+  for (let d = PRVE[u]!; d; d = DALSI[d]!) out.push(d);
+  return out;
+}
+
+const ZIADNE: readonly string[] = [];
+
+/** Qualified names of the attributes, as written. */
+export function menaAtributov(u: Uzol): readonly string[] {
+  const od = P.atrOd[u]!;
+  const po = P.atrDo[u]!;
+  return od === po ? ZIADNE : P.atrNazov.slice(od, po);
+}
+
+// Empty lists made from a list of numbers, so they have the storage kind of the filled ones.
+const PRAZDNE: readonly Uzol[] = [0].slice(1);
 
 export function vsetky(s: Strom, kluc: string): readonly Uzol[] {
   return s.podlaKluca.get(kluc) ?? PRAZDNE;
@@ -90,36 +259,48 @@ export function vsetky(s: Strom, kluc: string): readonly Uzol[] {
 
 // The children of an element with many of them (the root of an invoice with many lines), listed by key
 // when first asked for: looking for a header element would otherwise pass every line, and the rules
-// look for a hundred. Lists from an earlier indexing are not used.
+// look for a hundred.
 const MNOHO_DETI = 64;
-const DETI_PODLA_KLUCA = new WeakMap<Uzol, { indexovanie: number; podlaKluca: Map<string, Uzol[]> }>();
-let indexovanie = 0;
 
-function detiSKlucom(u: Uzol, kluc: string): readonly Uzol[] {
-  if (u.deti.length <= MNOHO_DETI) return u.deti;
+function detiPodlaKluca(u: Uzol): Map<number, Uzol[]> {
   let z = DETI_PODLA_KLUCA.get(u);
-  if (z === undefined || z.indexovanie !== indexovanie) {
-    const podlaKluca = new Map<string, Uzol[]>();
-    for (const d of u.deti) {
-      const l = podlaKluca.get(d.k);
+  if (z === undefined) {
+    z = new Map();
+    for (let d = PRVE[u]!; d; d = DALSI[d]!) {
+      const k = KID[d]!;
+      const l = z.get(k);
       if (l) l.push(d);
-      else podlaKluca.set(d.k, [d]);
+      else z.set(k, [d]);
     }
-    DETI_PODLA_KLUCA.set(u, (z = { indexovanie, podlaKluca }));
+    DETI_PODLA_KLUCA.set(u, z);
   }
-  return z.podlaKluca.get(kluc) ?? PRAZDNE;
+  return z;
 }
 
-export function dieta(u: Uzol | undefined, kluc: string): Uzol | undefined {
-  if (!u) return undefined;
-  for (const d of detiSKlucom(u, kluc)) if (d.k === kluc) return d;
+/** Key number of a key; -1 when no element has it. */
+function id(kluc: string): number {
+  const k = KLUC_ID.get(kluc);
+  return k === undefined ? -1 : k;
+}
+
+function dietaId(u: Uzol, k: number): Uzol | undefined {
+  if (k < 0) return undefined;
+  if (POCET_DETI[u]! > MNOHO_DETI) return detiPodlaKluca(u).get(k)?.[0];
+  for (let d = PRVE[u]!; d; d = DALSI[d]!) if (KID[d] === k) return d;
   return undefined;
 }
 
+export function dieta(u: Uzol | undefined, kluc: string): Uzol | undefined {
+  return u ? dietaId(u, id(kluc)) : undefined;
+}
+
 export function deti(u: Uzol | undefined, kluc: string): readonly Uzol[] {
-  if (u && u.deti.length > MNOHO_DETI) return detiSKlucom(u, kluc);
+  if (!u) return PRAZDNE;
+  const k = id(kluc);
+  if (k < 0) return PRAZDNE;
+  if (POCET_DETI[u]! > MNOHO_DETI) return detiPodlaKluca(u).get(k) ?? PRAZDNE;
   let out: Uzol[] | undefined;
-  if (u) for (const d of u.deti) if (d.k === kluc) (out ??= []).push(d);
+  for (let d = PRVE[u]!; d; d = DALSI[d]!) if (KID[d] === k) (out ??= []).push(d);
   return out ?? PRAZDNE;
 }
 
@@ -132,29 +313,55 @@ function krokyCesty(c: string): string[] {
 }
 
 // Depth-first along the steps: the same order as step by step, without a list per step.
-function zbieraj(u: Uzol, kroky: readonly string[], i: number, out: Uzol[] | undefined): Uzol[] | undefined {
+function zbieraj(u: Uzol, kroky: readonly number[], i: number, out: Uzol[] | undefined): Uzol[] | undefined {
   const k = kroky[i]!;
   const posledny = i === kroky.length - 1;
-  const deti = detiSKlucom(u, k);
-  for (let j = 0; j < deti.length; j++) {
-    const d = deti[j]!;
-    if (d.k !== k) continue;
+  if (POCET_DETI[u]! > MNOHO_DETI) {
+    for (const d of detiPodlaKluca(u).get(k) ?? PRAZDNE) {
+      if (posledny) (out ??= []).push(d);
+      else out = zbieraj(d, kroky, i + 1, out);
+    }
+    return out;
+  }
+  for (let d = PRVE[u]!; d; d = DALSI[d]!) {
+    if (KID[d] !== k) continue;
     if (posledny) (out ??= []).push(d);
     else out = zbieraj(d, kroky, i + 1, out);
   }
   return out;
 }
 
-/** Elements along a relative path of child steps ("cac:Party/cac:PostalAddress"). */
-export function cesta(u: Uzol | undefined, c: string): Uzol[] {
-  return (u && zbieraj(u, krokyCesty(c), 0, undefined)) ?? [];
+/** Key numbers of a path's steps; undefined when some step's key is in no element. */
+function idCesty(c: string): number[] | undefined {
+  const kroky = krokyCesty(c);
+  const out: number[] = [];
+  for (const k of kroky) {
+    const j = KLUC_ID.get(k);
+    if (j === undefined) return undefined;
+    out.push(j);
+  }
+  return out;
 }
 
-function prvyOd(u: Uzol, kroky: readonly string[], i: number): Uzol | undefined {
+/** Elements along a relative path of child steps ("cac:Party/cac:PostalAddress"). */
+export function cesta(u: Uzol | undefined, c: string): Uzol[] {
+  if (!u) return [];
+  const kroky = idCesty(c);
+  return (kroky && zbieraj(u, kroky, 0, undefined)) ?? [];
+}
+
+function prvyOd(u: Uzol, kroky: readonly number[], i: number): Uzol | undefined {
   const k = kroky[i]!;
-  for (const d of detiSKlucom(u, k)) {
-    if (d.k !== k) continue;
-    if (i === kroky.length - 1) return d;
+  if (i === kroky.length - 1) return dietaId(u, k);
+  if (POCET_DETI[u]! > MNOHO_DETI) {
+    for (const d of detiPodlaKluca(u).get(k) ?? PRAZDNE) {
+      const x = prvyOd(d, kroky, i + 1);
+      if (x) return x;
+    }
+    return undefined;
+  }
+  for (let d = PRVE[u]!; d; d = DALSI[d]!) {
+    if (KID[d] !== k) continue;
     const x = prvyOd(d, kroky, i + 1);
     if (x) return x;
   }
@@ -165,19 +372,25 @@ function prvyOd(u: Uzol, kroky: readonly string[], i: number): Uzol | undefined 
 export function prvy(u: Uzol | undefined, c: string): Uzol | undefined {
   if (!u) return undefined;
   if (!c.includes('/')) return dieta(u, c);
-  return prvyOd(u, krokyCesty(c), 0);
+  const kroky = idCesty(c);
+  return kroky && prvyOd(u, kroky, 0);
 }
 
 export function existuje(u: Uzol | undefined, c: string): boolean {
   return prvy(u, c) !== undefined;
 }
 
+function hodnota(t: number): string {
+  return HODNOTY !== undefined ? HODNOTY[t]! : hodnotaTextu(P, t);
+}
+
 /** The string value: all descendant text in document order. */
-export function retazec(p: XmlPrvok): string {
-  const o = p.obsah;
-  if (o.length === 1 && typeof o[0] === 'string') return o[0];
+export function retazec(u: Uzol): string {
+  const od = TEXT_OD[u]!;
+  const po = TEXT_DO[u]!;
+  if (po - od === 1) return hodnota(od);
   let s = '';
-  for (const x of o) s += typeof x === 'string' ? x : retazec(x);
+  for (let t = od; t < po; t++) s += hodnota(t);
   return s;
 }
 
@@ -192,7 +405,8 @@ export function normalizuj(s: string): string {
 export function vlastnyText(u: Uzol | undefined): string {
   if (!u) return '';
   let s = '';
-  for (const x of u.obsah) if (typeof x === 'string') s += x;
+  const vlastnik = P.textVlastnik;
+  for (let t = TEXT_OD[u]!, po = TEXT_DO[u]!; t < po; t++) if (vlastnik[t] === u) s += hodnota(t);
   return s;
 }
 
@@ -204,10 +418,14 @@ export function surovyZ(u: Uzol | undefined, c: string): string {
 
 /** A leaf whose normalize-space is empty, found without making the normalized string. */
 export function prazdnyList(u: Uzol): boolean {
-  if (u.deti.length) return false;
-  for (const x of u.obsah) {
-    if (typeof x !== 'string') return false;
-    for (let j = 0; j < x.length; j++) {
+  if (POCET_DETI[u]) return false;
+  for (let t = TEXT_OD[u]!, po = TEXT_DO[u]!; t < po; t++) {
+    // A value of its own, or else its slice of the text read in place.
+    const h = HODNOTY !== undefined ? HODNOTY[t] : P.textHodnoty.size ? P.textHodnoty.get(t) : undefined;
+    const x = h ?? P.text;
+    const od = h === undefined ? P.textZac[t]! : 0;
+    const doK = h === undefined ? P.textKon[t]! : h.length;
+    for (let j = od; j < doK; j++) {
       const c = x.charCodeAt(j);
       if (c !== 0x20 && c !== 0x09 && c !== 0x0a && c !== 0x0d) return false;
     }
@@ -218,10 +436,9 @@ export function prazdnyList(u: Uzol): boolean {
 /** normalize-space of the string value. */
 export function text(u: Uzol | undefined): string {
   if (!u) return '';
-  if (u.t === undefined) {
-    u.t = normalizuj(retazec(u));
-  }
-  return u.t;
+  let t = TEXTY[u];
+  if (t === undefined) TEXTY[u] = t = normalizuj(retazec(u));
+  return t;
 }
 
 /** normalize-space of the first element along a path; '' when there is none. */
@@ -230,9 +447,7 @@ export function textZ(u: Uzol | undefined, c: string): string {
 }
 
 export function atribut(u: Uzol | undefined, nazov: string): string | undefined {
-  if (!u) return undefined;
-  for (const a of u.atributy) if (a.nazov === nazov) return a.hodnota;
-  return undefined;
+  return u ? atributPrvku(P, u, nazov) : undefined;
 }
 
 const DESATINNE = /^[ \t\n\r]*[+-]?(?:[0-9]+(?:\.[0-9]*)?|\.[0-9]+)[ \t\n\r]*$/;
@@ -280,14 +495,11 @@ export function rovne(a: number, b: number): boolean {
 // Position of each element among its parent's children of the same name: the counts once per parent,
 // the positions once per parent and name, when a finding first asks for them, so reporting stays
 // linear and a finding in the header numbers no lines.
-const POCTY = new WeakMap<Uzol, Map<string, number>>();
-const PORADIA = new WeakMap<Uzol, number>();
-
-function pocty(r: Uzol): Map<string, number> {
+function pocty(r: Uzol): Map<number, number> {
   let m = POCTY.get(r);
   if (!m) {
     m = new Map();
-    for (const d of r.deti) m.set(d.k, (m.get(d.k) ?? 0) + 1);
+    for (let d = PRVE[r]!; d; d = DALSI[d]!) m.set(KID[d]!, (m.get(KID[d]!) ?? 0) + 1);
     POCTY.set(r, m);
   }
   return m;
@@ -296,8 +508,10 @@ function pocty(r: Uzol): Map<string, number> {
 function poradie(x: Uzol, r: Uzol): number {
   let n = PORADIA.get(x);
   if (n === undefined) {
+    const k = KID[x]!;
     let j = 0;
-    for (const d of detiSKlucom(r, x.k)) if (d.k === x.k) PORADIA.set(d, ++j);
+    if (POCET_DETI[r]! > MNOHO_DETI) for (const d of detiPodlaKluca(r).get(k)!) PORADIA.set(d, ++j);
+    else for (let d = PRVE[r]!; d; d = DALSI[d]!) if (KID[d] === k) PORADIA.set(d, ++j);
     n = PORADIA.get(x)!;
   }
   return n;
@@ -306,10 +520,11 @@ function poradie(x: Uzol, r: Uzol): number {
 /** Location as an element path, with positions where a name repeats among siblings. */
 export function umiestnenie(u: Uzol): string {
   const casti: string[] = [];
-  for (let x: Uzol | undefined = u; x; x = x.r) {
+  for (let x = u; x; x = RODIC[x]!) {
+    const r = RODIC[x]!;
     // The root by its local name: its prefix only says which document type it is.
-    let krok = x.r ? x.k : x.nazov;
-    if (x.r && pocty(x.r).get(x.k)! > 1) krok += `[${poradie(x, x.r)}]`;
+    let krok = r ? KLUCE[KID[x]!]! : nazovUzla(x);
+    if (r && pocty(r).get(KID[x]!)! > 1) krok += `[${poradie(x, r)}]`;
     casti.push(krok);
   }
   return '/' + casti.reverse().join('/');

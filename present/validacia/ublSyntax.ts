@@ -1,6 +1,6 @@
 // Rules of the UBL syntax binding of EN 16931: elements the model does not use,
 // elements that may occur only once, and data-type restrictions.
-import { atribut, cesta, deti, dieta, existuje, retazec, text, vsetky, type Uzol } from './strom';
+import { atribut, menaAtributov, cesta, deti, dieta, existuje, klucUzla, nad, nazovUzla, retazec, text, vsetky, vsetkyDeti, type Uzol } from './strom';
 import { sPojmami, type Kontext, type Pravidlo } from './typy';
 import { NEPOUZITE } from './ublNepouzite';
 
@@ -65,11 +65,11 @@ for (const [n, c] of NEPOUZITE) {
 }
 
 function prejdi(u: Uzol, k: Krok, najdene: (kod: string, u: Uzol, h: string) => void): void {
-  for (const d of u.deti) {
-    const dk = k.deti.get(d.k);
+  for (const d of vsetkyDeti(u)) {
+    const dk = k.deti.get(klucUzla(d));
     if (!dk) continue;
-    for (const kod of dk.kody) najdene(kod, d, d.k);
-    for (const [a, kod] of dk.atributy) if (atribut(d, a) !== undefined) najdene(kod, d, `${d.k}/@${a}`);
+    for (const kod of dk.kody) najdene(kod, d, klucUzla(d));
+    for (const [a, kod] of dk.atributy) if (atribut(d, a) !== undefined) najdene(kod, d, `${klucUzla(d)}/@${a}`);
     if (dk.deti.size || dk.atributy.length) prejdi(d, dk, najdene);
   }
 }
@@ -96,7 +96,7 @@ export function pravidlaUblSyntax(c: Kontext): void {
       const ciele = cestaPrvkov.length > 1 ? cesta(z, cestaPrvkov.slice(1).join('/')) : [z];
       const ciel = atr ? ciele.find((x) => atribut(x, atr) !== undefined) : ciele[0];
       if (ciel) {
-        raz(kod, ciel, atr ? `${ciel.k}/@${atr}` : ciel.k);
+        raz(kod, ciel, atr ? `${klucUzla(ciel)}/@${atr}` : klucUzla(ciel));
         break;
       }
     }
@@ -106,7 +106,7 @@ export function pravidlaUblSyntax(c: Kontext): void {
   const verzia = dieta(koren, 'cbc:UBLVersionID');
   if (verzia && !deti(koren, 'cbc:UBLVersionID').some((v) => retazec(v) === '2.1')) hlas(cr(2), verzia, 'cbc:UBLVersionID');
   const splatnost = cesta(koren, 'cac:PaymentMeans/cbc:PaymentDueDate')[0];
-  if (splatnost && koren.nazov !== 'CreditNote') hlas(cr(412), splatnost, 'cac:PaymentMeans/cbc:PaymentDueDate');
+  if (splatnost && nazovUzla(koren) !== 'CreditNote') hlas(cr(412), splatnost, 'cac:PaymentMeans/cbc:PaymentDueDate');
   const typyDokladu = (d: Uzol) => deti(d, 'cbc:DocumentTypeCode').map((x) => retazec(x));
   for (const d of vsetky(s, 'cac:AdditionalDocumentReference')) {
     const typy = typyDokladu(d);
@@ -125,12 +125,12 @@ export function pravidlaUblSyntax(c: Kontext): void {
     const n = cesta(u, c2).filter(ber);
     if (n.length > limit) hlas(kod, n[limit]!, c2);
   };
-  const dphSchema = (x: Uzol) => cesta(x.r, 'cac:TaxScheme/cbc:ID').some((i) => retazec(i).toUpperCase() === 'VAT');
-  const inaSchema = (x: Uzol) => cesta(x.r, 'cac:TaxScheme/cbc:ID').some((i) => retazec(i).toUpperCase() !== 'VAT');
+  const dphSchema = (x: Uzol) => cesta(nad(x), 'cac:TaxScheme/cbc:ID').some((i) => retazec(i).toUpperCase() === 'VAT');
+  const inaSchema = (x: Uzol) => cesta(nad(x), 'cac:TaxScheme/cbc:ID').some((i) => retazec(i).toUpperCase() !== 'VAT');
   najviac(sr(1), koren, 'cac:ContractDocumentReference/cbc:ID');
   najviac(sr(2), koren, 'cac:ReceiptDocumentReference/cbc:ID');
   najviac(sr(3), koren, 'cac:DespatchDocumentReference/cbc:ID');
-  najviac(sr(4), koren, 'cac:AdditionalDocumentReference/cbc:ID', 1, (x) => typyDokladu(x.r!).includes('130'));
+  najviac(sr(4), koren, 'cac:AdditionalDocumentReference/cbc:ID', 1, (x) => typyDokladu(nad(x)!).includes('130'));
   najviac(sr(5), koren, 'cac:PaymentTerms/cbc:Note');
   najviac(sr(8), koren, 'cac:InvoicePeriod');
   najviac(sr(9), koren, 'cac:AccountingSupplierParty/cac:Party/cac:PartyLegalEntity/cbc:RegistrationName');
@@ -144,7 +144,7 @@ export function pravidlaUblSyntax(c: Kontext): void {
   najviac(sr(17), koren, 'cac:AccountingCustomerParty/cac:Party/cac:PartyLegalEntity/cbc:CompanyID');
   najviac(sr(18), koren, 'cac:AccountingCustomerParty/cac:Party/cac:PartyTaxScheme/cbc:CompanyID', 1, dphSchema);
   najviac(sr(24), koren, 'cac:Delivery');
-  const sepa = vsetky(s, 'cbc:ID').filter((i) => i.r?.k === 'cac:PartyIdentification' && (atribut(i, 'schemeID') ?? '').toUpperCase() === 'SEPA');
+  const sepa = vsetky(s, 'cbc:ID').filter((i) => klucUzla(nad(i)) === 'cac:PartyIdentification' && (atribut(i, 'schemeID') ?? '').toUpperCase() === 'SEPA');
   if (sepa.length > 1) hlas(sr(29), sepa[1]!, 'cac:PartyIdentification/cbc:ID');
   najviac(sr(39), koren, 'cac:ProjectReference/cbc:ID');
   najviac(sr(40), koren, 'cac:AccountingCustomerParty/cac:Party/cac:PartyName/cbc:Name');
@@ -182,7 +182,7 @@ export function pravidlaUblSyntax(c: Kontext): void {
   const menoDodavatela = cesta(koren, 'cac:AccountingSupplierParty/cac:Party/cac:PartyLegalEntity/cbc:RegistrationName');
   for (const p of vsetky(s, 'cac:PayeeParty')) {
     const mena = cesta(p, 'cac:PartyName/cbc:Name');
-    const dodavatel = p.r ? cesta(p.r, 'cac:AccountingSupplierParty/cac:Party/cac:PartyLegalEntity/cbc:RegistrationName') : menoDodavatela;
+    const dodavatel = nad(p) ? cesta(nad(p), 'cac:AccountingSupplierParty/cac:Party/cac:PartyLegalEntity/cbc:RegistrationName') : menoDodavatela;
     // A general comparison: false as soon as either side is missing.
     const ine = mena.some((m) => dodavatel.some((d) => retazec(m) !== retazec(d)));
     if (mena.length > 1 || !ine) hlas(sr(19), p, 'cac:PartyName/cbc:Name');
@@ -205,7 +205,7 @@ export function pravidlaUblSyntax(c: Kontext): void {
   }
   for (const st of vsetky(s, 'cac:TaxSubtotal')) najviac(sr(32), st, 'cac:TaxCategory/cbc:TaxExemptionReason');
   for (const k of ['cac:PostalAddress', 'cac:Address']) for (const a of vsetky(s, k)) najviac(sr(51), a, 'cac:AddressLine');
-  for (const p of vsetky(s, 'cac:Party')) if (p.r?.k === 'cac:AccountingSupplierParty') najviac(sr(42), p, 'cac:PartyTaxScheme', 2);
+  for (const p of vsetky(s, 'cac:Party')) if (klucUzla(nad(p)) === 'cac:AccountingSupplierParty') najviac(sr(42), p, 'cac:PartyTaxScheme', 2);
   for (const d of vsetky(s, 'cac:Delivery')) najviac(sr(25), d, 'cac:DeliveryParty/cac:PartyName/cbc:Name');
   for (const a of vsetky(s, 'cac:AllowanceCharge')) {
     const p = text(dieta(a, 'cbc:ChargeIndicator'));
@@ -215,7 +215,7 @@ export function pravidlaUblSyntax(c: Kontext): void {
   for (const t of vsetky(s, 'cac:PartyTaxScheme')) {
     if (!existuje(t, 'cac:TaxScheme/cbc:ID') || !dieta(t, 'cbc:CompanyID')) hlas(sr(53), t, 'cbc:CompanyID');
   }
-  const jeDobropis = koren.nazov === 'CreditNote';
+  const jeDobropis = nazovUzla(koren) === 'CreditNote';
   for (const d of vsetky(s, 'cac:AdditionalDocumentReference')) {
     const typy = typyDokladu(d);
     const ok =
@@ -232,23 +232,23 @@ export function pravidlaUblSyntax(c: Kontext): void {
   let prvyNazov: Uzol | undefined;
   const cenySoZrazkou = new Set(vsetky(s, 'cac:Price').filter((p) => existuje(p, 'cac:AllowanceCharge')));
   const pod = (u: Uzol, zoznam: Set<Uzol>) => {
-    for (let x = u.r; x; x = x.r) if (zoznam.has(x)) return true;
+    for (let x = nad(u); x; x = nad(x)) if (zoznam.has(x)) return true;
     return false;
   };
   for (const zoznam of s.podlaKluca.values()) {
     for (const u of zoznam) {
-      for (const a of u.atributy) {
-        if (!atributy.has(a.nazov)) atributy.set(a.nazov, u);
-        if (a.nazov === 'name') {
+      for (const a of menaAtributov(u)) {
+        if (!atributy.has(a)) atributy.set(a, u);
+        if (a === 'name') {
           mena++;
           prvyNazov ??= u;
-          if (u.k === 'cbc:PaymentMeansCode') menaKodov++;
+          if (klucUzla(u) === 'cbc:PaymentMeansCode') menaKodov++;
         }
       }
     }
   }
   for (const [k, zoznam] of s.podlaKluca) {
-    const nazov = zoznam[0]!.nazov;
+    const nazov = nazovUzla(zoznam[0]!);
     if (nazov.endsWith('Amount') && !nazov.endsWith('PriceAmount')) {
       for (const u of zoznam) {
         const t = retazec(u);

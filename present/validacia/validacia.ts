@@ -11,7 +11,8 @@ import { PRAVIDLA_PEPPOL, jePeppol, pravidlaPeppol } from './peppolUbl';
 import { PRAVIDLA_DANSKO, pravidlaDansko } from './peppolDansko';
 import { PRAVIDLA_GRECKO, pravidlaGrecko } from './peppolGrecko';
 import { PRAVIDLA_CII_SYNTAX, SPRAVA_CII_SYNTAXE, pravidlaCiiSyntax } from './ciiSyntax';
-import { cislaRiadkov, indexuj, umiestnenie, type Predpony, type Uzol } from './strom';
+import type { PlochyStrom } from '../../core/plochyStrom';
+import { cislaRiadkov, indexuj, pozicia, umiestnenie, zObjektov, type Predpony, type Uzol } from './strom';
 import type { Kontext, Nalez, Pravidlo, Validacia } from './typy';
 
 export type { Nalez, Pravidlo, Validacia, Zavaznost, Sada } from './typy';
@@ -64,11 +65,12 @@ export function sprava(kod: string): string {
 }
 
 /** Which rule sets a root element calls for. */
-export function syntaxDokladu(koren: XmlPrvok): Syntax | undefined {
-  if (koren.ns === undefined) return undefined;
-  const p = NS_UBL[koren.ns];
-  if ((p === 'ubl' && koren.nazov === 'Invoice') || (p === 'cn' && koren.nazov === 'CreditNote')) return 'ubl';
-  if (NS_CII[koren.ns] === 'rsm' && koren.nazov === 'CrossIndustryInvoice') return 'cii';
+export function syntaxDokladu(strom: PlochyStrom): Syntax | undefined {
+  const { ns, nazov } = strom.mena[strom.meno[1]!]!;
+  if (ns === undefined) return undefined;
+  const p = NS_UBL[ns];
+  if ((p === 'ubl' && nazov === 'Invoice') || (p === 'cn' && nazov === 'CreditNote')) return 'ubl';
+  if (NS_CII[ns] === 'rsm' && nazov === 'CrossIndustryInvoice') return 'cii';
   return undefined;
 }
 
@@ -82,18 +84,18 @@ export interface MoznostiValidacie {
  * element already parsed from `text`.
  */
 export function validuj(vstup: string | XmlPrvok, text?: string, moznosti: MoznostiValidacie = {}): Validacia {
-  let koren: XmlPrvok;
+  let ploche: PlochyStrom;
   let zdroj = text;
   if (typeof vstup === 'string') {
     const v = parsujXml(vstup);
     if (!v.dok) return { platna: false, nalezy: [], nemozno: v.chyba };
-    koren = v.dok.koren;
+    ploche = zObjektov(v.dok.koren);
     zdroj = vstup;
-  } else koren = vstup;
+  } else ploche = zObjektov(vstup);
 
-  const syntax = syntaxDokladu(koren);
+  const syntax = syntaxDokladu(ploche);
   if (!syntax) return { platna: false, nalezy: [], nemozno: 'syntax' };
-  const strom = indexuj(koren, syntax === 'ubl' ? NS_UBL : NS_CII);
+  const strom = indexuj(ploche, syntax === 'ubl' ? NS_UBL : NS_CII);
   const registrovane = PODLA_KODU[syntax];
   const nalezy: Nalez[] = [];
   // Lines and values are added once all rules have run: the lines come from one pass over the text.
@@ -108,7 +110,7 @@ export function validuj(vstup: string | XmlPrvok, text?: string, moznosti: Mozno
       const n: Nalez = { kod, zavaznost: p.zavaznost, sada: p.sada, cesta: umiestnenie(u), sprava: sprava(kod) };
       if (p.pojem) n.pojem = p.pojem;
       nalezy.push(n);
-      pozicie.push(u.poz);
+      pozicie.push(pozicia(u));
       hodnoty.push(hodnota);
     },
   };
