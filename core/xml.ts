@@ -51,8 +51,18 @@ export const MAX_HLBKA = 256;
 const DEKLARACIA = /^<\?xml[^>]*?\?>/;
 
 export function parsujXml(vstup: string): VysledokParsovania {
-  // Line ends are normalized once for the whole text; line and column numbers stay
-  // the same because only the CR before a LF disappears or a lone CR becomes a LF.
+  const v = citajXml(vstup, (text, zaciatok) => new Parser(text, zaciatok).dokument());
+  return v.chyba === undefined ? { dok: { koren: v.hodnota } } : { chyba: v.chyba };
+}
+
+/**
+ * What every reader of a document does around its own work: line ends normalized, a byte order
+ * mark and the declaration skipped, an empty text told apart, and a `ChybaXml` turned into a
+ * one-line message with its line and column. `citaj` gets the normalized text and where the markup starts.
+ */
+export function citajXml<T>(vstup: string, citaj: (text: string, zaciatok: number) => T): { hodnota: T; chyba?: undefined } | { hodnota?: undefined; chyba: string } {
+  // Line ends are normalized once for the whole text; line and column numbers stay the same
+  // because only the CR before a LF disappears or a lone CR becomes a LF.
   const text = vstup.includes('\r') ? vstup.replace(/\r\n?/g, '\n') : vstup;
   let zaciatok = 0;
   if (text.charCodeAt(0) === 0xfeff) zaciatok = 1;
@@ -61,7 +71,7 @@ export function parsujXml(vstup: string): VysledokParsovania {
   while (zaciatok < text.length && jeBiely(text.charCodeAt(zaciatok))) zaciatok++;
   if (zaciatok >= text.length) return { chyba: 'prazdny' };
   try {
-    return { dok: { koren: new Parser(text, zaciatok).dokument() } };
+    return { hodnota: citaj(text, zaciatok) };
   } catch (e) {
     if (e instanceof ChybaXml) return { chyba: orez(`${poloha(text, e.pozicia)}: ${e.message}`) };
     if (e instanceof RangeError) return { chyba: orez(`${poloha(text, zaciatok)}: ${e.message}`) };
@@ -88,7 +98,7 @@ function poloha(text: string, pozicia: number): string {
   return `line ${riadok}, column ${koniec - zaciatokRiadku + 1}`;
 }
 
-class ChybaXml extends Error {
+export class ChybaXml extends Error {
   constructor(
     sprava: string,
     readonly pozicia: number,
@@ -97,20 +107,20 @@ class ChybaXml extends Error {
   }
 }
 
-function jeBiely(c: number): boolean {
+export function jeBiely(c: number): boolean {
   return c === 0x20 || c === 0x0a || c === 0x0d || c === 0x09;
 }
 
 // Name characters of XML 1.0 (fifth edition); colons are handled by the caller.
 const ASCII_ZACIATOK = new Uint8Array(128);
-const ASCII_MENO = new Uint8Array(128);
+export const ASCII_MENO = new Uint8Array(128);
 for (let c = 0; c < 128; c++) {
   const z = (c >= 65 && c <= 90) || (c >= 97 && c <= 122) || c === 95;
   ASCII_ZACIATOK[c] = z ? 1 : 0;
   ASCII_MENO[c] = z || (c >= 48 && c <= 57) || c === 45 || c === 46 ? 1 : 0;
 }
 
-function jeZaciatokMena(c: number): boolean {
+export function jeZaciatokMena(c: number): boolean {
   if (c < 128) return ASCII_ZACIATOK[c] === 1;
   return (
     (c >= 0xc0 && c <= 0xd6) ||
@@ -129,7 +139,7 @@ function jeZaciatokMena(c: number): boolean {
   );
 }
 
-function jeZnakMena(c: number): boolean {
+export function jeZnakMena(c: number): boolean {
   if (c < 128) return ASCII_MENO[c] === 1;
   return c === 0xb7 || (c >= 0x300 && c <= 0x36f) || (c >= 0x203f && c <= 0x2040) || jeZaciatokMena(c);
 }
@@ -147,8 +157,8 @@ const NS_XMLNS = 'http://www.w3.org/2000/xmlns/';
 // Namespace scopes chain through prototypes, so a declaration costs nothing for the
 // rest of the scope; the chain ends in a null prototype so that names such as
 // "toString" or "__proto__" are ordinary prefixes.
-type Rozsah = Record<string, string | undefined>;
-const ZAKLADNY_ROZSAH: Rozsah = Object.assign(Object.create(null) as Rozsah, { xml: NS_XML });
+export type Rozsah = Record<string, string | undefined>;
+export const ZAKLADNY_ROZSAH: Rozsah = Object.assign(Object.create(null) as Rozsah, { xml: NS_XML });
 
 // Empty lists are shared: the tree is read-only once parsed, and most elements are leaves. Made
 // from a list of objects so that it has the same kind of storage as the filled ones and reads
@@ -163,7 +173,7 @@ const MENA_VELKOST = 4096;
 const MAX_ZDIELANE_MENO = 64;
 const MAX_ODSADENIE = 64;
 
-interface Meno {
+export interface Meno {
   /** Qualified name as written. */
   q: string;
   lokalne: string;
@@ -174,6 +184,10 @@ interface Meno {
   /** The scope the namespace was last looked up in, and what it gave: most elements share their parent's scope. */
   rozsah: Rozsah | undefined;
   ns: string | undefined;
+  /** For the flat reader: the parse, namespace and index its table of names gave this name last. */
+  plochy: number;
+  plochyNs: string | undefined;
+  plochyIdx: number;
 }
 
 const MENA: Array<Meno | undefined> = new Array<Meno | undefined>(MENA_VELKOST).fill(undefined);
@@ -182,15 +196,15 @@ const ODSADENIA_TABULATORMI: string[] = [];
 
 function noveMeno(q: string): Meno {
   const d = q.indexOf(':');
-  if (d < 0) return { q, lokalne: q, prefix: undefined, platne: true, rozsah: undefined, ns: undefined };
+  if (d < 0) return { q, lokalne: q, prefix: undefined, platne: true, rozsah: undefined, ns: undefined, plochy: 0, plochyNs: undefined, plochyIdx: 0 };
   const prefix = q.slice(0, d);
   const lokalne = q.slice(d + 1);
   const platne = !!prefix && !!lokalne && !lokalne.includes(':') && jeZaciatokMena(lokalne.charCodeAt(0));
-  return { q, lokalne, prefix, platne, rozsah: undefined, ns: undefined };
+  return { q, lokalne, prefix, platne, rozsah: undefined, ns: undefined, plochy: 0, plochyNs: undefined, plochyIdx: 0 };
 }
 
 /** A copy apart from the document's text, which a slice would keep alive in the shared table. */
-function samostatny(s: string): string {
+export function samostatny(s: string): string {
   return s.length < 13 ? s : s.split('').join('');
 }
 
@@ -209,10 +223,10 @@ function odsadenie(s: string, od: number, po: number): string | undefined {
 // one-item content list that every leaf holding just that value shares. Texts with references or
 // "]" take the ordinary path.
 const HODNOTY_VELKOST = 4096;
-const MAX_ZDIELANA_HODNOTA = 24;
+export const MAX_ZDIELANA_HODNOTA = 24;
 const HODNOTY: Array<readonly string[] | undefined> = new Array<readonly string[] | undefined>(HODNOTY_VELKOST).fill(undefined);
 
-function zdielanaHodnota(s: string, od: number, po: number): readonly string[] | undefined {
+export function zdielanaHodnota(s: string, od: number, po: number): readonly string[] | undefined {
   const n = po - od;
   let h = n;
   for (let i = od; i < po; i++) {
@@ -284,18 +298,14 @@ const PREDDEFINOVANE = new Map([
 ]);
 
 // A recursive-descent reader: one method per construct of the grammar, each moving
-// `i` over what it reads.
-class Parser {
-  private i: number;
-  private readonly s: string;
-  private readonly n: number;
+// `i` over what it reads. The base reads everything but elements, so that a reader that
+// builds another tree refuses exactly the same documents with the same messages.
+export abstract class CitacXml<K> {
+  protected i: number;
+  protected readonly s: string;
+  protected readonly n: number;
   /** Namespace scope of the element being read. */
-  private rozsah: Rozsah = ZAKLADNY_ROZSAH;
-  /** Content of the open elements, innermost last; each element takes its part as an exact-size list when it closes. */
-  private readonly zasobnik: Array<XmlPrvok | string> = [];
-  private vrch = 0;
-  private readonly zasobnikDeti: XmlPrvok[] = [];
-  private vrchDeti = 0;
+  protected rozsah: Rozsah = ZAKLADNY_ROZSAH;
 
   constructor(s: string, zaciatok: number) {
     this.s = s;
@@ -303,11 +313,11 @@ class Parser {
     this.n = s.length;
   }
 
-  private chyba(sprava: string, pozicia = this.i): never {
+  protected chyba(sprava: string, pozicia = this.i): never {
     throw new ChybaXml(sprava, pozicia);
   }
 
-  dokument(): XmlPrvok {
+  dokument(): K {
     const s = this.s;
     const zvysok = this.i ? s.slice(this.i) : s;
     const zle = NEPLATNY_ZNAK.exec(zvysok) ?? (SUROGAT.test(zvysok) ? OSAMELY_SUROGAT.exec(zvysok) : null);
@@ -329,12 +339,12 @@ class Parser {
     return koren;
   }
 
-  private preskocBiele(): void {
+  protected preskocBiele(): void {
     const s = this.s;
     while (this.i < this.n && jeBiely(s.charCodeAt(this.i))) this.i++;
   }
 
-  private prolog(): void {
+  protected prolog(): void {
     const s = this.s;
     let doctype = false;
     for (;;) {
@@ -351,7 +361,7 @@ class Parser {
     }
   }
 
-  private komentar(): void {
+  protected komentar(): void {
     const zaciatok = this.i;
     const koniec = this.s.indexOf('--', this.i + 4);
     if (koniec < 0) this.chyba('unclosed comment.', zaciatok);
@@ -359,7 +369,7 @@ class Parser {
     this.i = koniec + 3;
   }
 
-  private instrukcia(): void {
+  protected instrukcia(): void {
     const zaciatok = this.i;
     this.i += 2;
     const ciel = this.meno();
@@ -372,7 +382,7 @@ class Parser {
   }
 
   /** Skipped, internal subset included; its declarations are never used. */
-  private doctype(): void {
+  protected doctype(): void {
     const s = this.s;
     const zaciatok = this.i;
     this.i += 9;
@@ -409,7 +419,7 @@ class Parser {
   }
 
   /** A Name (colons allowed; QName rules are checked by the caller). */
-  private meno(): string {
+  protected meno(): string {
     const s = this.s;
     const zaciatok = this.i;
     let c = s.charCodeAt(this.i);
@@ -424,7 +434,7 @@ class Parser {
   }
 
   /** A name as `meno` reads it, from the table of names already seen. */
-  private menoQ(): Meno {
+  protected menoQ(): Meno {
     return this.zdielaneMeno(true);
   }
 
@@ -432,11 +442,11 @@ class Parser {
    * An attribute name: kept in the table only where its place is free, since a file may
    * hold a million distinct attribute names and an entry for each would only cost.
    */
-  private menoAtributu(): string {
+  protected menoAtributu(): string {
     return this.zdielaneMeno(false).q;
   }
 
-  private zdielaneMeno(nahradit: boolean): Meno {
+  protected zdielaneMeno(nahradit: boolean): Meno {
     const s = this.s;
     const zaciatok = this.i;
     let c = s.charCodeAt(zaciatok);
@@ -456,12 +466,12 @@ class Parser {
     if (m !== undefined && m.q.length === dlzka && s.startsWith(m.q, zaciatok)) return m;
     const q = s.slice(zaciatok, this.i);
     if (dlzka > MAX_ZDIELANE_MENO) return noveMeno(q);
-    if (!nahradit && m !== undefined) return { q, lokalne: q, prefix: undefined, platne: true, rozsah: undefined, ns: undefined };
+    if (!nahradit && m !== undefined) return { q, lokalne: q, prefix: undefined, platne: true, rozsah: undefined, ns: undefined, plochy: 0, plochyNs: undefined, plochyIdx: 0 };
     return (MENA[miesto] = noveMeno(samostatny(q)));
   }
 
   /** The markup after the prolog: the root element, or the error for what stands there instead. */
-  private koren(): XmlPrvok {
+  protected koren(): K {
     const s = this.s;
     const c1 = s.charCodeAt(this.i + 1);
     // Comments and processing instructions were taken by the prolog.
@@ -470,31 +480,98 @@ class Parser {
     return this.prvok(0);
   }
 
-  /** An empty-element tag, or a start tag, content and the matching end tag; `hlbka` counts the open ancestors. */
-  private prvok(hlbka: number): XmlPrvok {
+  /** An end tag; `ocakavane` is the name of the open element, undefined when none is open. */
+  protected koncovaZnacka(ocakavane: string | undefined): void {
+    const s = this.s;
     const zaciatok = this.i;
-    if (hlbka >= MAX_HLBKA) this.chyba(`elements nested deeper than ${MAX_HLBKA} levels.`);
-    this.i++;
-    const meno = this.menoQ();
-    const rozsahRodica = this.rozsah;
-    const prvok = this.zaciatocnaZnacka(meno, zaciatok);
-    if (this.s.charCodeAt(this.i) === 0x2f) {
-      this.i += 2;
-    } else {
-      this.i++;
-      this.obsah(prvok, meno.q, hlbka + 1);
-      this.koncovaZnacka(meno.q);
+    this.i += 2;
+    // The usual case, the expected name, is compared in place.
+    if (ocakavane !== undefined && s.startsWith(ocakavane, this.i)) {
+      const c = s.charCodeAt(this.i + ocakavane.length);
+      if (c === 0x3e) {
+        this.i += ocakavane.length + 1;
+        return;
+      }
     }
-    this.rozsah = rozsahRodica;
-    return prvok;
+    const meno = this.meno();
+    this.preskocBiele();
+    if (s.charCodeAt(this.i) !== 0x3e) this.chyba('unexpected character in end tag.');
+    this.i++;
+    if (ocakavane === undefined) this.chyba('unexpected close tag.', zaciatok);
+    if (ocakavane !== meno) this.chyba(`unexpected close tag: expected </${ocakavane}>.`, zaciatok);
+  }
+
+  protected deklaracia(nazov: string, hodnota: string, rozsah: Rozsah, poz: number): void {
+    if (nazov === 'xmlns') {
+      if (hodnota === NS_XML || hodnota === NS_XMLNS) this.chyba('reserved namespace name bound as default.', poz);
+      rozsah[''] = hodnota;
+      return;
+    }
+    const prefix = nazov.slice(6);
+    if (!prefix || prefix.includes(':')) this.chyba(`malformed namespace declaration: ${nazov}.`, poz);
+    if (prefix === 'xmlns') this.chyba('the xmlns prefix cannot be declared.', poz);
+    if (prefix === 'xml') {
+      if (hodnota !== NS_XML) this.chyba('the xml prefix must be bound to its own namespace.', poz);
+      return;
+    }
+    if (hodnota === NS_XML || hodnota === NS_XMLNS) this.chyba(`reserved namespace name bound to ${prefix}.`, poz);
+    if (!hodnota) this.chyba(`empty namespace name for prefix ${prefix}.`, poz);
+    rozsah[prefix] = hodnota;
+  }
+
+  protected hodnotaAtributu(): string {
+    const s = this.s;
+    const uvodzovka = s.charCodeAt(this.i);
+    if (uvodzovka !== 0x22 && uvodzovka !== 0x27) this.chyba('attribute value must be quoted.');
+    const zaciatok = this.i + 1;
+    const koniec = s.indexOf(uvodzovka === 0x22 ? '"' : "'", zaciatok);
+    if (koniec < 0) this.chyba('unclosed attribute value.', this.i);
+    let v = s.slice(zaciatok, koniec);
+    if (v.includes('<')) this.chyba('disallowed character in attribute value.', zaciatok + v.indexOf('<'));
+    // White space normalization first (line ends are already LF); references come last.
+    if (/[\t\n]/.test(v)) v = v.replace(/[\t\n]/g, ' ');
+    if (v.includes('&')) v = this.referencie(v, zaciatok);
+    this.i = koniec + 1;
+    return v;
+  }
+
+  /** Expands the predefined entities and character references; anything else is an error. */
+  protected referencie(v: string, poz: number): string {
+    let out = '';
+    let od = 0;
+    for (;;) {
+      const amp = v.indexOf('&', od);
+      if (amp < 0) break;
+      out += v.slice(od, amp);
+      const bodkociarka = v.indexOf(';', amp + 1);
+      if (bodkociarka < 0) this.chyba('malformed entity reference.', poz + amp);
+      const meno = v.slice(amp + 1, bodkociarka);
+      if (meno.charCodeAt(0) === 0x23) {
+        const hex = meno.charCodeAt(1) === 0x78;
+        const cislice = meno.slice(hex ? 2 : 1);
+        if (!(hex ? /^[0-9a-fA-F]+$/ : /^[0-9]+$/).test(cislice)) this.chyba('malformed character entity.', poz + amp);
+        const kod = parseInt(cislice, hex ? 16 : 10);
+        if (!jePlatnyZnak(kod)) this.chyba('character reference to a character not allowed in XML.', poz + amp);
+        out += String.fromCodePoint(kod);
+      } else {
+        const z = PREDDEFINOVANE.get(meno);
+        if (z === undefined) {
+          if (!meno || !/^[^\s&;]+$/.test(meno)) this.chyba('malformed entity reference.', poz + amp);
+          this.chyba(`undefined entity: ${meno}.`, poz + amp);
+        }
+        out += z;
+      }
+      od = bodkociarka + 1;
+    }
+    return out + v.slice(od);
   }
 
   /**
-   * The attributes of a start tag after its name, with the namespaces they declare, up to
-   * the closing ">" or "/>": that is checked here, before the names are resolved, and left
-   * to the caller.
+   * The attributes of a start tag after its name, with the namespaces they declare (the scope
+   * becomes the element's), up to the closing ">" or "/>": that is checked here, before the
+   * names are resolved, and left to the caller.
    */
-  private zaciatocnaZnacka(meno: Meno, zaciatok: number): XmlPrvok {
+  protected atributyZnacky(meno: Meno, zaciatok: number): XmlAtribut[] | undefined {
     const s = this.s;
     let atributy: XmlAtribut[] | undefined;
     let novyRozsah: Rozsah | undefined;
@@ -529,13 +606,11 @@ class Parser {
       }
     }
     if (novyRozsah) this.rozsah = novyRozsah;
-    let zoznam: readonly XmlAtribut[] = ZIADNE;
-    if (atributy !== undefined) zoznam = atributy.length === 1 && !novyRozsah ? zdielanyAtribut(atributy[0]!) : atributy.slice();
-    return this.novyPrvok(meno, zoznam, this.rozsah, zaciatok);
+    return atributy;
   }
 
   /** Name, "=" and the quoted value. */
-  private atribut(): XmlAtribut {
+  protected atribut(): XmlAtribut {
     const nazov = this.menoAtributu();
     this.preskocBiele();
     if (this.s.charCodeAt(this.i) !== 0x3d) this.chyba('attribute without value.');
@@ -544,6 +619,103 @@ class Parser {
     const hodnota = this.hodnotaAtributu();
     return { nazov, hodnota };
   }
+
+  /** The namespace of an element's name in its scope, undefined for none; a prefixed name must be well formed and bound. */
+  protected nsPrvku(meno: Meno, rozsah: Rozsah, poz: number): string | undefined {
+    const prefix = meno.prefix;
+    // Scopes chain through prototypes, so a lookup walks the chain: the name keeps the last answer.
+    let ns: string | undefined;
+    if (meno.rozsah === rozsah) ns = meno.ns;
+    else {
+      ns = rozsah[prefix ?? ''];
+      meno.rozsah = rozsah;
+      meno.ns = ns;
+    }
+    if (prefix !== undefined) {
+      if (!meno.platne) this.chyba(`malformed name: ${meno.q}.`, poz);
+      if (prefix === 'xmlns') this.chyba('elements may not have the xmlns prefix.', poz);
+      if (ns === undefined) this.chyba(`unbound namespace prefix: "${prefix}".`, poz);
+    }
+    // An empty default namespace (xmlns="") means none.
+    return ns || undefined;
+  }
+
+  /** Prefixed attributes must be bound and unique by namespace and local name. */
+  protected overAtributy(atributy: readonly XmlAtribut[], rozsah: Rozsah, poz: number): void {
+    let prefixovane = 0;
+    for (const a of atributy) {
+      const d = a.nazov.indexOf(':');
+      if (d < 0) continue;
+      const prefix = a.nazov.slice(0, d);
+      const lokalne = a.nazov.slice(d + 1);
+      if (!prefix || !lokalne || lokalne.includes(':') || !jeZaciatokMena(lokalne.charCodeAt(0)))
+        this.chyba(`malformed attribute name: ${a.nazov}.`, poz);
+      if (prefix !== 'xmlns') {
+        if (rozsah[prefix] === undefined) this.chyba(`unbound namespace prefix: "${prefix}".`, poz);
+        prefixovane++;
+      }
+    }
+    if (prefixovane > 1) {
+      const videne = new Set<string>();
+      for (const a of atributy) {
+        const d = a.nazov.indexOf(':');
+        if (d < 0 || a.nazov.startsWith('xmlns:')) continue;
+        const kluc = `${rozsah[a.nazov.slice(0, d)]}\u0000${a.nazov.slice(d + 1)}`;
+        if (videne.has(kluc)) this.chyba(`duplicate attribute: ${a.nazov}.`, poz);
+        videne.add(kluc);
+      }
+    }
+  }
+
+  /** A comment, CDATA section or processing instruction in content; `c1` is the character after its "<". */
+  protected inaZnacka(c1: number): void {
+    if (c1 === 0x3f) this.instrukcia();
+    else if (this.s.startsWith('<!--', this.i)) this.komentar();
+    else if (this.s.startsWith('<![CDATA[', this.i)) this.cdata();
+    else this.chyba('unexpected markup.');
+  }
+
+  /** A CDATA section: its content is character data of the element. */
+  protected abstract cdata(): void;
+
+  /** An empty-element tag, or a start tag, content and the matching end tag; `hlbka` counts the open ancestors. */
+  protected abstract prvok(hlbka: number): K;
+}
+
+class Parser extends CitacXml<XmlPrvok> {
+  /** Content of the open elements, innermost last; each element takes its part as an exact-size list when it closes. */
+  private readonly zasobnik: Array<XmlPrvok | string> = [];
+  private vrch = 0;
+  private readonly zasobnikDeti: XmlPrvok[] = [];
+  private vrchDeti = 0;
+
+
+  protected prvok(hlbka: number): XmlPrvok {
+    const zaciatok = this.i;
+    if (hlbka >= MAX_HLBKA) this.chyba(`elements nested deeper than ${MAX_HLBKA} levels.`);
+    this.i++;
+    const meno = this.menoQ();
+    const rozsahRodica = this.rozsah;
+    const prvok = this.zaciatocnaZnacka(meno, zaciatok);
+    if (this.s.charCodeAt(this.i) === 0x2f) {
+      this.i += 2;
+    } else {
+      this.i++;
+      this.obsah(prvok, meno.q, hlbka + 1);
+      this.koncovaZnacka(meno.q);
+    }
+    this.rozsah = rozsahRodica;
+    return prvok;
+  }
+
+  private zaciatocnaZnacka(meno: Meno, zaciatok: number): XmlPrvok {
+    const rozsahRodica = this.rozsah;
+    const atributy = this.atributyZnacky(meno, zaciatok);
+    let zoznam: readonly XmlAtribut[] = ZIADNE;
+    if (atributy !== undefined) zoznam = atributy.length === 1 && this.rozsah === rozsahRodica ? zdielanyAtribut(atributy[0]!) : atributy.slice();
+    return this.novyPrvok(meno, zoznam, this.rozsah, zaciatok);
+  }
+
 
   /** Character data, child elements, CDATA, comments and processing instructions up to the "</" of the end tag. */
   private obsah(rodic: XmlPrvok, meno: string, hlbkaDeti: number): void {
@@ -569,13 +741,8 @@ class Parser {
       this.i = dalsi;
       const c1 = s.charCodeAt(dalsi + 1);
       if (c1 === 0x2f) break;
-      if (c1 === 0x21) {
-        if (s.startsWith('<!--', dalsi)) this.komentar();
-        else if (s.startsWith('<![CDATA[', dalsi)) this.cdata();
-        else this.chyba('unexpected markup.');
-      } else if (c1 === 0x3f) {
-        this.instrukcia();
-      } else {
+      if (c1 === 0x21 || c1 === 0x3f) this.inaZnacka(c1);
+      else {
         const dieta = this.prvok(hlbkaDeti);
         this.zasobnik[this.vrch++] = dieta;
         this.zasobnikDeti[this.vrchDeti++] = dieta;
@@ -594,28 +761,7 @@ class Parser {
     this.vrchDeti = odDeti;
   }
 
-  /** An end tag; `ocakavane` is the name of the open element, undefined when none is open. */
-  private koncovaZnacka(ocakavane: string | undefined): void {
-    const s = this.s;
-    const zaciatok = this.i;
-    this.i += 2;
-    // The usual case, the expected name, is compared in place.
-    if (ocakavane !== undefined && s.startsWith(ocakavane, this.i)) {
-      const c = s.charCodeAt(this.i + ocakavane.length);
-      if (c === 0x3e) {
-        this.i += ocakavane.length + 1;
-        return;
-      }
-    }
-    const meno = this.meno();
-    this.preskocBiele();
-    if (s.charCodeAt(this.i) !== 0x3e) this.chyba('unexpected character in end tag.');
-    this.i++;
-    if (ocakavane === undefined) this.chyba('unexpected close tag.', zaciatok);
-    if (ocakavane !== meno) this.chyba(`unexpected close tag: expected </${ocakavane}>.`, zaciatok);
-  }
-
-  private cdata(): void {
+  protected cdata(): void {
     const s = this.s;
     const zaciatok = this.i;
     const koniec = s.indexOf(']]>', zaciatok + 9);
@@ -625,85 +771,13 @@ class Parser {
     this.i = koniec + 3;
   }
 
-  private deklaracia(nazov: string, hodnota: string, rozsah: Rozsah, poz: number): void {
-    if (nazov === 'xmlns') {
-      if (hodnota === NS_XML || hodnota === NS_XMLNS) this.chyba('reserved namespace name bound as default.', poz);
-      rozsah[''] = hodnota;
-      return;
-    }
-    const prefix = nazov.slice(6);
-    if (!prefix || prefix.includes(':')) this.chyba(`malformed namespace declaration: ${nazov}.`, poz);
-    if (prefix === 'xmlns') this.chyba('the xmlns prefix cannot be declared.', poz);
-    if (prefix === 'xml') {
-      if (hodnota !== NS_XML) this.chyba('the xml prefix must be bound to its own namespace.', poz);
-      return;
-    }
-    if (hodnota === NS_XML || hodnota === NS_XMLNS) this.chyba(`reserved namespace name bound to ${prefix}.`, poz);
-    if (!hodnota) this.chyba(`empty namespace name for prefix ${prefix}.`, poz);
-    rozsah[prefix] = hodnota;
-  }
-
   private novyPrvok(meno: Meno, atributy: readonly XmlAtribut[], rozsah: Rozsah, poz: number): XmlPrvok {
-    let prvok: XmlPrvok;
-    const prefix = meno.prefix;
-    // Scopes chain through prototypes, so a lookup walks the chain: the name keeps the last answer.
-    let ns: string | undefined;
-    if (meno.rozsah === rozsah) ns = meno.ns;
-    else {
-      ns = rozsah[prefix ?? ''];
-      meno.rozsah = rozsah;
-      meno.ns = ns;
-    }
-    if (prefix === undefined) {
-      // One literal per outcome: adding the namespace afterwards would give the object a second storage.
-      prvok = ns ? { nazov: meno.lokalne, atributy, deti: ZIADNE, obsah: ZIADNE, poz, ns, k: undefined, r: undefined, t: undefined } : { nazov: meno.lokalne, atributy, deti: ZIADNE, obsah: ZIADNE, poz, k: undefined, r: undefined, t: undefined };
-    } else {
-      if (!meno.platne) this.chyba(`malformed name: ${meno.q}.`, poz);
-      if (prefix === 'xmlns') this.chyba('elements may not have the xmlns prefix.', poz);
-      if (ns === undefined) this.chyba(`unbound namespace prefix: "${prefix}".`, poz);
-      prvok = { nazov: meno.lokalne, ns, prefix, atributy, deti: ZIADNE, obsah: ZIADNE, poz, k: undefined, r: undefined, t: undefined };
-    }
-    // Prefixed attributes must be bound and unique by namespace and local name.
-    let prefixovane = 0;
-    for (const a of atributy) {
-      const d = a.nazov.indexOf(':');
-      if (d < 0) continue;
-      const prefix = a.nazov.slice(0, d);
-      const lokalne = a.nazov.slice(d + 1);
-      if (!prefix || !lokalne || lokalne.includes(':') || !jeZaciatokMena(lokalne.charCodeAt(0)))
-        this.chyba(`malformed attribute name: ${a.nazov}.`, poz);
-      if (prefix !== 'xmlns') {
-        if (rozsah[prefix] === undefined) this.chyba(`unbound namespace prefix: "${prefix}".`, poz);
-        prefixovane++;
-      }
-    }
-    if (prefixovane > 1) {
-      const videne = new Set<string>();
-      for (const a of atributy) {
-        const d = a.nazov.indexOf(':');
-        if (d < 0 || a.nazov.startsWith('xmlns:')) continue;
-        const kluc = `${rozsah[a.nazov.slice(0, d)]}\u0000${a.nazov.slice(d + 1)}`;
-        if (videne.has(kluc)) this.chyba(`duplicate attribute: ${a.nazov}.`, poz);
-        videne.add(kluc);
-      }
-    }
-    return prvok;
-  }
-
-  private hodnotaAtributu(): string {
-    const s = this.s;
-    const uvodzovka = s.charCodeAt(this.i);
-    if (uvodzovka !== 0x22 && uvodzovka !== 0x27) this.chyba('attribute value must be quoted.');
-    const zaciatok = this.i + 1;
-    const koniec = s.indexOf(uvodzovka === 0x22 ? '"' : "'", zaciatok);
-    if (koniec < 0) this.chyba('unclosed attribute value.', this.i);
-    let v = s.slice(zaciatok, koniec);
-    if (v.includes('<')) this.chyba('disallowed character in attribute value.', zaciatok + v.indexOf('<'));
-    // White space normalization first (line ends are already LF); references come last.
-    if (/[\t\n]/.test(v)) v = v.replace(/[\t\n]/g, ' ');
-    if (v.includes('&')) v = this.referencie(v, zaciatok);
-    this.i = koniec + 1;
-    return v;
+    const ns = this.nsPrvku(meno, rozsah, poz);
+    this.overAtributy(atributy, rozsah, poz);
+    // One literal per outcome: adding the namespace afterwards would give the object a second storage.
+    if (meno.prefix !== undefined) return { nazov: meno.lokalne, ns, prefix: meno.prefix, atributy, deti: ZIADNE, obsah: ZIADNE, poz, k: undefined, r: undefined, t: undefined };
+    if (ns !== undefined) return { nazov: meno.lokalne, atributy, deti: ZIADNE, obsah: ZIADNE, poz, ns, k: undefined, r: undefined, t: undefined };
+    return { nazov: meno.lokalne, atributy, deti: ZIADNE, obsah: ZIADNE, poz, k: undefined, r: undefined, t: undefined };
   }
 
   private text(zaciatok: number, koniec: number): string {
@@ -711,37 +785,6 @@ class Parser {
     if (t.includes(']]>')) this.chyba('the string "]]>" is disallowed in char data.', zaciatok + t.indexOf(']]>'));
     if (t.includes('&')) t = this.referencie(t, zaciatok);
     return t;
-  }
-
-  /** Expands the predefined entities and character references; anything else is an error. */
-  private referencie(v: string, poz: number): string {
-    let out = '';
-    let od = 0;
-    for (;;) {
-      const amp = v.indexOf('&', od);
-      if (amp < 0) break;
-      out += v.slice(od, amp);
-      const bodkociarka = v.indexOf(';', amp + 1);
-      if (bodkociarka < 0) this.chyba('malformed entity reference.', poz + amp);
-      const meno = v.slice(amp + 1, bodkociarka);
-      if (meno.charCodeAt(0) === 0x23) {
-        const hex = meno.charCodeAt(1) === 0x78;
-        const cislice = meno.slice(hex ? 2 : 1);
-        if (!(hex ? /^[0-9a-fA-F]+$/ : /^[0-9]+$/).test(cislice)) this.chyba('malformed character entity.', poz + amp);
-        const kod = parseInt(cislice, hex ? 16 : 10);
-        if (!jePlatnyZnak(kod)) this.chyba('character reference to a character not allowed in XML.', poz + amp);
-        out += String.fromCodePoint(kod);
-      } else {
-        const z = PREDDEFINOVANE.get(meno);
-        if (z === undefined) {
-          if (!meno || !/^[^\s&;]+$/.test(meno)) this.chyba('malformed entity reference.', poz + amp);
-          this.chyba(`undefined entity: ${meno}.`, poz + amp);
-        }
-        out += z;
-      }
-      od = bodkociarka + 1;
-    }
-    return out + v.slice(od);
   }
 }
 

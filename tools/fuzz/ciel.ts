@@ -7,6 +7,8 @@ import { dokladNaPdf } from '../../present/pdf';
 import { vykresliDetail } from '../../ui/pohlady/detail/pohlad';
 import { stav, type DetailTab } from '../../ui/pracovisko/stav';
 import { citajZip } from '../../ui/prijem/zip';
+import { dekodujBajty } from '../../core/dekodovanie';
+import { rozdielStromov } from './plocheStromy';
 import { zaznamyZBajtov } from '../../ui/prijem/zaznamy';
 
 const KODY = /^(prazdny|xml:.+|neznamy:.*|pdfBezFaktury|pdfSifrovany|isdocxNeplatny|isdocxBezFaktury)$/;
@@ -35,6 +37,11 @@ export async function skusPripad(bajty: Uint8Array, zip: boolean, pdf: boolean):
     const r = fakturaZPdf(bajty);
     for (const s of r.subory) if (s.data && s.data.length > MAX_VLOZENY) throw new Error(`${s.nazov}: ${s.data.length} bytes taken`);
     nazov = 'fuzz.pdf';
+  }
+  if (!zip) {
+    // The validation's own reader must take and refuse exactly what the viewer's reader does.
+    const r = rozdielStromov(dekodujBajty(bajty).text);
+    if (r !== undefined) throw new Error(`the flat reader differs: ${r}`);
   }
   const zaznamy = zaznamyZBajtov(bajty, { nazov });
   const v: Vysledok = {};
