@@ -127,6 +127,12 @@ int spusti(int argc, char** argv) {
     // Compiler time halved again on the bench workspace, processor time in all 10-20 % lower in the
     // engine alone and not higher in the window; the 100,000-line invoice is not slower.
     g_setenv("JSC_maximumOptimizationCandidateBytecodeCost", "5000", FALSE);
+    // WebKit's own allocator hands freed memory back to the system within a fraction of a second and
+    // takes it again moments later: during an intake its scavenger thread spent seconds in madvise,
+    // each call flushing every core's address cache, and the other threads as long faulting the pages
+    // back in. With the C library's allocator the 10,000-file workspace took about half the web
+    // process's processor time for the list and for the validation, for a quarter more peak memory.
+    g_setenv("Malloc", "1", FALSE);
     try {
         return bez(argc, argv);
     } catch (const std::exception& e) {
