@@ -31,10 +31,11 @@ class PlochyParser extends CitacXml<number> {
   private poz: Int32Array;
   private textOd: Int32Array;
   private textDo: Int32Array;
-  /** One longer than the elements: an element's attributes end where the next one's begin. */
   private atrOd: Int32Array;
   private readonly mena: PlochyMeno[] = [];
+  /** The first name of a qualified name in `mena`, and for each name the next one written the same in another namespace. */
   private readonly podlaMena = new Map<string, number>();
+  private readonly dalsiRovnaky: number[] = [];
   private readonly atrNazov: string[] = [];
   private readonly atrHodnota: string[] = [];
 
@@ -54,20 +55,33 @@ class PlochyParser extends CitacXml<number> {
 
   constructor(s: string, zaciatok: number) {
     super(s, zaciatok);
-    // A guess from the size; the arrays double when it is short.
-    this.kapacita = 16 + (s.length >> 5);
-    this.rodic = new Int32Array(this.kapacita);
-    this.prveDieta = new Int32Array(this.kapacita);
-    this.dalsiSurodenec = new Int32Array(this.kapacita);
-    this.pocetDeti = new Int32Array(this.kapacita);
-    this.menoPrvku = new Int32Array(this.kapacita);
-    this.poz = new Int32Array(this.kapacita);
-    this.textOd = new Int32Array(this.kapacita);
-    this.textDo = new Int32Array(this.kapacita);
-    this.atrOd = new Int32Array(this.kapacita + 1);
-    this.kapacitaTextov = 16 + (s.length >> 4);
-    this.textZac = new Int32Array(this.kapacitaTextov);
-    this.textKon = new Int32Array(this.kapacitaTextov);
+    // Room for as many elements as there are start tags at most, and for a text node before each "<"
+    // (CDATA sections may need more): a document whose size is mostly one long text needs little room.
+    let znaciek = 0;
+    let kapacita = 1;
+    for (let k = s.indexOf('<', zaciatok); k >= 0; k = s.indexOf('<', k + 1)) {
+      znaciek++;
+      const c = s.charCodeAt(k + 1);
+      if (c !== 0x2f && c !== 0x21 && c !== 0x3f) kapacita++;
+    }
+    const kapacitaTextov = znaciek + 1;
+    // One buffer for all: a typed array costs far more to make than its elements to fill.
+    const b = new Int32Array(9 * kapacita + 1 + 2 * kapacitaTextov);
+    const cast = (i: number, n: number) => b.subarray(i * kapacita, i * kapacita + n);
+    this.kapacita = kapacita;
+    this.rodic = cast(0, kapacita);
+    this.prveDieta = cast(1, kapacita);
+    this.dalsiSurodenec = cast(2, kapacita);
+    this.pocetDeti = cast(3, kapacita);
+    this.menoPrvku = cast(4, kapacita);
+    this.poz = cast(5, kapacita);
+    this.textOd = cast(6, kapacita);
+    this.textDo = cast(7, kapacita);
+    this.atrOd = cast(8, kapacita + 1);
+    this.kapacitaTextov = kapacitaTextov;
+    const t = 9 * kapacita + 1;
+    this.textZac = b.subarray(t, t + kapacitaTextov);
+    this.textKon = b.subarray(t + kapacitaTextov, t + 2 * kapacitaTextov);
   }
 
   strom(): PlochyStrom {
@@ -159,12 +173,20 @@ class PlochyParser extends CitacXml<number> {
 
   /** The name's place in this document's list of distinct names, remembered on the shared name. */
   private indexMena(meno: Meno, ns: string | undefined): number {
-    const kluc = `${ns ?? ''}\u0000${ns === undefined ? 0 : 1}${meno.q}`;
-    let idx = this.podlaMena.get(kluc);
-    if (idx === undefined) {
+    const prvy = this.podlaMena.get(meno.q);
+    let idx = prvy ?? -1;
+    while (idx >= 0 && this.mena[idx]!.ns !== ns) idx = this.dalsiRovnaky[idx]!;
+    if (idx < 0) {
       idx = this.mena.length;
       this.mena.push({ nazov: meno.lokalne, ns, prefix: meno.prefix });
-      this.podlaMena.set(kluc, idx);
+      // A new namespace for a name written before goes second in its chain.
+      if (prvy === undefined) {
+        this.podlaMena.set(meno.q, idx);
+        this.dalsiRovnaky.push(-1);
+      } else {
+        this.dalsiRovnaky.push(this.dalsiRovnaky[prvy]!);
+        this.dalsiRovnaky[prvy] = idx;
+      }
     }
     meno.plochy = this.cislo;
     meno.plochyNs = ns;

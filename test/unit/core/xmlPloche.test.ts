@@ -162,11 +162,13 @@ describe('the flat reader reads what the object reader reads', () => {
     expect(rozdielStromov(text)).toBeUndefined();
   });
 
-  it('many elements, attributes and text nodes, past any first guess of their number', () => {
+  it('many elements, attributes and text nodes', () => {
     const n = 200_000;
     for (const text of [
       `<r>${'<a/>'.repeat(n)}</r>`,
       `<r>${'x<!---->'.repeat(n)}</r>`,
+      // Two text nodes at one "<": more text nodes than markup.
+      `<r>${'x<![CDATA[y]]>'.repeat(n)}</r>`,
       `<r${Array.from({ length: n }, (_, i) => ` a${i}="${i % 7}"`).join('')}/>`,
       `<r>${'<a b="1" c="2">&amp;<![CDATA[c]]></a>\n'.repeat(n)}</r>`,
     ])
