@@ -7,9 +7,19 @@ import { citajXml, CitacXml, MAX_HLBKA, type Meno } from './xml';
 
 export type VysledokPlocheho = { strom: PlochyStrom; chyba?: undefined } | { strom?: undefined; chyba: string };
 
-export function parsujPloche(vstup: string): VysledokPlocheho {
+/**
+ * Memory one parse after another may use: a caller that keeps no tree past the next parse (a worker
+ * validating document after document) passes the same one each time, and a parse as large as an
+ * earlier one then needs no fresh memory. A tree read with it is valid only until the next parse with it.
+ */
+export class ZasobaPoli {
+  /** @internal */
+  pole: Int32Array | undefined;
+}
+
+export function parsujPloche(vstup: string, zasoba?: ZasobaPoli): VysledokPlocheho {
   const v = citajXml(vstup, (text, zaciatok) => {
-    const p = new PlochyParser(text, zaciatok);
+    const p = new PlochyParser(text, zaciatok, zasoba);
     p.dokument();
     return p.strom();
   });
@@ -53,7 +63,7 @@ class PlochyParser extends CitacXml<number> {
   private dalsiKoniecCdata = -1;
   private dalsiAmp = -1;
 
-  constructor(s: string, zaciatok: number) {
+  constructor(s: string, zaciatok: number, zasoba: ZasobaPoli | undefined) {
     super(s, zaciatok);
     // Room for as many elements as there are start tags at most, and for a text node before each "<"
     // (CDATA sections may need more): a document whose size is mostly one long text needs little room.
@@ -66,8 +76,17 @@ class PlochyParser extends CitacXml<number> {
     }
     const kapacitaTextov = znaciek + 1;
     // One buffer for all: a typed array costs far more to make than its elements to fill.
-    const b = new Int32Array(9 * kapacita + 1 + 2 * kapacitaTextov);
-    const cast = (i: number, n: number) => b.subarray(i * kapacita, i * kapacita + n);
+    const velkost = 9 * kapacita + 1 + 2 * kapacitaTextov;
+    let b = zasoba?.pole;
+    if (b !== undefined && b.length >= velkost) {
+      // Only links and counts are read before they are written.
+      b.fill(0, kapacita, 4 * kapacita);
+    } else {
+      b = new Int32Array(velkost);
+      if (zasoba) zasoba.pole = b;
+    }
+    const pole = b;
+    const cast = (i: number, n: number) => pole.subarray(i * kapacita, i * kapacita + n);
     this.kapacita = kapacita;
     this.rodic = cast(0, kapacita);
     this.prveDieta = cast(1, kapacita);
@@ -80,8 +99,8 @@ class PlochyParser extends CitacXml<number> {
     this.atrOd = cast(8, kapacita + 1);
     this.kapacitaTextov = kapacitaTextov;
     const t = 9 * kapacita + 1;
-    this.textZac = b.subarray(t, t + kapacitaTextov);
-    this.textKon = b.subarray(t + kapacitaTextov, t + 2 * kapacitaTextov);
+    this.textZac = pole.subarray(t, t + kapacitaTextov);
+    this.textKon = pole.subarray(t + kapacitaTextov, t + 2 * kapacitaTextov);
   }
 
   strom(): PlochyStrom {

@@ -3,12 +3,12 @@
 // offsets, attributes and text nodes. Used by the unit tests and by the fuzzer.
 import { hodnotaTextu, type PlochyStrom } from '../../core/plochyStrom';
 import { parsujXml, type XmlPrvok } from '../../core/xml';
-import { parsujPloche } from '../../core/xmlPloche';
+import { parsujPloche, type ZasobaPoli } from '../../core/xmlPloche';
 
-/** The first difference between the two readers' results, undefined when they agree. */
-export function rozdielStromov(text: string): string | undefined {
+/** The first difference between the two readers' results, undefined when they agree; `zasoba` is lent to the flat reader. */
+export function rozdielStromov(text: string, zasoba?: ZasobaPoli): string | undefined {
   const o = parsujXml(text);
-  const p = parsujPloche(text);
+  const p = parsujPloche(text, zasoba);
   if (o.chyba !== p.chyba) return `refusal: ${JSON.stringify(o.chyba)} against ${JSON.stringify(p.chyba)}`;
   if (!o.dok || !p.strom) return undefined;
   const s = p.strom;

@@ -5,7 +5,7 @@ import path from 'node:path';
 import { describe, expect, it } from 'vitest';
 import { atributPrvku, hodnotaTextu } from '../../../core/plochyStrom';
 import { parsujXml } from '../../../core/xml';
-import { parsujPloche } from '../../../core/xmlPloche';
+import { parsujPloche, ZasobaPoli } from '../../../core/xmlPloche';
 import { dekodujBajty } from '../../../core/dekodovanie';
 import { nepriatelskeXml } from '../../../tools/nepriatelske.mjs';
 import { mutuj, nahoda } from '../../../tools/fuzz/mutacie.mjs';
@@ -58,9 +58,14 @@ describe('the flat tree', () => {
 });
 
 describe('the flat reader reads what the object reader reads', () => {
-  it('every corpus file and every validation test file', () => {
+  it('every corpus file and every validation test file, with memory of its own and with memory lent from one to the next', () => {
     expect(texty.length).toBeGreaterThan(500);
-    for (const [subor, text] of texty) expect(rozdielStromov(text), subor).toBeUndefined();
+    const zasoba = new ZasobaPoli();
+    for (const [subor, text] of texty) {
+      expect(rozdielStromov(text), subor).toBeUndefined();
+      // Larger and smaller documents in turn: what an earlier one left in the memory must not show.
+      expect(rozdielStromov(text, zasoba), subor).toBeUndefined();
+    }
   });
 
   it('every hostile XML file', { timeout: 300_000 }, () => {
