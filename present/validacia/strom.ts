@@ -53,7 +53,7 @@ export function indexuj(p: PlochyStrom, predpony: Predpony): Strom {
   const podlaKluca = new Map<string, Uzol[]>();
   const kluce: string[] = [];
   const klucId = new Map<string, number>();
-  const zoznamy: Uzol[][] = [];
+  const pocty: number[] = [];
   // The key of each distinct name, found when the name first appears.
   const klucMena = new Int32Array(p.mena.length).fill(-1);
   const kid = new Int32Array(pocet + 1);
@@ -67,14 +67,20 @@ export function indexuj(p: PlochyStrom, predpony: Predpony): Strom {
       if (j === undefined) {
         klucId.set(k, (j = kluce.length));
         kluce.push(k);
-        const z: Uzol[] = [];
-        zoznamy.push(z);
-        podlaKluca.set(k, z);
+        pocty.push(0);
       }
       klucMena[m] = id = j;
     }
     kid[u] = id;
-    zoznamy[id]!.push(u);
+    pocty[id]++;
+  }
+  // The lists made at their size and filled in a second pass: growing them costs more.
+  const zoznamy = pocty.map((n) => new Array<Uzol>(n));
+  kluce.forEach((k, j) => podlaKluca.set(k, zoznamy[j]!));
+  const plnenie = pocty.map(() => 0);
+  for (let u = 1; u <= pocet; u++) {
+    const j = kid[u]!;
+    zoznamy[j]![plnenie[j]!++] = u;
   }
   KID = kid;
   KLUCE = kluce;
@@ -83,6 +89,7 @@ export function indexuj(p: PlochyStrom, predpony: Predpony): Strom {
   DETI_PODLA_KLUCA = new Map();
   POCTY = new Map();
   PORADIA = new Map();
+  CESTY = new Map();
   return { koren: 1, podlaKluca, pocet };
 }
 
@@ -304,14 +311,6 @@ export function deti(u: Uzol | undefined, kluc: string): readonly Uzol[] {
   return out ?? PRAZDNE;
 }
 
-const CESTY = new Map<string, string[]>();
-
-function krokyCesty(c: string): string[] {
-  let kroky = CESTY.get(c);
-  if (!kroky) CESTY.set(c, (kroky = c.split('/')));
-  return kroky;
-}
-
 // Depth-first along the steps: the same order as step by step, without a list per step.
 function zbieraj(u: Uzol, kroky: readonly number[], i: number, out: Uzol[] | undefined): Uzol[] | undefined {
   const k = kroky[i]!;
@@ -331,16 +330,25 @@ function zbieraj(u: Uzol, kroky: readonly number[], i: number, out: Uzol[] | und
   return out;
 }
 
-/** Key numbers of a path's steps; undefined when some step's key is in no element. */
-function idCesty(c: string): number[] | undefined {
-  const kroky = krokyCesty(c);
-  const out: number[] = [];
-  for (const k of kroky) {
-    const j = KLUC_ID.get(k);
-    if (j === undefined) return undefined;
-    out.push(j);
+// A path's steps as key numbers of the tree being validated, found once per path and tree; null
+// when some step's key is in no element, so nothing is along it.
+let CESTY = new Map<string, number[] | null>();
+
+function idCesty(c: string): number[] | null {
+  let kroky = CESTY.get(c);
+  if (kroky === undefined) {
+    kroky = [];
+    for (const k of c.split('/')) {
+      const j = KLUC_ID.get(k);
+      if (j === undefined) {
+        kroky = null;
+        break;
+      }
+      kroky.push(j);
+    }
+    CESTY.set(c, kroky);
   }
-  return out;
+  return kroky;
 }
 
 /** Elements along a relative path of child steps ("cac:Party/cac:PostalAddress"). */
@@ -373,7 +381,7 @@ export function prvy(u: Uzol | undefined, c: string): Uzol | undefined {
   if (!u) return undefined;
   if (!c.includes('/')) return dieta(u, c);
   const kroky = idCesty(c);
-  return kroky && prvyOd(u, kroky, 0);
+  return kroky ? prvyOd(u, kroky, 0) : undefined;
 }
 
 export function existuje(u: Uzol | undefined, c: string): boolean {

@@ -80,10 +80,10 @@ export interface MoznostiValidacie {
 }
 
 /**
- * Validates a document given as text (line numbers are reported) or as an
- * element already parsed from `text`.
+ * Validates a document given as text (line numbers are reported) or as a tree
+ * already parsed from `text`.
  */
-export function validuj(vstup: string | XmlPrvok, text?: string, moznosti: MoznostiValidacie = {}): Validacia {
+export function validuj(vstup: string | XmlPrvok | PlochyStrom, text?: string, moznosti: MoznostiValidacie = {}): Validacia {
   let ploche: PlochyStrom;
   let zdroj = text;
   if (typeof vstup === 'string') {
@@ -91,7 +91,7 @@ export function validuj(vstup: string | XmlPrvok, text?: string, moznosti: Mozno
     if (!v.dok) return { platna: false, nalezy: [], nemozno: v.chyba };
     ploche = zObjektov(v.dok.koren);
     zdroj = vstup;
-  } else ploche = zObjektov(vstup);
+  } else ploche = 'meno' in vstup ? vstup : zObjektov(vstup);
 
   const syntax = syntaxDokladu(ploche);
   if (!syntax) return { platna: false, nalezy: [], nemozno: 'syntax' };
