@@ -33,8 +33,8 @@ let KID = new Int32Array(0);
 /** Key of each key number, and the number of each key. */
 let KLUCE: string[] = [];
 let KLUC_ID = new Map<string, number>();
-/** normalize-space of the string value, computed on first use. */
-let TEXTY: Array<string | undefined> = [];
+/** normalize-space of the string value of elements with children, computed on first use. */
+let TEXTY = new Map<Uzol, string>();
 /** Children by key of elements with many children; counts and positions for finding paths. */
 let DETI_PODLA_KLUCA = new Map<Uzol, Map<number, Uzol[]>>();
 let POCTY = new Map<Uzol, Map<number, number>>();
@@ -85,7 +85,7 @@ export function indexuj(p: PlochyStrom, predpony: Predpony): Strom {
   KID = kid;
   KLUCE = kluce;
   KLUC_ID = klucId;
-  TEXTY = new Array<string | undefined>(pocet + 1);
+  TEXTY = new Map();
   DETI_PODLA_KLUCA = new Map();
   POCTY = new Map();
   PORADIA = new Map();
@@ -241,11 +241,14 @@ export function pocetDeti(u: Uzol): number {
   return POCET_DETI[u]!;
 }
 
-/** All element children, in document order. */
-export function vsetkyDeti(u: Uzol): Uzol[] {
-  const out: Uzol[] = [];
-  for (let d = PRVE[u]!; d; d = DALSI[d]!) out.push(d);
-  return out;
+/** First element child; 0 when none. */
+export function prveDieta(u: Uzol): Uzol {
+  return PRVE[u]!;
+}
+
+/** Next element sibling; 0 when none. */
+export function dalsiSurodenec(u: Uzol): Uzol {
+  return DALSI[u]!;
 }
 
 const ZIADNE: readonly string[] = [];
@@ -444,8 +447,10 @@ export function prazdnyList(u: Uzol): boolean {
 /** normalize-space of the string value. */
 export function text(u: Uzol | undefined): string {
   if (!u) return '';
-  let t = TEXTY[u];
-  if (t === undefined) TEXTY[u] = t = normalizuj(retazec(u));
+  // A leaf's value is one slice: cheaper to make again than to keep for every leaf.
+  if (!POCET_DETI[u]) return normalizuj(retazec(u));
+  let t = TEXTY.get(u);
+  if (t === undefined) TEXTY.set(u, (t = normalizuj(retazec(u))));
   return t;
 }
 

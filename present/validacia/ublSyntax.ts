@@ -1,6 +1,6 @@
 // Rules of the UBL syntax binding of EN 16931: elements the model does not use,
 // elements that may occur only once, and data-type restrictions.
-import { atribut, menaAtributov, cesta, deti, dieta, existuje, klucUzla, nad, nazovUzla, retazec, text, vsetky, vsetkyDeti, type Uzol } from './strom';
+import { atribut, menaAtributov, cesta, deti, dieta, existuje, klucUzla, nad, nazovUzla, retazec, text, vsetky, prveDieta, dalsiSurodenec, type Uzol } from './strom';
 import { sPojmami, type Kontext, type Pravidlo } from './typy';
 import { NEPOUZITE } from './ublNepouzite';
 
@@ -65,7 +65,7 @@ for (const [n, c] of NEPOUZITE) {
 }
 
 function prejdi(u: Uzol, k: Krok, najdene: (kod: string, u: Uzol, h: string) => void): void {
-  for (const d of vsetkyDeti(u)) {
+  for (let d = prveDieta(u); d; d = dalsiSurodenec(d)) {
     const dk = k.deti.get(klucUzla(d));
     if (!dk) continue;
     for (const kod of dk.kody) najdene(kod, d, klucUzla(d));
@@ -92,8 +92,9 @@ export function pravidlaUblSyntax(c: Kontext): void {
     const atr = posledny.startsWith('@') ? posledny.slice(1) : undefined;
     const cestaPrvkov = atr ? kroky.slice(0, -1) : kroky;
     if (!cestaPrvkov.length) continue;
+    const zvysok = cestaPrvkov.slice(1).join('/');
     for (const z of vsetky(s, cestaPrvkov[0]!)) {
-      const ciele = cestaPrvkov.length > 1 ? cesta(z, cestaPrvkov.slice(1).join('/')) : [z];
+      const ciele = zvysok ? cesta(z, zvysok) : [z];
       const ciel = atr ? ciele.find((x) => atribut(x, atr) !== undefined) : ciele[0];
       if (ciel) {
         raz(kod, ciel, atr ? `${klucUzla(ciel)}/@${atr}` : klucUzla(ciel));
