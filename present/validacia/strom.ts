@@ -30,11 +30,32 @@ let TEXT_DO: Int32Array;
 let HODNOTY: readonly string[] | undefined;
 /** Key number of each element. */
 let KID = new Int32Array(0);
-/** Key of each key number, and the number of each key. */
+/**
+ * Key of each key number, and the number of each key: kept from one document to the next (they
+ * share nearly all keys), so a rule's path is taken apart once; started again when it grows large.
+ */
 let KLUCE: string[] = [];
 let KLUC_ID = new Map<string, number>();
-/** normalize-space of the string value of elements with children, computed on first use. */
-let TEXTY = new Map<Uzol, string>();
+const MNOHO_KLUCOV = 100_000;
+
+/** Number of a key; a new key gets the next one. */
+function id(kluc: string): number {
+  let k = KLUC_ID.get(kluc);
+  if (k === undefined) {
+    KLUC_ID.set(kluc, (k = KLUCE.length));
+    KLUCE.push(kluc);
+  }
+  return k;
+}
+/**
+ * normalize-space of the string value, computed on first use: kept for every element of a small
+ * document, and only for elements with children in a large one, where a list as long as the
+ * document costs more than making a leaf's value again.
+ */
+let TEXTY: Array<string | undefined> = [];
+let TEXTY_VETIEV = new Map<Uzol, string>();
+let VSETKY_TEXTY = true;
+const VELA_PRVKOV = 100_000;
 /** Children by key of elements with many children; counts and positions for finding paths. */
 let DETI_PODLA_KLUCA = new Map<Uzol, Map<number, Uzol[]>>();
 let POCTY = new Map<Uzol, Map<number, number>>();
@@ -50,46 +71,51 @@ export function indexuj(p: PlochyStrom, predpony: Predpony): Strom {
   TEXT_DO = p.textDo;
   HODNOTY = 'hodnoty' in p ? (p as StromZObjektov).hodnoty : undefined;
   const pocet = p.pocet;
-  const podlaKluca = new Map<string, Uzol[]>();
-  const kluce: string[] = [];
-  const klucId = new Map<string, number>();
-  const pocty: number[] = [];
-  // The key of each distinct name, found when the name first appears.
+  if (KLUCE.length > MNOHO_KLUCOV) {
+    KLUCE = [];
+    KLUC_ID = new Map();
+    CESTY = new Map();
+  }
+  // Each distinct name's key number, and its place among this document's keys in the order they first appear.
   const klucMena = new Int32Array(p.mena.length).fill(-1);
+  const miestoMena = new Int32Array(p.mena.length);
+  const miestoKluca = new Map<number, number>();
+  const kluce: number[] = [];
+  const pocty: number[] = [];
   const kid = new Int32Array(pocet + 1);
   const meno = p.meno;
   for (let u = 1; u <= pocet; u++) {
     const m = meno[u]!;
-    let id = klucMena[m]!;
-    if (id < 0) {
-      const k = kluc(p.mena[m]!, predpony);
-      let j = klucId.get(k);
+    let k = klucMena[m]!;
+    if (k < 0) {
+      klucMena[m] = k = id(kluc(p.mena[m]!, predpony));
+      let j = miestoKluca.get(k);
       if (j === undefined) {
-        klucId.set(k, (j = kluce.length));
+        miestoKluca.set(k, (j = kluce.length));
         kluce.push(k);
         pocty.push(0);
       }
-      klucMena[m] = id = j;
+      miestoMena[m] = j;
     }
-    kid[u] = id;
-    pocty[id]++;
+    kid[u] = k;
+    pocty[miestoMena[m]!]++;
   }
   // The lists made at their size and filled in a second pass: growing them costs more.
   const zoznamy = pocty.map((n) => new Array<Uzol>(n));
-  kluce.forEach((k, j) => podlaKluca.set(k, zoznamy[j]!));
+  const podlaKluca = new Map<string, Uzol[]>();
+  kluce.forEach((k, j) => podlaKluca.set(KLUCE[k]!, zoznamy[j]!));
   const plnenie = pocty.map(() => 0);
   for (let u = 1; u <= pocet; u++) {
-    const j = kid[u]!;
+    const j = miestoMena[meno[u]!]!;
     zoznamy[j]![plnenie[j]!++] = u;
   }
   KID = kid;
-  KLUCE = kluce;
-  KLUC_ID = klucId;
-  TEXTY = new Map();
+  VSETKY_TEXTY = pocet < VELA_PRVKOV;
+  TEXTY = VSETKY_TEXTY ? new Array<string | undefined>(pocet + 1) : [];
+  TEXTY_VETIEV = new Map();
   DETI_PODLA_KLUCA = new Map();
   POCTY = new Map();
   PORADIA = new Map();
-  CESTY = new Map();
   return { koren: 1, podlaKluca, pocet };
 }
 
@@ -287,14 +313,7 @@ function detiPodlaKluca(u: Uzol): Map<number, Uzol[]> {
   return z;
 }
 
-/** Key number of a key; -1 when no element has it. */
-function id(kluc: string): number {
-  const k = KLUC_ID.get(kluc);
-  return k === undefined ? -1 : k;
-}
-
 function dietaId(u: Uzol, k: number): Uzol | undefined {
-  if (k < 0) return undefined;
   if (POCET_DETI[u]! > MNOHO_DETI) return detiPodlaKluca(u).get(k)?.[0];
   for (let d = PRVE[u]!; d; d = DALSI[d]!) if (KID[d] === k) return d;
   return undefined;
@@ -307,7 +326,6 @@ export function dieta(u: Uzol | undefined, kluc: string): Uzol | undefined {
 export function deti(u: Uzol | undefined, kluc: string): readonly Uzol[] {
   if (!u) return PRAZDNE;
   const k = id(kluc);
-  if (k < 0) return PRAZDNE;
   if (POCET_DETI[u]! > MNOHO_DETI) return detiPodlaKluca(u).get(k) ?? PRAZDNE;
   let out: Uzol[] | undefined;
   for (let d = PRVE[u]!; d; d = DALSI[d]!) if (KID[d] === k) (out ??= []).push(d);
@@ -333,24 +351,12 @@ function zbieraj(u: Uzol, kroky: readonly number[], i: number, out: Uzol[] | und
   return out;
 }
 
-// A path's steps as key numbers of the tree being validated, found once per path and tree; null
-// when some step's key is in no element, so nothing is along it.
-let CESTY = new Map<string, number[] | null>();
+// A path's steps as key numbers, found once per path.
+let CESTY = new Map<string, number[]>();
 
-function idCesty(c: string): number[] | null {
+function idCesty(c: string): number[] {
   let kroky = CESTY.get(c);
-  if (kroky === undefined) {
-    kroky = [];
-    for (const k of c.split('/')) {
-      const j = KLUC_ID.get(k);
-      if (j === undefined) {
-        kroky = null;
-        break;
-      }
-      kroky.push(j);
-    }
-    CESTY.set(c, kroky);
-  }
+  if (kroky === undefined) CESTY.set(c, (kroky = c.split('/').map(id)));
   return kroky;
 }
 
@@ -358,7 +364,7 @@ function idCesty(c: string): number[] | null {
 export function cesta(u: Uzol | undefined, c: string): Uzol[] {
   if (!u) return [];
   const kroky = idCesty(c);
-  return (kroky && zbieraj(u, kroky, 0, undefined)) ?? [];
+  return zbieraj(u, kroky, 0, undefined) ?? [];
 }
 
 function prvyOd(u: Uzol, kroky: readonly number[], i: number): Uzol | undefined {
@@ -384,7 +390,7 @@ export function prvy(u: Uzol | undefined, c: string): Uzol | undefined {
   if (!u) return undefined;
   if (!c.includes('/')) return dieta(u, c);
   const kroky = idCesty(c);
-  return kroky ? prvyOd(u, kroky, 0) : undefined;
+  return prvyOd(u, kroky, 0);
 }
 
 export function existuje(u: Uzol | undefined, c: string): boolean {
@@ -447,10 +453,15 @@ export function prazdnyList(u: Uzol): boolean {
 /** normalize-space of the string value. */
 export function text(u: Uzol | undefined): string {
   if (!u) return '';
-  // A leaf's value is one slice: cheaper to make again than to keep for every leaf.
-  if (!POCET_DETI[u]) return normalizuj(retazec(u));
-  let t = TEXTY.get(u);
-  if (t === undefined) TEXTY.set(u, (t = normalizuj(retazec(u))));
+  let t: string | undefined;
+  if (VSETKY_TEXTY) {
+    t = TEXTY[u];
+    if (t === undefined) TEXTY[u] = t = normalizuj(retazec(u));
+  } else if (!POCET_DETI[u]) t = normalizuj(retazec(u));
+  else {
+    t = TEXTY_VETIEV.get(u);
+    if (t === undefined) TEXTY_VETIEV.set(u, (t = normalizuj(retazec(u))));
+  }
   return t;
 }
 

@@ -1,6 +1,7 @@
 // Complete validation of one e-invoice: the syntax is recognised from the root
 // element, the tree is indexed once and every rule set that applies runs over it.
-import { parsujXml, type XmlPrvok } from '../../core/xml';
+import type { XmlPrvok } from '../../core/xml';
+import { parsujPloche } from '../../core/xmlPloche';
 import { PRAVIDLA_CII, pravidlaCii } from './en16931Cii';
 import { PRAVIDLA_UBL, pravidlaUbl } from './en16931Ubl';
 import { PRAVIDLA_UBL_SYNTAX, pravidlaUblSyntax } from './ublSyntax';
@@ -87,9 +88,9 @@ export function validuj(vstup: string | XmlPrvok | PlochyStrom, text?: string, m
   let ploche: PlochyStrom;
   let zdroj = text;
   if (typeof vstup === 'string') {
-    const v = parsujXml(vstup);
-    if (!v.dok) return { platna: false, nalezy: [], nemozno: v.chyba };
-    ploche = zObjektov(v.dok.koren);
+    const v = parsujPloche(vstup);
+    if (!v.strom) return { platna: false, nalezy: [], nemozno: v.chyba };
+    ploche = v.strom;
     zdroj = vstup;
   } else ploche = 'meno' in vstup ? vstup : zObjektov(vstup);
 
