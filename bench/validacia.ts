@@ -10,6 +10,7 @@ import { setFlagsFromString } from 'node:v8';
 import { runInNewContext } from 'node:vm';
 import { dekodujBajty } from '../core/dekodovanie';
 import { parsujXml } from '../core/xml';
+import { parsujPloche, ZasobaPoli } from '../core/xmlPloche';
 import { validuj, type Validacia } from '../present/validacia/validacia';
 import { riadok } from './tabulka.mjs';
 
@@ -84,7 +85,9 @@ riadok('memory kept per validation result (corpus)', naVysledok / 1024, 'KB', 't
 drzane.length = 0;
 
 // Invoices with many lines, made from a real sample by repeating its first line; parse and
-// validation are timed apart, since the parser is shared with everything else.
+// validation are timed apart. Each round's parse has fresh memory, as a document opened once would;
+// beside it the parse with memory lent from the previous one (a worker validating document after
+// document) and the object reader that everything else uses.
 const vzor = readFileSync(path.join(shared, 'corpus/ubl/BIS3_Invoice_positive.XML'), 'utf8');
 function velkaFaktura(riadkov: number, kol: number) {
   const velky = vzor.replace(/<cac:InvoiceLine>[\s\S]*?<\/cac:InvoiceLine>/, (m) => m.repeat(riadkov));
@@ -94,25 +97,39 @@ function velkaFaktura(riadkov: number, kol: number) {
   let nalezov = 0;
   for (let i = 0; i < kol; i++) {
     const t0 = performance.now();
-    const dok = parsujXml(velky).dok!;
+    const strom = parsujPloche(velky).strom!;
     const t1 = performance.now();
-    const v = validuj(dok.koren, velky);
+    const v = validuj(strom, velky);
     const t2 = performance.now();
     spolu = Math.min(spolu, t2 - t0);
     parsovanie = Math.min(parsovanie, t1 - t0);
     validacia = Math.min(validacia, t2 - t1);
     nalezov = v.nalezy.length;
   }
+  const zasoba = new ZasobaPoli();
+  parsujPloche(velky, zasoba);
+  let sPozicanou = Infinity;
+  let objektovy = Infinity;
+  for (let i = 0; i < kol; i++) {
+    const t0 = performance.now();
+    parsujPloche(velky, zasoba);
+    const t1 = performance.now();
+    parsujXml(velky);
+    sPozicanou = Math.min(sPozicanou, t1 - t0);
+    objektovy = Math.min(objektovy, performance.now() - t1);
+  }
   console.log(
     `${riadkov.toLocaleString('en')}-line invoice (${(velky.length / 1e6).toFixed(1)} MB), best of ${kol}: parse + validation ${spolu.toFixed(0)} ms, ` +
-      `of which parse ${parsovanie.toFixed(0)} ms and validation of the parsed tree ${validacia.toFixed(0)} ms; ${nalezov} findings`,
+      `of which parse ${parsovanie.toFixed(0)} ms (fresh memory) and validation of the parsed tree ${validacia.toFixed(0)} ms; ${nalezov} findings; ` +
+      `parse with memory lent from the previous parse ${sPozicanou.toFixed(0)} ms, the object reader's parse ${objektovy.toFixed(0)} ms`,
   );
-  return { spolu, validacia, mb: velky.length / 1e6 };
+  return { spolu, parsovanie, validacia, objektovy, mb: velky.length / 1e6 };
 }
 const desattisic = velkaFaktura(10_000, 3);
 const stotisic = velkaFaktura(100_000, 3);
 riadok('parse + validation of a 100,000-line invoice', stotisic.spolu, 'ms', 'target 2,000 ms', 2000);
 riadok('validation of the parsed 100,000-line invoice', stotisic.validacia, 'ms', 'target 2,000 ms for parse and validation together', 2000);
+riadok('parse of the 100,000-line invoice for validation (fresh memory)', stotisic.parsovanie, 'ms', `the object reader, ${stotisic.objektovy.toFixed(0)} ms`, stotisic.objektovy);
 riadok('time per line, 100,000 lines against 10,000 lines', stotisic.spolu / 100_000 / (desattisic.spolu / 10_000), '×', 'same per line (linear in size)', 1);
 
 // Hostile XML: each file decoded and validated once; the time per megabyte beside the large invoice's.
