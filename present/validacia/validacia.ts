@@ -1,7 +1,7 @@
 // Complete validation of one e-invoice: the syntax is recognised from the root
 // element, the tree is indexed once and every rule set that applies runs over it.
 import type { XmlPrvok } from '../../core/xml';
-import { parsujPloche } from '../../core/xmlPloche';
+import { parsujPloche, type ZasobaPoli } from '../../core/xmlPloche';
 import { PRAVIDLA_CII, pravidlaCii } from './en16931Cii';
 import { PRAVIDLA_UBL, pravidlaUbl } from './en16931Ubl';
 import { PRAVIDLA_UBL_SYNTAX, pravidlaUblSyntax } from './ublSyntax';
@@ -78,6 +78,8 @@ export function syntaxDokladu(strom: PlochyStrom): Syntax | undefined {
 export interface MoznostiValidacie {
   /** Apply the Peppol rules whatever the CustomizationID says (for rule tests). */
   peppol?: boolean;
+  /** Memory the reader may reuse from the previous validation given the same: for callers validating one text after another. */
+  zasoba?: ZasobaPoli;
 }
 
 /**
@@ -88,7 +90,7 @@ export function validuj(vstup: string | XmlPrvok | PlochyStrom, text?: string, m
   let ploche: PlochyStrom;
   let zdroj = text;
   if (typeof vstup === 'string') {
-    const v = parsujPloche(vstup);
+    const v = parsujPloche(vstup, moznosti.zasoba);
     if (!v.strom) return { platna: false, nalezy: [], nemozno: v.chyba };
     ploche = v.strom;
     zdroj = vstup;
