@@ -39,6 +39,7 @@ export interface PlochyStrom {
   /** The attributes of e are atrOd[e] .. atrDo[e] - 1, in written order. */
   readonly atrOd: Int32Array;
   readonly atrDo: Int32Array;
+  /** Distinct names, each once; it may hold names of other documents as well. */
   readonly mena: readonly PlochyMeno[];
 
   /** Attributes in document order, namespace declarations included, as the object tree lists them. */

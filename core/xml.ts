@@ -184,7 +184,7 @@ export interface Meno {
   /** The scope the namespace was last looked up in, and what it gave: most elements share their parent's scope. */
   rozsah: Rozsah | undefined;
   ns: string | undefined;
-  /** For the flat reader: the parse, namespace and index its table of names gave this name last. */
+  /** For the flat reader: the era of its list of names, and the namespace and index that list gave this name last. */
   plochy: number;
   plochyNs: string | undefined;
   plochyIdx: number;

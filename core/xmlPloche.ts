@@ -26,11 +26,38 @@ export function parsujPloche(vstup: string, zasoba?: ZasobaPoli): VysledokPloche
   return v.chyba === undefined ? { strom: v.hodnota } : { chyba: v.chyba };
 }
 
-// Each parse has its number: a name in the shared table keeps its index in the last parse's list of names.
-let parsovanie = 0;
+// Element names are listed once for one document after another, so a document of names seen before
+// lists none: each tree's `mena` is the list as it stands, which only grows until it is started
+// anew (between parses, when long). A name in the shared table keeps its index for the list's era.
+const MAX_MIEN = 1 << 14;
+let MENA: PlochyMeno[] = [];
+/** Each qualified name's first entry in `MENA`; entries for the same qualified name in other namespaces by both. */
+let PODLA_MENA = new Map<string, number>();
+let INE_NS = new Map<string, number>();
+let era = 1;
+
+function indexMena(meno: Meno, ns: string | undefined): number {
+  let idx = PODLA_MENA.get(meno.q);
+  if (idx === undefined) {
+    idx = novyNazov(meno, ns);
+    PODLA_MENA.set(meno.q, idx);
+  } else if (MENA[idx]!.ns !== ns) {
+    const kluc = `${ns === undefined ? '-' : '+' + ns}\u0000${meno.q}`;
+    idx = INE_NS.get(kluc);
+    if (idx === undefined) INE_NS.set(kluc, (idx = novyNazov(meno, ns)));
+  }
+  meno.plochy = era;
+  meno.plochyNs = ns;
+  meno.plochyIdx = idx;
+  return idx;
+}
+
+function novyNazov(meno: Meno, ns: string | undefined): number {
+  MENA.push({ nazov: meno.lokalne, ns, prefix: meno.prefix });
+  return MENA.length - 1;
+}
 
 class PlochyParser extends CitacXml<number> {
-  private readonly cislo = ++parsovanie;
   private pocet = 0;
   private kapacita: number;
   private rodic: Int32Array;
@@ -42,10 +69,7 @@ class PlochyParser extends CitacXml<number> {
   private textOd: Int32Array;
   private textDo: Int32Array;
   private atrOd: Int32Array;
-  private readonly mena: PlochyMeno[] = [];
-  /** The first name of a qualified name in `mena`, and for each name the next one written the same in another namespace. */
-  private readonly podlaMena = new Map<string, number>();
-  private readonly dalsiRovnaky: number[] = [];
+  private readonly mena: PlochyMeno[];
   private readonly atrNazov: string[] = [];
   private readonly atrHodnota: string[] = [];
 
@@ -65,6 +89,13 @@ class PlochyParser extends CitacXml<number> {
 
   constructor(s: string, zaciatok: number, zasoba: ZasobaPoli | undefined) {
     super(s, zaciatok);
+    if (MENA.length > MAX_MIEN) {
+      MENA = [];
+      PODLA_MENA = new Map();
+      INE_NS = new Map();
+      era++;
+    }
+    this.mena = MENA;
     // Room for as many elements as there are start tags at most, and for a text node before each "<"
     // (CDATA sections may need more): a document whose size is mostly one long text needs little room.
     let znaciek = 0;
@@ -163,7 +194,7 @@ class PlochyParser extends CitacXml<number> {
       this.pocetDeti[r]++;
     }
     this.posledne[hlbka] = e;
-    this.menoPrvku[e] = meno.plochy === this.cislo && meno.plochyNs === ns ? meno.plochyIdx : this.indexMena(meno, ns);
+    this.menoPrvku[e] = meno.plochy === era && meno.plochyNs === ns ? meno.plochyIdx : indexMena(meno, ns);
     this.poz[e] = zaciatok;
     this.textOd[e] = this.textPocet;
     const a = this.atrNazov.length;
@@ -188,29 +219,6 @@ class PlochyParser extends CitacXml<number> {
     this.textDo[e] = this.textPocet;
     this.rozsah = rozsahRodica;
     return e;
-  }
-
-  /** The name's place in this document's list of distinct names, remembered on the shared name. */
-  private indexMena(meno: Meno, ns: string | undefined): number {
-    const prvy = this.podlaMena.get(meno.q);
-    let idx = prvy ?? -1;
-    while (idx >= 0 && this.mena[idx]!.ns !== ns) idx = this.dalsiRovnaky[idx]!;
-    if (idx < 0) {
-      idx = this.mena.length;
-      this.mena.push({ nazov: meno.lokalne, ns, prefix: meno.prefix });
-      // A new namespace for a name written before goes second in its chain.
-      if (prvy === undefined) {
-        this.podlaMena.set(meno.q, idx);
-        this.dalsiRovnaky.push(-1);
-      } else {
-        this.dalsiRovnaky.push(this.dalsiRovnaky[prvy]!);
-        this.dalsiRovnaky[prvy] = idx;
-      }
-    }
-    meno.plochy = this.cislo;
-    meno.plochyNs = ns;
-    meno.plochyIdx = idx;
-    return idx;
   }
 
   /** Character data, child elements, CDATA, comments and processing instructions up to the "</" of the end tag. */

@@ -3,7 +3,7 @@
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import path from 'node:path';
 import { describe, expect, it } from 'vitest';
-import { atributPrvku, hodnotaTextu } from '../../../core/plochyStrom';
+import { atributPrvku, hodnotaTextu, type PlochyStrom } from '../../../core/plochyStrom';
 import { parsujXml } from '../../../core/xml';
 import { parsujPloche, ZasobaPoli } from '../../../core/xmlPloche';
 import { dekodujBajty } from '../../../core/dekodovanie';
@@ -37,14 +37,17 @@ describe('the flat tree', () => {
     expect([...s.prveDieta]).toEqual([0, 2, 0, 0, 5, 0, 0]);
     expect([...s.dalsiSurodenec]).toEqual([0, 0, 3, 4, 6, 0, 0]);
     expect([...s.pocetDeti]).toEqual([0, 4, 0, 0, 1, 0, 0]);
-    // R and i:R in the same namespace are one name; v without a namespace is another than v in urn:d.
-    expect(s.mena).toEqual([
+    expect([1, 2, 3, 4, 5, 6].map((e) => s.mena[s.meno[e]!])).toEqual([
       { nazov: 'R', ns: 'urn:i', prefix: 'i' },
       { nazov: 'v', ns: 'urn:d', prefix: undefined },
+      { nazov: 'R', ns: 'urn:i', prefix: 'i' },
       { nazov: 'v', ns: undefined, prefix: undefined },
       { nazov: 'w', ns: undefined, prefix: undefined },
+      { nazov: 'v', ns: 'urn:d', prefix: undefined },
     ]);
-    expect([...s.meno]).toEqual([0, 0, 1, 0, 2, 3, 1]);
+    // One entry per distinct name: v without a namespace is another name than v in urn:d.
+    expect([s.meno[3], s.meno[6]]).toEqual([s.meno[1], s.meno[2]]);
+    expect(new Set([s.meno[1], s.meno[2], s.meno[4], s.meno[5]]).size).toBe(4);
     expect(s.poz[2]).toBe(s.text.indexOf('<v'));
     expect(Array.from({ length: s.textPocet }, (_, t) => hodnotaTextu(s, t))).toEqual(['\n  ', 'A<B', '<&>', 'C']);
     expect([...s.textVlastnik]).toEqual([1, 2, 2, 2]);
@@ -54,6 +57,29 @@ describe('the flat tree', () => {
     expect(atributPrvku(s, 2, 'c')).toBe('x y');
     expect(atributPrvku(s, 2, 'a')).toBeUndefined();
     expect(s.pocetAtributov).toBe(5);
+  });
+});
+
+describe('names listed once for one document after another', () => {
+  const mena = (s: PlochyStrom) => Array.from({ length: s.pocet }, (_, j) => s.mena[s.meno[j + 1]!]!);
+
+  it('stay right in earlier trees when later documents add names and when the list starts anew', () => {
+    const a = parsujPloche('<a xmlns="urn:a"><b/><p:c xmlns:p="urn:p"/><d/></a>').strom!;
+    const predtym = mena(a);
+    // The same qualified names in other namespaces, then so many names that the list starts anew.
+    const b = parsujPloche('<a><b xmlns="urn:x"/><p:c xmlns:p="urn:q"/></a>').strom!;
+    expect(mena(b)).toEqual([
+      { nazov: 'a', ns: undefined, prefix: undefined },
+      { nazov: 'b', ns: 'urn:x', prefix: undefined },
+      { nazov: 'c', ns: 'urn:q', prefix: 'p' },
+    ]);
+    // One qualified name in many namespaces: the list grows while the shared table of names stays as it is.
+    const mnoho = parsujPloche(`<r>${Array.from({ length: 20_000 }, (_, i) => `<p:n xmlns:p="urn:${i}"/>`).join('')}</r>`).strom!;
+    const c = parsujPloche('<a xmlns="urn:a"><b/><p:c xmlns:p="urn:p"/><d/></a>').strom!;
+    expect(c.mena).not.toBe(a.mena);
+    expect(mena(c)).toEqual(predtym);
+    expect(mena(a)).toEqual(predtym);
+    expect(mena(mnoho)[20_000]).toEqual({ nazov: 'n', ns: 'urn:19999', prefix: 'p' });
   });
 });
 
