@@ -4,7 +4,7 @@
 // number in start-tag order (1 the root, so `!u` still means none); the helpers read the tree
 // being validated, which is set by `indexuj` (a validation is synchronous).
 import type { XmlPrvok } from '../../core/xml';
-import { atributPrvku, hodnotaTextu, type PlochyMeno, type PlochyStrom } from '../../core/plochyStrom';
+import { atributPrvku, type PlochyMeno, type PlochyStrom } from '../../core/plochyStrom';
 
 /** An element of the tree being validated. */
 export type Uzol = number;
@@ -28,6 +28,11 @@ let TEXT_OD: Int32Array;
 let TEXT_DO: Int32Array;
 /** Text values of a tree made from an element tree; undefined for a parsed one. */
 let HODNOTY: readonly string[] | undefined;
+/** The text, the text nodes' ranges in it and the values that are not their plain slice (none when empty). */
+let TEXT = '';
+let TEXT_ZAC: Int32Array;
+let TEXT_KON: Int32Array;
+let VLASTNE_HODNOTY: ReadonlyMap<number, string> | undefined;
 /** Key number of each element. */
 let KID = new Int32Array(0);
 /**
@@ -70,6 +75,10 @@ export function indexuj(p: PlochyStrom, predpony: Predpony): Strom {
   TEXT_OD = p.textOd;
   TEXT_DO = p.textDo;
   HODNOTY = 'hodnoty' in p ? (p as StromZObjektov).hodnoty : undefined;
+  TEXT = p.text;
+  TEXT_ZAC = p.textZac;
+  TEXT_KON = p.textKon;
+  VLASTNE_HODNOTY = p.textHodnoty.size ? p.textHodnoty : undefined;
   const pocet = p.pocet;
   if (KLUCE.length > MNOHO_KLUCOV) {
     KLUCE = [];
@@ -398,7 +407,8 @@ export function existuje(u: Uzol | undefined, c: string): boolean {
 }
 
 function hodnota(t: number): string {
-  return HODNOTY !== undefined ? HODNOTY[t]! : hodnotaTextu(P, t);
+  if (HODNOTY !== undefined) return HODNOTY[t]!;
+  return VLASTNE_HODNOTY?.get(t) ?? TEXT.slice(TEXT_ZAC[t], TEXT_KON[t]);
 }
 
 /** The string value: all descendant text in document order. */
@@ -421,9 +431,14 @@ export function normalizuj(s: string): string {
 /** The element's own text nodes only (what a rule reads through text()). */
 export function vlastnyText(u: Uzol | undefined): string {
   if (!u) return '';
+  // The text nodes between the children's ranges, so no owner of every text node is needed.
   let s = '';
-  const vlastnik = P.textVlastnik;
-  for (let t = TEXT_OD[u]!, po = TEXT_DO[u]!; t < po; t++) if (vlastnik[t] === u) s += hodnota(t);
+  let t = TEXT_OD[u]!;
+  for (let d = PRVE[u]!; d; d = DALSI[d]!) {
+    for (const po = TEXT_OD[d]!; t < po; t++) s += hodnota(t);
+    t = TEXT_DO[d]!;
+  }
+  for (const po = TEXT_DO[u]!; t < po; t++) s += hodnota(t);
   return s;
 }
 
@@ -438,10 +453,10 @@ export function prazdnyList(u: Uzol): boolean {
   if (POCET_DETI[u]) return false;
   for (let t = TEXT_OD[u]!, po = TEXT_DO[u]!; t < po; t++) {
     // A value of its own, or else its slice of the text read in place.
-    const h = HODNOTY !== undefined ? HODNOTY[t] : P.textHodnoty.size ? P.textHodnoty.get(t) : undefined;
-    const x = h ?? P.text;
-    const od = h === undefined ? P.textZac[t]! : 0;
-    const doK = h === undefined ? P.textKon[t]! : h.length;
+    const h = HODNOTY !== undefined ? HODNOTY[t] : VLASTNE_HODNOTY?.get(t);
+    const x = h ?? TEXT;
+    const od = h === undefined ? TEXT_ZAC[t]! : 0;
+    const doK = h === undefined ? TEXT_KON[t]! : h.length;
     for (let j = od; j < doK; j++) {
       const c = x.charCodeAt(j);
       if (c !== 0x20 && c !== 0x09 && c !== 0x0a && c !== 0x0d) return false;
@@ -474,13 +489,31 @@ export function atribut(u: Uzol | undefined, nazov: string): string | undefined 
   return u ? atributPrvku(P, u, nazov) : undefined;
 }
 
-const DESATINNE = /^[ \t\n\r]*[+-]?(?:[0-9]+(?:\.[0-9]*)?|\.[0-9]+)[ \t\n\r]*$/;
+const biely = (c: number) => c === 0x20 || c === 0x09 || c === 0x0a || c === 0x0d;
+
+/** Whether a text is an xs:decimal: a sign, digits with at most one point, white space around. */
+export function jeDesatinne(s: string): boolean {
+  let i = 0;
+  let n = s.length;
+  while (i < n && biely(s.charCodeAt(i))) i++;
+  while (n > i && biely(s.charCodeAt(n - 1))) n--;
+  if (i < n && (s.charCodeAt(i) === 0x2b || s.charCodeAt(i) === 0x2d)) i++;
+  let cifry = 0;
+  let bodka = false;
+  for (; i < n; i++) {
+    const c = s.charCodeAt(i);
+    if (c >= 0x30 && c <= 0x39) cifry++;
+    else if (c === 0x2e && !bodka) bodka = true;
+    else return false;
+  }
+  return cifry > 0;
+}
 
 /** The value as xs:decimal; NaN where the cast would fail (absent or not a decimal number). */
 export function cislo(u: Uzol | undefined): number {
   if (!u) return NaN;
   const s = retazec(u);
-  return DESATINNE.test(s) ? Number(s) : NaN;
+  return jeDesatinne(s) ? Number(s) : NaN;
 }
 
 /** General comparison of a value against a number: false when the value is absent or not a number. */

@@ -2,6 +2,7 @@
 import { describe, expect, it } from 'vitest';
 import { PRAVIDLA, sprava, validuj } from '../../../present/validacia/validacia';
 import { maSpravu, textNalezu } from '../../../present/validacia/spravy';
+import { jeDesatinne } from '../../../present/validacia/strom';
 
 const UBL = `<?xml version="1.0" encoding="UTF-8"?>
 <Invoice xmlns="urn:oasis:names:specification:ubl:schema:xsd:Invoice-2"
@@ -147,5 +148,30 @@ describe('hostile documents', () => {
     const v = validuj(text);
     expect(v.nemozno).toBeUndefined();
     expect(v.nalezy.some((n) => n.kod === 'BR-01')).toBe(true);
+  });
+});
+
+describe('decimal values', () => {
+  // What casts to xs:decimal: the rules compare amounts only when it does.
+  it.each([
+    ['10', true],
+    ['  -0.50\n', true],
+    ['+.5', true],
+    ['7.', true],
+    ['\t1\r', true],
+    ['', false],
+    [' ', false],
+    ['.', false],
+    ['-', false],
+    ['+-1', false],
+    ['1.2.3', false],
+    ['1e5', false],
+    ['0x10', false],
+    ['1 000', false],
+    ['\u00a01', false],
+    ['Infinity', false],
+    ['1,5', false],
+  ])('%j is a decimal: %s', (text, ano) => {
+    expect(jeDesatinne(text)).toBe(ano);
   });
 });
