@@ -52,6 +52,42 @@ function id(kluc: string): number {
   }
   return k;
 }
+
+// The key number of each name in the reader's list of names (-1 not yet known), for one set of
+// prefixes: the reader keeps one list for document after document, so this is kept with it.
+let KLUCE_MIEN: Array<{ mena: readonly PlochyMeno[]; predpony: Predpony; kluce: Int32Array }> = [];
+
+function kluceMien(mena: readonly PlochyMeno[], predpony: Predpony): Int32Array {
+  let z = KLUCE_MIEN.find((x) => x.mena === mena && x.predpony === predpony);
+  if (!z) {
+    // A new list of names replaces the old one.
+    KLUCE_MIEN = KLUCE_MIEN.filter((x) => x.mena === mena);
+    KLUCE_MIEN.push((z = { mena, predpony, kluce: new Int32Array(0) }));
+  }
+  if (z.kluce.length < mena.length) {
+    const k = new Int32Array(Math.max(64, 2 * mena.length)).fill(-1);
+    k.set(z.kluce);
+    z.kluce = k;
+  }
+  return z.kluce;
+}
+
+// Each key's place among one document's keys in the order they first appear, valid where its stamp
+// is the document's number: no list as long as all keys is made per document.
+let MIESTO_KLUCA = new Int32Array(256);
+let PECIATKA_KLUCA = new Int32Array(256);
+let DOKUMENT = 0;
+
+function miestaPre(pocetKlucov: number): void {
+  if (MIESTO_KLUCA.length >= pocetKlucov) return;
+  const n = Math.max(2 * MIESTO_KLUCA.length, pocetKlucov);
+  const m = new Int32Array(n);
+  m.set(MIESTO_KLUCA);
+  const p = new Int32Array(n);
+  p.set(PECIATKA_KLUCA);
+  MIESTO_KLUCA = m;
+  PECIATKA_KLUCA = p;
+}
 /**
  * normalize-space of the string value, computed on first use: kept for every element of a small
  * document, and only for elements with children in a large one, where a list as long as the
@@ -84,11 +120,12 @@ export function indexuj(p: PlochyStrom, predpony: Predpony): Strom {
     KLUCE = [];
     KLUC_ID = new Map();
     CESTY = new Map();
+    KLUCE_MIEN = [];
   }
-  // Each distinct name's key number, and its place among this document's keys in the order they first appear.
-  const klucMena = new Int32Array(p.mena.length).fill(-1);
-  const miestoMena = new Int32Array(p.mena.length);
-  const miestoKluca = new Map<number, number>();
+  const klucMena = kluceMien(p.mena, predpony);
+  const dokument = ++DOKUMENT;
+  let miesto = MIESTO_KLUCA;
+  let peciatka = PECIATKA_KLUCA;
   const kluce: number[] = [];
   const pocty: number[] = [];
   const kid = new Int32Array(pocet + 1);
@@ -98,16 +135,18 @@ export function indexuj(p: PlochyStrom, predpony: Predpony): Strom {
     let k = klucMena[m]!;
     if (k < 0) {
       klucMena[m] = k = id(kluc(p.mena[m]!, predpony));
-      let j = miestoKluca.get(k);
-      if (j === undefined) {
-        miestoKluca.set(k, (j = kluce.length));
-        kluce.push(k);
-        pocty.push(0);
-      }
-      miestoMena[m] = j;
+      miestaPre(KLUCE.length);
+      miesto = MIESTO_KLUCA;
+      peciatka = PECIATKA_KLUCA;
+    }
+    if (peciatka[k] !== dokument) {
+      peciatka[k] = dokument;
+      miesto[k] = kluce.length;
+      kluce.push(k);
+      pocty.push(0);
     }
     kid[u] = k;
-    pocty[miestoMena[m]!]++;
+    pocty[miesto[k]!]++;
   }
   // The lists made at their size and filled in a second pass: growing them costs more.
   const zoznamy = pocty.map((n) => new Array<Uzol>(n));
@@ -115,7 +154,7 @@ export function indexuj(p: PlochyStrom, predpony: Predpony): Strom {
   kluce.forEach((k, j) => podlaKluca.set(KLUCE[k]!, zoznamy[j]!));
   const plnenie = pocty.map(() => 0);
   for (let u = 1; u <= pocet; u++) {
-    const j = miestoMena[meno[u]!]!;
+    const j = miesto[kid[u]!]!;
     zoznamy[j]![plnenie[j]!++] = u;
   }
   KID = kid;
