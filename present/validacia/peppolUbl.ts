@@ -1,7 +1,7 @@
 // Peppol BIS Billing 3.0 rules over a UBL invoice or credit note whose
 // CustomizationID names Peppol: the transaction rules, the identifier checks and
 // the code lists, and of the national rules the Swedish organisation number.
-import { atribut, cesta, cislo, deti, dieta, existuje, klucUzla, nad, nazovUzla, prazdnyList, prvy, retazec, rovne, text, textZ, vsetky, type Uzol } from './strom';
+import { atribut, cesta, cislo, deti, dieta, existuje, klucUzla, nad, nazovUzla, prazdneListy, prvy, retazec, rovne, text, textZ, vsetky, type Uzol } from './strom';
 import { sPojmami, type Kontext, type Pravidlo } from './typy';
 import { MIME_TYPY, vZozname } from './zoznamy';
 
@@ -156,7 +156,7 @@ export function pravidlaPeppol(c: Kontext): void {
   const menaDokladu = deti(koren, 'cbc:DocumentCurrencyCode').map((u) => retazec(u));
 
   // Empty elements anywhere.
-  for (const zoznam of s.podlaKluca.values()) for (const u of zoznam) if (prazdnyList(u)) hlas(R('R008'), u, klucUzla(u));
+  for (const u of prazdneListy(s)) hlas(R('R008'), u, klucUzla(u));
 
   if (!jeFaktura && deti(koren, 'cac:AdditionalDocumentReference').filter((d) => deti(d, 'cbc:DocumentTypeCode').some((t) => retazec(t) === '50')).length > 1)
     hlas(R('R080'), koren);

@@ -504,6 +504,18 @@ export function prazdnyList(u: Uzol): boolean {
   return true;
 }
 
+/**
+ * All leaves whose normalize-space is empty, listed as `podlaKluca` lists elements: found in one
+ * pass in document order, which reads the arrays in their order, then put in that order.
+ */
+export function prazdneListy(s: Strom): Uzol[] {
+  const out: Uzol[] = [];
+  for (let u = 1; u <= s.pocet; u++) if (!POCET_DETI[u] && prazdnyList(u)) out.push(u);
+  const miesto = MIESTO_KLUCA;
+  if (out.length > 1) out.sort((a, b) => miesto[KID[a]!]! - miesto[KID[b]!]! || a - b);
+  return out;
+}
+
 /** normalize-space of the string value. */
 export function text(u: Uzol | undefined): string {
   if (!u) return '';
