@@ -504,6 +504,13 @@ export function prazdnyList(u: Uzol): boolean {
   return true;
 }
 
+/** Whether a comes before b as `podlaKluca` lists elements: by key in order of first appearance, then in document order. */
+export function skorVIndexe(a: Uzol, b: Uzol): boolean {
+  const ma = MIESTO_KLUCA[KID[a]!]!;
+  const mb = MIESTO_KLUCA[KID[b]!]!;
+  return ma < mb || (ma === mb && a < b);
+}
+
 /**
  * All leaves whose normalize-space is empty, listed as `podlaKluca` lists elements: found in one
  * pass in document order, which reads the arrays in their order, then put in that order.

@@ -1,6 +1,6 @@
 // Rules of the UBL syntax binding of EN 16931: elements the model does not use,
 // elements that may occur only once, and data-type restrictions.
-import { atribut, menaAtributov, cesta, deti, dieta, existuje, klucUzla, nad, nazovUzla, retazec, text, vsetky, prveDieta, dalsiSurodenec, type Uzol } from './strom';
+import { atribut, menaAtributov, skorVIndexe, cesta, deti, dieta, existuje, klucUzla, nad, nazovUzla, retazec, text, vsetky, prveDieta, dalsiSurodenec, type Uzol } from './strom';
 import { sPojmami, type Kontext, type Pravidlo } from './typy';
 import { NEPOUZITE } from './ublNepouzite';
 
@@ -236,15 +236,15 @@ export function pravidlaUblSyntax(c: Kontext): void {
     for (let x = nad(u); x; x = nad(x)) if (zoznam.has(x)) return true;
     return false;
   };
-  for (const zoznam of s.podlaKluca.values()) {
-    for (const u of zoznam) {
-      for (const a of menaAtributov(u)) {
-        if (!atributy.has(a)) atributy.set(a, u);
-        if (a === 'name') {
-          mena++;
-          prvyNazov ??= u;
-          if (klucUzla(u) === 'cbc:PaymentMeansCode') menaKodov++;
-        }
+  // In document order, which reads the arrays in their order; the first of each is the first in the index's order.
+  for (let u = 1; u <= s.pocet; u++) {
+    for (const a of menaAtributov(u)) {
+      const x = atributy.get(a);
+      if (x === undefined || skorVIndexe(u, x)) atributy.set(a, u);
+      if (a === 'name') {
+        mena++;
+        if (prvyNazov === undefined || skorVIndexe(u, prvyNazov)) prvyNazov = u;
+        if (klucUzla(u) === 'cbc:PaymentMeansCode') menaKodov++;
       }
     }
   }
