@@ -27,11 +27,12 @@ const subory: string[] = [];
 for (const dir of ['ubl', 'cii']) {
   for (const f of readdirSync(path.join(shared, 'corpus', dir)).sort()) subory.push(path.join(shared, 'corpus', dir, f));
 }
-// Only documents the engine can take: a broken sample has no validation time to speak of.
+// Only documents the engine can take: a broken sample has no validation time to speak of. Each is kept
+// as the tree the validation reads, so the validation of the parsed tree is timed without its parse.
 const doklady = subory.flatMap((s) => {
   const text = dekodujBajty(new Uint8Array(readFileSync(s))).text;
-  const dok = parsujXml(text).dok;
-  return dok && !validuj(dok.koren, text).nemozno ? [{ s, text, koren: dok.koren }] : [];
+  const strom = parsujPloche(text).strom;
+  return strom && !validuj(strom, text).nemozno ? [{ s, text, strom }] : [];
 });
 
 // Per file the best of the rounds (a shared machine only ever adds time), then the median over files.
@@ -49,7 +50,7 @@ function naSubor(prace: (d: (typeof doklady)[number]) => void): number {
     }),
   );
 }
-const lenValidacia = naSubor((d) => validuj(d.koren, d.text));
+const lenValidacia = naSubor((d) => validuj(d.strom, d.text));
 const sParsovanim = naSubor((d) => validuj(d.text));
 console.log(`${doklady.length} UBL/CII corpus invoices, best of ${KOL} rounds each, median over files:`);
 console.log(`  validation of the parsed tree ${lenValidacia.toFixed(3)} ms, parse + validation ${sParsovanim.toFixed(3)} ms`);
@@ -77,7 +78,7 @@ const haldy = () => {
 };
 const drzane: Validacia[] = [];
 const h0 = haldy();
-for (let k = 0; k < 10; k++) for (const d of doklady) drzane.push(validuj(d.koren, d.text));
+for (let k = 0; k < 10; k++) for (const d of doklady) drzane.push(validuj(d.strom, d.text));
 const naVysledok = (haldy() - h0) / drzane.length;
 const nalezovSpolu = drzane.reduce((s, v) => s + v.nalezy.length, 0);
 console.log(`memory kept per validation result: ${(naVysledok / 1024).toFixed(2)} KB over ${drzane.length} results (${(nalezovSpolu / drzane.length).toFixed(1)} findings each on average)`);
