@@ -208,6 +208,21 @@ export function samostatny(s: string): string {
   return s.length < 13 ? s : s.split('').join('');
 }
 
+// Namespace names outlive their document in the shared names' caches: each is kept as one copy apart
+// from the text, found by its value (cheaper than a copy per declaration). Emptied when large.
+const NAZVY_NS = new Map<string, string>();
+
+function nazovNs(h: string): string {
+  let k = NAZVY_NS.get(h);
+  if (k === undefined) {
+    if (NAZVY_NS.size >= 4096) NAZVY_NS.clear();
+    // A long one through a joined string, which is copied whole when cut, instead of a list of its characters.
+    k = h.length <= 64 ? samostatny(h) : (h + ' ').slice(0, -1);
+    NAZVY_NS.set(k, k);
+  }
+  return k;
+}
+
 /** A line end followed only by spaces or only by tabs, as one shared string; undefined for any other text. */
 function odsadenie(s: string, od: number, po: number): string | undefined {
   const n = po - od;
@@ -504,7 +519,7 @@ export abstract class CitacXml<K> {
   protected deklaracia(nazov: string, hodnota: string, rozsah: Rozsah, poz: number): void {
     if (nazov === 'xmlns') {
       if (hodnota === NS_XML || hodnota === NS_XMLNS) this.chyba('reserved namespace name bound as default.', poz);
-      rozsah[''] = hodnota;
+      rozsah[''] = nazovNs(hodnota);
       return;
     }
     const prefix = nazov.slice(6);
@@ -516,7 +531,7 @@ export abstract class CitacXml<K> {
     }
     if (hodnota === NS_XML || hodnota === NS_XMLNS) this.chyba(`reserved namespace name bound to ${prefix}.`, poz);
     if (!hodnota) this.chyba(`empty namespace name for prefix ${prefix}.`, poz);
-    rozsah[prefix] = hodnota;
+    rozsah[prefix] = nazovNs(hodnota);
   }
 
   protected hodnotaAtributu(): string {

@@ -3,7 +3,7 @@
 // attributes and text nodes. A text node is kept as its range in the text, so indentation and
 // values cost no string until they are read.
 import type { PlochyMeno, PlochyStrom } from './plochyStrom';
-import { citajXml, CitacXml, MAX_HLBKA, type Meno } from './xml';
+import { citajXml, CitacXml, MAX_HLBKA, samostatny, type Meno } from './xml';
 
 export type VysledokPlocheho = { strom: PlochyStrom; chyba?: undefined } | { strom?: undefined; chyba: string };
 
@@ -40,11 +40,11 @@ function indexMena(meno: Meno, ns: string | undefined): number {
   let idx = PODLA_MENA.get(meno.q);
   if (idx === undefined) {
     idx = novyNazov(meno, ns);
-    PODLA_MENA.set(meno.q, idx);
+    PODLA_MENA.set(samostatny(meno.q), idx);
   } else if (MENA[idx]!.ns !== ns) {
     const kluc = `${ns === undefined ? '-' : '+' + ns}\u0000${meno.q}`;
     idx = INE_NS.get(kluc);
-    if (idx === undefined) INE_NS.set(kluc, (idx = novyNazov(meno, ns)));
+    if (idx === undefined) INE_NS.set(samostatny(kluc), (idx = novyNazov(meno, ns)));
   }
   meno.plochy = era;
   meno.plochyNs = ns;
@@ -52,8 +52,11 @@ function indexMena(meno: Meno, ns: string | undefined): number {
   return idx;
 }
 
+// The list outlives the document: its strings are copies, since a slice would keep the whole text alive
+// (namespace names are copies already).
 function novyNazov(meno: Meno, ns: string | undefined): number {
-  MENA.push({ nazov: meno.lokalne, ns, prefix: meno.prefix });
+  const prefix = meno.prefix === undefined ? undefined : samostatny(meno.prefix);
+  MENA.push({ nazov: samostatny(meno.lokalne), ns, prefix });
   return MENA.length - 1;
 }
 

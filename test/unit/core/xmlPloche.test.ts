@@ -1,6 +1,8 @@
 // The flat reader must read the same language as the object reader: the same tree for every
 // document the object reader takes, the same refusal (and message) for every other.
 import { readdirSync, readFileSync, statSync } from 'node:fs';
+import { setFlagsFromString } from 'node:v8';
+import { runInNewContext } from 'node:vm';
 import path from 'node:path';
 import { describe, expect, it } from 'vitest';
 import { atributPrvku, hodnotaTextu, type PlochyStrom } from '../../../core/plochyStrom';
@@ -80,6 +82,32 @@ describe('names listed once for one document after another', () => {
     expect(mena(c)).toEqual(predtym);
     expect(mena(a)).toEqual(predtym);
     expect(mena(mnoho)[20_000]).toEqual({ nazov: 'n', ns: 'urn:19999', prefix: 'p' });
+  });
+});
+
+describe('what the readers keep between documents', () => {
+  it('keeps no part of a document once its tree is dropped', () => {
+    setFlagsFromString('--expose-gc');
+    const gc = runInNewContext('gc') as () => void;
+    const halda = () => {
+      gc();
+      gc();
+      return process.memoryUsage().heapUsed;
+    };
+    // A fresh 40 MB text each time, whose namespace names (short and long) and a long element name are slices of it.
+    const dokument = () => `<r xmlns="urn:${Math.random()}" xmlns:p="urn:${'p'.repeat(100)}${Math.random()}"><${'d'.repeat(80)}>${'x'.repeat(40_000_000)}</${'d'.repeat(80)}><p:e/></r>`;
+    // The text made and read in a call of its own, so that no slot of this frame still holds it when measured.
+    const precitaj = (citaj: (t: string) => number) => citaj(dokument());
+    // Twice each: the second document's names are the first one's in another namespace.
+    for (const citaj of [(t: string) => parsujPloche(t).strom!.pocet, (t: string) => parsujXml(t).dok!.koren.deti.length]) {
+      for (let k = 0; k < 2; k++) {
+        const pred = halda();
+        const prvkov = precitaj(citaj);
+        const narast = halda() - pred;
+        expect(prvkov).toBeGreaterThan(0);
+        expect(narast).toBeLessThan(10_000_000);
+      }
+    }
   });
 });
 
