@@ -38,12 +38,7 @@ void JedinaInstancia::volanie_metody(GDBusConnection*, const gchar*, const gchar
     if (ja->prijemca_) ja->prijemca_(std::move(argumenty), std::move(priecinok));
 }
 
-JedinaInstancia::Stav JedinaInstancia::zaber_alebo_odovzdaj(const std::vector<std::string>& argumenty,
-                                                             const std::string& priecinok, int cakanie_ms) {
-    GChybaOut chyba;
-    zbernica_.reset(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, chyba.out()));
-    if (!zbernica_) return Stav::nezavisla;
-
+JedinaInstancia::Zaber JedinaInstancia::zaber_meno() {
     // The object exists before the name is owned, so no hand-over can arrive unanswered.
     GChybaOut chyba_popisu;
     GPtr<GDBusNodeInfo, g_dbus_node_info_unref> uzol(g_dbus_node_info_new_for_xml(POPIS, chyba_popisu.out()));
@@ -58,11 +53,22 @@ JedinaInstancia::Stav JedinaInstancia::zaber_alebo_odovzdaj(const std::vector<st
         G_DBUS_CALL_FLAGS_NONE, -1, nullptr, chyba_mena.out()));
     guint32 kod = 0;
     if (odpoved) g_variant_get(odpoved.get(), "(u)", &kod);
-    if (kod == VLASTNIK) return Stav::prva;
+    if (kod == VLASTNIK) return Zaber::vlastnik;
 
     g_dbus_connection_unregister_object(zbernica_.get(), registracia_);
     registracia_ = 0;
-    if (!odpoved) return Stav::nezavisla;
+    return odpoved ? Zaber::obsadene : Zaber::chyba;
+}
+
+JedinaInstancia::Stav JedinaInstancia::zaber_alebo_odovzdaj(const std::vector<std::string>& argumenty,
+                                                             const std::string& priecinok, int cakanie_ms) {
+    GChybaOut chyba;
+    zbernica_.reset(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, chyba.out()));
+    if (!zbernica_) return Stav::nezavisla;
+
+    const Zaber prvy = zaber_meno();
+    if (prvy == Zaber::vlastnik) return Stav::prva;
+    if (prvy == Zaber::chyba) return Stav::nezavisla;
 
     std::vector<const gchar*> surove;
     for (const auto& a : argumenty) surove.push_back(a.c_str());
@@ -73,7 +79,11 @@ JedinaInstancia::Stav JedinaInstancia::zaber_alebo_odovzdaj(const std::vector<st
     GVariantPtr hotovo(g_dbus_connection_call_sync(zbernica_.get(), NAZOV, OBJEKT, ROZHRANIE, "Odovzdaj",
                                                    parametre, nullptr, G_DBUS_CALL_FLAGS_NONE, cakanie_ms,
                                                    nullptr, chyba_odovzdania.out()));
-    return hotovo ? Stav::odovzdane : Stav::nezavisla;
+    if (hotovo) return Stav::odovzdane;
+    // An owner that was just ending holds the name until the bus sees it gone, which its failed
+    // answer tells: the name is tried once more, or this window would run without it and every
+    // later start would open a window of its own instead of handing over.
+    return zaber_meno() == Zaber::vlastnik ? Stav::prva : Stav::nezavisla;
 }
 
 JedinaInstancia::~JedinaInstancia() {

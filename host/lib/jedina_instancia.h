@@ -18,7 +18,7 @@ public:
     using Prijemca = std::function<void(std::vector<std::string> argumenty, std::string priecinok)>;
 
     // Claims the name, or hands over to the owner (waiting at most `cakanie_ms`). Without a
-    // session bus, or when the owner does not answer, the start goes on independently.
+    // session bus, or when the owner does not answer and keeps the name, the start goes on independently.
     Stav zaber_alebo_odovzdaj(const std::vector<std::string>& argumenty, const std::string& priecinok,
                               int cakanie_ms = 10000);
 
@@ -31,6 +31,10 @@ public:
     JedinaInstancia& operator=(const JedinaInstancia&) = delete;
 
 private:
+    enum class Zaber { vlastnik, obsadene, chyba };
+    // Registers the hand-over object and requests the name; the object goes again when the name is not had.
+    Zaber zaber_meno();
+
     static void volanie_metody(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*,
                                GVariant*, GDBusMethodInvocation*, gpointer);
 

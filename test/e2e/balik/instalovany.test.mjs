@@ -47,6 +47,21 @@ function procesyProgramu() {
   });
 }
 
+// A start that hands over ends at once; one that runs on as a window of its own would keep xdg-open
+// waiting for good, so the test says so instead.
+function koniec(proces, limit = 30000) {
+  return new Promise((res, rej) => {
+    const casovac = setTimeout(() => {
+      proces.kill();
+      rej(new Error(`xdg-open did not end within ${limit} ms: the later start did not hand over`));
+    }, limit);
+    proces.on('exit', (kod) => {
+      clearTimeout(casovac);
+      res(kod);
+    });
+  });
+}
+
 describe('the installed program on the desktop', () => {
   let zbernica, priecinok, env;
 
@@ -100,7 +115,7 @@ describe('the installed program on the desktop', () => {
     const ikona = execFileSync('xprop', ['-id', okno, '_NET_WM_ICON'], { encoding: 'utf8', maxBuffer: 64 << 20 });
     assert.match(ikona, /^_NET_WM_ICON\(CARDINAL\) = /);
 
-    const kod = await new Promise((res) => spawn('xdg-open', [join(priecinok, 'faktura.xml')], { env, stdio: 'ignore' }).on('exit', res));
+    const kod = await koniec(spawn('xdg-open', [join(priecinok, 'faktura.xml')], { env, stdio: 'ignore' }));
     assert.equal(kod, 0);
     // The later start hands the file over and ends: one program, one window.
     await pockaj(() => { const p = procesyProgramu(); return p.length === 1 && p[0].pid === prvy.pid; },
@@ -120,7 +135,7 @@ describe('the installed program on the desktop', () => {
       assert.deepEqual(await cesty(), [join(priecinok, '-x.xml')]);
       assert.equal(spusteny.chyby(), 'quillon: ignoring unknown options: --bogus -q (try quillon --help)\n');
       for (const subor of ['faktura.isdoc', 'faktura.xml']) {
-        const kod = await new Promise((res) => spawn('xdg-open', [join(priecinok, subor)], { env, stdio: 'ignore' }).on('exit', res));
+        const kod = await koniec(spawn('xdg-open', [join(priecinok, subor)], { env, stdio: 'ignore' }));
         assert.equal(kod, 0);
       }
       await pockaj(async () => (await cesty()).length === 3, { limit: 30000, popis: 'the opened files' });
